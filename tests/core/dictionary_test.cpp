@@ -1,0 +1,552 @@
+// The exception dictionary: its built-in text, the rules that turn lines
+// into sections, and loading it from a file.
+#include "core/dictionary.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "test_text.h"
+
+namespace {
+
+using namespace std::string_literals;
+using zarvo::ExceptionDictionary;
+using zarvo::Section;
+using zarvo::СписокЗначений;
+using zarvo::Текст;
+using zarvo_test::U;
+using zarvo_test::Utf8;
+
+// ------------------------------------------------------------ SHA-256
+
+std::string Sha256Hex(std::string_view data) {
+  static constexpr uint32_t k[64] = {
+      0x428a2f98, 0x71374491, 0xb5c0fbcf, 0xe9b5dba5, 0x3956c25b, 0x59f111f1, 0x923f82a4,
+      0xab1c5ed5, 0xd807aa98, 0x12835b01, 0x243185be, 0x550c7dc3, 0x72be5d74, 0x80deb1fe,
+      0x9bdc06a7, 0xc19bf174, 0xe49b69c1, 0xefbe4786, 0x0fc19dc6, 0x240ca1cc, 0x2de92c6f,
+      0x4a7484aa, 0x5cb0a9dc, 0x76f988da, 0x983e5152, 0xa831c66d, 0xb00327c8, 0xbf597fc7,
+      0xc6e00bf3, 0xd5a79147, 0x06ca6351, 0x14292967, 0x27b70a85, 0x2e1b2138, 0x4d2c6dfc,
+      0x53380d13, 0x650a7354, 0x766a0abb, 0x81c2c92e, 0x92722c85, 0xa2bfe8a1, 0xa81a664b,
+      0xc24b8b70, 0xc76c51a3, 0xd192e819, 0xd6990624, 0xf40e3585, 0x106aa070, 0x19a4c116,
+      0x1e376c08, 0x2748774c, 0x34b0bcb5, 0x391c0cb3, 0x4ed8aa4a, 0x5b9cca4f, 0x682e6ff3,
+      0x748f82ee, 0x78a5636f, 0x84c87814, 0x8cc70208, 0x90befffa, 0xa4506ceb, 0xbef9a3f7,
+      0xc67178f2};
+  uint32_t h[8] = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
+                   0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
+  std::string message(data);
+  const uint64_t bit_length = static_cast<uint64_t>(data.size()) * 8;
+  message.push_back(static_cast<char>(0x80));
+  while (message.size() % 64 != 56) message.push_back('\0');
+  for (int i = 7; i >= 0; --i) message.push_back(static_cast<char>(bit_length >> (i * 8)));
+  auto rotr = [](uint32_t x, int n) { return (x >> n) | (x << (32 - n)); };
+  for (std::size_t block = 0; block < message.size(); block += 64) {
+    uint32_t w[64];
+    for (int i = 0; i < 16; ++i) {
+      w[i] = 0;
+      for (int j = 0; j < 4; ++j) {
+        w[i] = (w[i] << 8) | static_cast<unsigned char>(message[block + i * 4 + j]);
+      }
+    }
+    for (int i = 16; i < 64; ++i) {
+      const uint32_t s0 = rotr(w[i - 15], 7) ^ rotr(w[i - 15], 18) ^ (w[i - 15] >> 3);
+      const uint32_t s1 = rotr(w[i - 2], 17) ^ rotr(w[i - 2], 19) ^ (w[i - 2] >> 10);
+      w[i] = w[i - 16] + s0 + w[i - 7] + s1;
+    }
+    uint32_t a = h[0], b = h[1], c = h[2], d = h[3], e = h[4], f = h[5], g = h[6], hh = h[7];
+    for (int i = 0; i < 64; ++i) {
+      const uint32_t t1 = hh + (rotr(e, 6) ^ rotr(e, 11) ^ rotr(e, 25)) + ((e & f) ^ (~e & g)) +
+                          k[i] + w[i];
+      const uint32_t t2 = (rotr(a, 2) ^ rotr(a, 13) ^ rotr(a, 22)) + ((a & b) ^ (a & c) ^ (b & c));
+      hh = g; g = f; f = e; e = d + t1; d = c; c = b; b = a; a = t1 + t2;
+    }
+    h[0] += a; h[1] += b; h[2] += c; h[3] += d; h[4] += e; h[5] += f; h[6] += g; h[7] += hh;
+  }
+  std::string hex;
+  char buffer[9];
+  for (const uint32_t word : h) {
+    std::snprintf(buffer, sizeof buffer, "%08x", static_cast<unsigned>(word));
+    hex += buffer;
+  }
+  return hex;
+}
+
+TEST(Sha256, KnownDigests) {
+  EXPECT_EQ(Sha256Hex(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+  EXPECT_EQ(Sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+  EXPECT_EQ(Sha256Hex("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq"),
+            "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
+}
+
+// ------------------------------------------------- dictionary as values
+
+// A section as UTF-8 texts: its name and its entries in order.
+struct SectionDump {
+  std::string name;
+  std::vector<std::string> entries;
+  bool operator==(const SectionDump&) const = default;
+};
+
+void PrintTo(const SectionDump& s, std::ostream* os) {
+  *os << "[" << s.name << "]";
+  for (const auto& e : s.entries) *os << " \"" << e << "\"";
+}
+
+using Dump = std::vector<SectionDump>;
+
+Dump DumpOf(const ExceptionDictionary& dictionary) {
+  Dump out;
+  const СписокЗначений& names = dictionary.Names();
+  for (int32_t i = 1; i <= names.КоличествоЗначений(); ++i) {
+    const std::string& name = names.ПолучитьЗначениеСтроки(i);
+    SectionDump section{Utf8(name), {}};
+    const СписокЗначений* entries = dictionary.FindSection(name);
+    EXPECT_NE(entries, nullptr) << "section without list: " << Utf8(name);
+    if (entries != nullptr) {
+      for (int32_t j = 1; j <= entries->КоличествоЗначений(); ++j) {
+        section.entries.push_back(Utf8(entries->ПолучитьЗначениеСтроки(j)));
+      }
+    }
+    out.push_back(std::move(section));
+  }
+  return out;
+}
+
+const Dump& BuiltinDump() {
+  static const Dump dump = {
+      {"МягкаяР", {"ігор", "лазар", "секретар"}},
+      {"НетЧередованияИО", {"лаврін", "олефір", "леонід"}},
+      {"КакСуществительные",
+       {"гідзула", "дружина", "завалихата", "іволга", "іговіна", "капуста", "лопата", "притула",
+        "прядка", "рева", "рябіна", "сарана", "щербина", "водій"}},
+      {"КакПрилагательные", {"плоха"}},
+      {"НеСклоняетсяПередДефисом", {"пресс", "санкт", "риск", "веб", "арт", "дн", "центрально"}},
+      {"НижнийРегистрПервоеСловоОтдела", {"відділ", "підрозділ", "апарат"}},
+      {"РодительныйПадеж2огоСклоненияОкончаниеУЮ", {"відділ", "підрозділ", "апарат"}},
+      {"СреднийРод", {"управління"}},
+      {"НеСклоняется",
+       {"пані", "авто", "бюро", "депо", "кіно", "манто", "метро", "радіо", "арно", "буало", "гюго",
+        "дідро", "лонгфелло", "тюссо", "глазго", "гойя", "золя", "аліс", "долорес", "зейнаб",
+        "острово", "плевако", "гладких"}},
+  };
+  return dump;
+}
+
+// Cuts Windows-1251 bytes into lines as a file load does, and parses them.
+std::unique_ptr<ExceptionDictionary> ParseBytes(std::string_view bytes) {
+  Текст lines;
+  lines.ДобавитьСтрокиТекста(bytes);
+  return ExceptionDictionary::Parse(lines);
+}
+
+// ---------------------------------------------------- the built-in text
+
+TEST(BuiltinDictionary, IsTheExactDefaultText) {
+  const std::string_view text = zarvo::BuiltinDictionaryText();
+  EXPECT_EQ(text.size(), 6567u);
+  EXPECT_EQ(Sha256Hex(text), "b49afb1c26cb176fdbff69abb6a17c7db835b6afbefbbae4c903a6bfb458b5e4");
+}
+
+TEST(BuiltinDictionary, LayoutOfItsNinetyLines) {
+  const std::string_view text = zarvo::BuiltinDictionaryText();
+  std::vector<std::string_view> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find("\r\n", start);
+    ASSERT_NE(end, std::string_view::npos) << "last line without CR LF";
+    lines.push_back(text.substr(start, end - start));
+    start = end + 2;
+  }
+  ASSERT_EQ(lines.size(), 90u);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const int number = static_cast<int>(i + 1);
+    SCOPED_TRACE("line " + std::to_string(number) + ": " + Utf8(lines[i]));
+    std::size_t width = 71;
+    if (number == 1) width = 47;
+    if (number == 30 || number == 37) width = 74;
+    if (number == 50) width = 86;
+    EXPECT_EQ(lines[i].size(), width);
+    EXPECT_EQ(lines[i].find_first_of("\r\n"s + '\0'), std::string_view::npos);
+  }
+  const std::string padded_entry = U("Ігор") + std::string(16, ' ') + U(";Ігоря");
+  EXPECT_EQ(lines[3], padded_entry + std::string(71 - padded_entry.size(), ' '));
+  EXPECT_EQ(lines[2], U("[МягкаяР]") + std::string(71 - 9, ' '));
+  EXPECT_EQ(lines[89], std::string(71, ' '));
+  EXPECT_EQ(lines[0], U("; Словарь исключений из правил при склонении   "));
+  EXPECT_NE(lines[49].find(" For "), std::string_view::npos) << "Latin \"For\" in line 50";
+  EXPECT_EQ(Utf8(zarvo::TrimText(lines[88])), "Гладких");
+}
+
+TEST(BuiltinDictionary, GivesNineSectionsWithFiftyEightEntries) {
+  const auto dictionary = ParseBytes(zarvo::BuiltinDictionaryText());
+  ASSERT_NE(dictionary, nullptr);
+  EXPECT_EQ(DumpOf(*dictionary), BuiltinDump());
+  int entries = 0;
+  for (const auto& s : DumpOf(*dictionary)) entries += static_cast<int>(s.entries.size());
+  EXPECT_EQ(entries, 58);
+}
+
+TEST(BuiltinDictionary, EveryConsultedSectionIsPresent) {
+  const auto dictionary = ParseBytes(zarvo::BuiltinDictionaryText());
+  const std::pair<Section, std::string_view> names[] = {
+      {Section::kSoftR, "МягкаяР"},
+      {Section::kNoIoAlternation, "НетЧередованияИО"},
+      {Section::kAsNouns, "КакСуществительные"},
+      {Section::kAsAdjectives, "КакПрилагательные"},
+      {Section::kIndeclinableBeforeHyphen, "НеСклоняетсяПередДефисом"},
+      {Section::kGenitiveInU, "РодительныйПадеж2огоСклоненияОкончаниеУЮ"},
+      {Section::kNeuter, "СреднийРод"},
+      {Section::kIndeclinable, "НеСклоняется"},
+      {Section::kLowerCaseOfficeWord, "НижнийРегистрПервоеСловоОтдела"},
+  };
+  static_assert(std::size(names) == static_cast<std::size_t>(Section::kCount));
+  for (const auto& [section, name] : names) {
+    SCOPED_TRACE(std::string(name));
+    EXPECT_EQ(Utf8(zarvo::SectionName(section)), name);
+    const СписокЗначений* found = dictionary->Find(section);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found, dictionary->FindSection(U(name)));
+    EXPECT_EQ(found, dictionary->FindSection(zarvo::LowerText(U(name))));
+    EXPECT_EQ(found, zarvo::FindSection(dictionary.get(), section));
+  }
+}
+
+TEST(BuiltinDictionary, LookupsIgnoreLetterCase) {
+  const auto dictionary = ParseBytes(zarvo::BuiltinDictionaryText());
+  struct Case {
+    Section section;
+    std::string_view word;
+    bool listed;
+  };
+  const Case cases[] = {
+      {Section::kSoftR, "Ігор", true},
+      {Section::kSoftR, "ІГОР", true},
+      {Section::kSoftR, "ігор", true},
+      {Section::kSoftR, "Ігоря", false},
+      {Section::kAsNouns, "ВОДІЙ", true},
+      {Section::kIndeclinable, "Гладких", true},
+      {Section::kIndeclinable, "гюго", true},
+      {Section::kIndeclinable, "Коваленко", false},
+      {Section::kGenitiveInU, "Відділ", true},
+      {Section::kLowerCaseOfficeWord, "АПАРАТ", true},
+      {Section::kNeuter, "Управління", true},
+      {Section::kAsAdjectives, "плоха", true},
+      {Section::kAsAdjectives, "Плохої", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.word));
+    EXPECT_EQ(dictionary->Lists(c.section, U(c.word)), c.listed);
+    EXPECT_EQ(zarvo::Lists(dictionary.get(), c.section, U(c.word)), c.listed);
+    EXPECT_EQ(dictionary->Find(c.section)->ПозицияЗначения(U(c.word)) > 0, c.listed);
+  }
+}
+
+TEST(NoDictionary, EverySectionIsAbsent) {
+  for (int k = 0; k < static_cast<int>(Section::kCount); ++k) {
+    const auto section = static_cast<Section>(k);
+    EXPECT_EQ(zarvo::FindSection(nullptr, section), nullptr);
+    EXPECT_FALSE(zarvo::Lists(nullptr, section, U("ігор")));
+  }
+}
+
+// ---------------------------------------------------- the parsing rules
+
+struct ParseCase {
+  const char* what;
+  std::string bytes;  // Windows-1251 file content
+  Dump expected;
+};
+
+std::vector<ParseCase> ParseCases() {
+  const std::string bom = "\xEF\xBB\xBF";
+  return {
+      {"empty file", "", {}},
+      {"only comments and blanks", U("; x\r\n\r\n   \r\n\t;[A]\r\n"), {}},
+      {"comments removed",
+       U("[A] ; header comment\r\nx;comment\r\n;whole line\r\n  y  ; c\r\nz;\r\nw ;;\r\n"),
+       {{"A", {"x", "y", "z", "w"}}}},
+      {"trimming of tabs and controls",
+       U("\t[A]\t\r\n\tx  y\t\r\n\x01z\x1f\r\n"),
+       {{"A", {"x  y", "z"}}}},
+      {"no-break space is kept in an entry", U("[A]\r\n\u00A0x\r\n"), {{"A", {"\u00A0x"}}}},
+      {"entries lower-cased", U("[A]\r\nІГОР Ґ\r\nЇЖАК-ЄВА\r\nFor\r\n"),
+       {{"A", {"ігор ґ", "їжак-єва", "for"}}}},
+      {"header name keeps its letter case", U("[мягкаяр]\r\nІгор\r\n"),
+       {{"мягкаяр", {"ігор"}}}},
+      {"blanks inside the brackets belong to the name", U("[ МягкаяР ]\r\nігор\r\n"),
+       {{" МягкаяР ", {"ігор"}}}},
+      {"header with inner blanks in the name", U("[Мягкая Р]\r\nігор\r\n"),
+       {{"Мягкая Р", {"ігор"}}}},
+      {"blank header closes the section",
+       U("[A]\r\na\r\n[ ]\r\nb\r\nc\r\n[B]\r\nd\r\n"), {{"A", {"a"}}, {"B", {"d"}}}},
+      {"empty header closes the section", U("[A]\r\na\r\n[]\r\nb\r\n[B]\r\nd\r\n"),
+       {{"A", {"a"}}, {"B", {"d"}}}},
+      {"header of a tab closes the section", "[A]\r\na\r\n[\t]\r\nb\r\n", {{"A", {"a"}}}},
+      {"repeated name restarts the section in its first place",
+       U("[A]\r\na1\r\na2\r\n[B]\r\nb\r\n[a]\r\na3\r\n"),
+       {{"A", {"a3"}}, {"B", {"b"}}}},
+      {"repeated name then more of another section",
+       U("[A]\r\na1\r\n[B]\r\nb1\r\n[A]\r\n[B]\r\nb2\r\n"),
+       {{"A", {}}, {"B", {"b2"}}}},
+      {"section without entries", U("[A]\r\n[B]\r\nb\r\n"), {{"A", {}}, {"B", {"b"}}}},
+      {"equal entries stay twice", U("[A]\r\nx\r\nX\r\nx\r\n"), {{"A", {"x", "x", "x"}}}},
+      {"bracket without its partner is an entry",
+       U("[A]\r\n[Відділ\r\nвідділ]\r\n[\r\n]\r\n[B]x\r\n"),
+       {{"A", {"[відділ", "відділ]", "[", "]", "[b]x"}}}},
+      {"semicolon inside a header cuts it into an entry", U("[A]\r\n[B;C]\r\ny\r\n"),
+       {{"A", {"[b", "y"}}}},
+      {"nested brackets belong to the name", U("[[A]]\r\nx\r\n"), {{"[A]", {"x"}}}},
+      {"entries before any header are ignored", U("x\r\ny\r\n[A]\r\nz\r\n"), {{"A", {"z"}}}},
+      {"byte-order mark loses the first header",
+       bom + U("[МягкаяР]\r\nігор\r\n[B]\r\nb\r\n"), {{"B", {"b"}}}},
+      {"NUL byte ends the content", U("[A]\r\na\r\n") + "b\0c\r\n[B]\r\nd\r\n"s, {{"A", {"a", "b"}}}},
+      {"lone CR and lone LF end lines", U("[A]\ra\nb\r\n[B]\n\rc"),
+       {{"A", {"a", "b"}}, {"B", {"c"}}}},
+      {"entry with and without padding before the comment",
+       U("[МягкаяР]\r\nІгор                ;Ігоря                                          \r\n"
+         "Ігор;Ігоря\r\n"),
+       {{"МягкаяР", {"ігор", "ігор"}}}},
+  };
+}
+
+TEST(DictionaryParsing, LineRules) {
+  for (const auto& c : ParseCases()) {
+    SCOPED_TRACE(c.what);
+    const auto dictionary = ParseBytes(c.bytes);
+    ASSERT_NE(dictionary, nullptr);
+    EXPECT_EQ(DumpOf(*dictionary), c.expected);
+  }
+}
+
+TEST(DictionaryParsing, NameWithBlanksIsNotTheConsultedSection) {
+  const auto dictionary = ParseBytes(U("[ МягкаяР ]\r\nігор\r\n"));
+  EXPECT_EQ(dictionary->FindSection(U("МягкаяР")), nullptr);
+  EXPECT_EQ(dictionary->Find(Section::kSoftR), nullptr);
+  EXPECT_NE(dictionary->FindSection(U(" мягкаяр ")), nullptr);
+}
+
+TEST(DictionaryParsing, SmallLetterHeaderIsTheConsultedSection) {
+  const auto dictionary = ParseBytes(U("[мягкаяр]\r\nІгор\r\n"));
+  ASSERT_NE(dictionary->Find(Section::kSoftR), nullptr);
+  EXPECT_EQ(dictionary->Find(Section::kSoftR), dictionary->FindSection(U("МягкаяР")));
+  EXPECT_TRUE(dictionary->Lists(Section::kSoftR, U("ІГОР")));
+}
+
+TEST(DictionaryParsing, RepeatedConsultedSectionGivesOnlyTheLastEntries) {
+  const auto dictionary =
+      ParseBytes(U("[НеСклоняется]\r\nбюро\r\n[СреднийРод]\r\nмісто\r\n[несклоняется]\r\nдепо\r\n"));
+  const СписокЗначений* section = dictionary->Find(Section::kIndeclinable);
+  ASSERT_NE(section, nullptr);
+  EXPECT_EQ(section, dictionary->FindSection(U("НеСклоняется")));
+  EXPECT_TRUE(dictionary->Lists(Section::kIndeclinable, U("депо")));
+  EXPECT_FALSE(dictionary->Lists(Section::kIndeclinable, U("бюро")));
+  EXPECT_EQ(Utf8(dictionary->Names().ПолучитьЗначениеСтроки(1)), "НеСклоняется");
+}
+
+// Find(Section) must agree with FindSection(name) for present, empty and
+// absent sections alike, and an absent section is none, not empty.
+TEST(DictionaryParsing, FindAgreesWithFindSection) {
+  const auto dictionary = ParseBytes(
+      U("[МягкаяР]\r\nігор\r\n[СреднийРод]\r\n[ НеСклоняется]\r\nбюро\r\n[КакПрилагательные]\r\n"
+        "плоха\r\n[Інше]\r\nх\r\n"));
+  for (int k = 0; k < static_cast<int>(Section::kCount); ++k) {
+    const auto section = static_cast<Section>(k);
+    SCOPED_TRACE(Utf8(zarvo::SectionName(section)));
+    EXPECT_EQ(dictionary->Find(section), dictionary->FindSection(zarvo::SectionName(section)));
+    EXPECT_EQ(dictionary->Find(section), zarvo::FindSection(dictionary.get(), section));
+  }
+  ASSERT_NE(dictionary->Find(Section::kNeuter), nullptr);
+  EXPECT_EQ(dictionary->Find(Section::kNeuter)->КоличествоЗначений(), 0);
+  EXPECT_EQ(dictionary->Find(Section::kIndeclinable), nullptr);
+  EXPECT_EQ(dictionary->Find(Section::kAsNouns), nullptr);
+  EXPECT_NE(dictionary->FindSection(U("інше")), nullptr);
+  EXPECT_EQ(dictionary->FindSection(U("Немає")), nullptr);
+}
+
+TEST(DictionaryParsing, EmptyTextHasNoSections) {
+  const auto dictionary = ParseBytes("");
+  ASSERT_NE(dictionary, nullptr);
+  EXPECT_EQ(dictionary->Names().КоличествоЗначений(), 0);
+  for (int k = 0; k < static_cast<int>(Section::kCount); ++k) {
+    EXPECT_EQ(dictionary->Find(static_cast<Section>(k)), nullptr);
+  }
+  EXPECT_EQ(dictionary->FindSection(""), nullptr);
+}
+
+// ------------------------------------------------------------- loading
+
+class DictionaryLoading : public testing::Test {
+ protected:
+  zarvo_test::ScratchDir dir_;
+  const zarvo::FileSystem& fs_ = zarvo::StandardFileSystem();
+};
+
+TEST_F(DictionaryLoading, MissingFileIsCreatedFromTheBuiltinText) {
+  const std::string path = dir_.File("zarvo_ua.dic");
+  const zarvo::DictionaryLoad load = zarvo::LoadExceptionDictionary(path, fs_);
+  EXPECT_TRUE(load.ok);
+  ASSERT_NE(load.dictionary, nullptr);
+  EXPECT_EQ(DumpOf(*load.dictionary), BuiltinDump());
+  const std::string written = zarvo_test::ReadBytes(path);
+  EXPECT_EQ(written.size(), 6567u);
+  EXPECT_EQ(written, zarvo::BuiltinDictionaryText());
+}
+
+TEST_F(DictionaryLoading, SecondLoadReadsTheFile) {
+  const std::string path = dir_.File("zarvo_ua.dic");
+  ASSERT_TRUE(zarvo::LoadExceptionDictionary(path, fs_).ok);
+  const zarvo::DictionaryLoad again = zarvo::LoadExceptionDictionary(path, fs_);
+  EXPECT_TRUE(again.ok);
+  ASSERT_NE(again.dictionary, nullptr);
+  EXPECT_EQ(DumpOf(*again.dictionary), BuiltinDump());
+  EXPECT_EQ(zarvo_test::ReadBytes(path), zarvo::BuiltinDictionaryText());
+}
+
+TEST_F(DictionaryLoading, ExistingFileIsReadAndNeverRewritten) {
+  const std::string path = dir_.File("own.dic");
+  const std::string content = U("[МягкаяР]\nКобзар\r\n[Інше]\rслово");
+  zarvo_test::WriteBytes(path, content);
+  const zarvo::DictionaryLoad load = zarvo::LoadExceptionDictionary(path, fs_);
+  EXPECT_TRUE(load.ok);
+  ASSERT_NE(load.dictionary, nullptr);
+  EXPECT_EQ(DumpOf(*load.dictionary),
+            (Dump{{"МягкаяР", {"кобзар"}}, {"Інше", {"слово"}}}));
+  EXPECT_EQ(load.dictionary->Find(Section::kIndeclinable), nullptr);
+  EXPECT_EQ(zarvo_test::ReadBytes(path), content);
+}
+
+TEST_F(DictionaryLoading, EmptyFileGivesNoSectionsAndStaysEmpty) {
+  const std::string path = dir_.File("zarvo_ua.dic");
+  zarvo_test::WriteBytes(path, "");
+  const zarvo::DictionaryLoad load = zarvo::LoadExceptionDictionary(path, fs_);
+  EXPECT_TRUE(load.ok);
+  ASSERT_NE(load.dictionary, nullptr);
+  EXPECT_EQ(load.dictionary->Names().КоличествоЗначений(), 0);
+  for (int k = 0; k < static_cast<int>(Section::kCount); ++k) {
+    EXPECT_EQ(load.dictionary->Find(static_cast<Section>(k)), nullptr);
+  }
+  EXPECT_EQ(zarvo_test::ReadBytes(path), "");
+}
+
+TEST_F(DictionaryLoading, MissingFolderGivesFalseWithTheBuiltinDictionary) {
+  const std::string path = dir_.File("no_such_folder/zarvo_ua.dic");
+  const zarvo::DictionaryLoad load = zarvo::LoadExceptionDictionary(path, fs_);
+  EXPECT_FALSE(load.ok);
+  ASSERT_NE(load.dictionary, nullptr);
+  EXPECT_EQ(DumpOf(*load.dictionary), BuiltinDump());
+  EXPECT_FALSE(std::filesystem::exists(dir_.path() / "no_such_folder"));
+  // Each later load tries again, with the same outcome.
+  const zarvo::DictionaryLoad again = zarvo::LoadExceptionDictionary(path, fs_);
+  EXPECT_FALSE(again.ok);
+  ASSERT_NE(again.dictionary, nullptr);
+  EXPECT_EQ(DumpOf(*again.dictionary), BuiltinDump());
+}
+
+TEST_F(DictionaryLoading, DirectoryInPlaceOfTheFileGivesFalseWithTheBuiltinDictionary) {
+  const std::string path = dir_.File("zarvo_ua.dic");
+  std::filesystem::create_directory(path);
+  const zarvo::DictionaryLoad load = zarvo::LoadExceptionDictionary(path, fs_);
+  EXPECT_FALSE(load.ok);
+  ASSERT_NE(load.dictionary, nullptr);
+  EXPECT_EQ(DumpOf(*load.dictionary), BuiltinDump());
+  EXPECT_TRUE(std::filesystem::is_directory(path));
+}
+
+TEST_F(DictionaryLoading, EmptyFileNameGivesFalseWithTheBuiltinDictionary) {
+  const zarvo::DictionaryLoad load = zarvo::LoadExceptionDictionary("", fs_);
+  EXPECT_FALSE(load.ok);
+  ASSERT_NE(load.dictionary, nullptr);
+  EXPECT_EQ(DumpOf(*load.dictionary), BuiltinDump());
+}
+
+TEST_F(DictionaryLoading, UnreadableFileGivesFalseAndNoDictionary) {
+  const std::string path = dir_.File("zarvo_ua.dic");
+  zarvo_test::WriteBytes(path, U("[МягкаяР]\r\nкобзар\r\n"));
+  std::filesystem::permissions(path, std::filesystem::perms::none);
+  if (std::ifstream(path, std::ios::binary).is_open()) {
+    GTEST_SKIP() << "the file stays readable without permissions (running as root?); "
+                    "FakeFileSystem.UnreadableFile covers this case";
+  }
+  const zarvo::DictionaryLoad load = zarvo::LoadExceptionDictionary(path, fs_);
+  EXPECT_FALSE(load.ok);
+  EXPECT_EQ(load.dictionary, nullptr);
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read |
+                                         std::filesystem::perms::owner_write);
+  EXPECT_EQ(zarvo_test::ReadBytes(path), U("[МягкаяР]\r\nкобзар\r\n"));
+}
+
+// A file system that records what the load does and fails on demand.
+class FakeFileSystem final : public zarvo::FileSystem {
+ public:
+  bool exists = false;
+  bool read_fails = false;
+  bool write_fails = false;
+  std::string content;
+  mutable int reads = 0;
+  mutable std::vector<std::pair<std::string, std::string>> writes;
+
+  bool IsExistingFile(const std::string&) const override { return exists; }
+  std::string ReadAll(const std::string& path) const override {
+    ++reads;
+    if (read_fails) throw zarvo::FileError("cannot open \"" + path + "\": Permission denied");
+    return content;
+  }
+  void WriteAll(const std::string& path, std::string_view bytes) const override {
+    writes.emplace_back(path, std::string(bytes));
+    if (write_fails) throw zarvo::FileError("cannot create \"" + path + "\": Read-only");
+  }
+};
+
+TEST(FakeFileSystem, UnreadableFile) {
+  FakeFileSystem fs;
+  fs.exists = true;
+  fs.read_fails = true;
+  const zarvo::DictionaryLoad load = zarvo::LoadExceptionDictionary("x.dic", fs);
+  EXPECT_FALSE(load.ok);
+  EXPECT_EQ(load.dictionary, nullptr);
+  EXPECT_EQ(fs.reads, 1);
+  EXPECT_TRUE(fs.writes.empty()) << "an existing file is never written";
+}
+
+TEST(FakeFileSystem, MissingFileIsWrittenOnceWithTheBuiltinBytes) {
+  FakeFileSystem fs;
+  const zarvo::DictionaryLoad load = zarvo::LoadExceptionDictionary("dir/x.dic", fs);
+  EXPECT_TRUE(load.ok);
+  ASSERT_NE(load.dictionary, nullptr);
+  EXPECT_EQ(DumpOf(*load.dictionary), BuiltinDump());
+  EXPECT_EQ(fs.reads, 0);
+  ASSERT_EQ(fs.writes.size(), 1u);
+  EXPECT_EQ(fs.writes[0].first, "dir/x.dic");
+  EXPECT_EQ(fs.writes[0].second, zarvo::BuiltinDictionaryText());
+}
+
+TEST(FakeFileSystem, FailedCreationStillGivesTheBuiltinDictionary) {
+  FakeFileSystem fs;
+  fs.write_fails = true;
+  const zarvo::DictionaryLoad load = zarvo::LoadExceptionDictionary("x.dic", fs);
+  EXPECT_FALSE(load.ok);
+  ASSERT_NE(load.dictionary, nullptr);
+  EXPECT_EQ(DumpOf(*load.dictionary), BuiltinDump());
+  EXPECT_EQ(fs.writes.size(), 1u);
+}
+
+TEST(FakeFileSystem, ExistingFileIsParsed) {
+  FakeFileSystem fs;
+  fs.exists = true;
+  fs.content = U("[СреднийРод]\r\nМісто\r\n");
+  const zarvo::DictionaryLoad load = zarvo::LoadExceptionDictionary("x.dic", fs);
+  EXPECT_TRUE(load.ok);
+  ASSERT_NE(load.dictionary, nullptr);
+  EXPECT_EQ(DumpOf(*load.dictionary), (Dump{{"СреднийРод", {"місто"}}}));
+  EXPECT_TRUE(fs.writes.empty());
+}
+
+}  // namespace
