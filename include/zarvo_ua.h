@@ -1,0 +1,110 @@
+/*
+ * zarvo_ua: declension of Ukrainian personal names, job titles and
+ * department names into the seven grammatical cases.
+ *
+ * Flat C interface. Every text is a NUL-terminated string of Windows-1251
+ * bytes; a NULL text counts as the empty text. Functions with a result
+ * buffer take its capacity in *nLen (terminating NUL included) and return
+ * the length of the text they produced there (NUL not counted).
+ *
+ * Return codes:
+ *    0  done, the text is in the buffer
+ *   -1  case number outside 1..7; the buffer receives the input (echo)
+ *   -2  sex cannot be found from the patronymic; the buffer receives the echo
+ *   -3  result buffer too small (GetFIOParts: the surname's buffer), or a
+ *       NULL cResult, nLen or pParts (nothing is written then)
+ *   -4  GetFIOParts: the first name's buffer is too small
+ *   -5  GetFIOParts: the patronymic's buffer is too small
+ *   -6  the request could not be completed (memory exhausted); the buffer
+ *       and the length value hold nothing useful
+ *
+ * Case numbers: 1 nominative, 2 genitive, 3 dative, 4 accusative,
+ * 5 instrumental, 6 locative, 7 vocative.
+ *
+ * On 32-bit Windows the functions use the stdcall convention and are
+ * exported from zarvo_ua.dll under undecorated names with fixed ordinals;
+ * elsewhere they use the platform's C convention.
+ */
+#ifndef ZARVO_UA_H_
+#define ZARVO_UA_H_
+
+#include <stdint.h>
+
+#if defined(_WIN32)
+#define ZARVO_CALL __stdcall
+#else
+#define ZARVO_CALL
+#endif
+
+#if defined(ZARVO_BUILDING_LIBRARY)
+#if defined(_WIN32)
+#define ZARVO_API
+#else
+#define ZARVO_API __attribute__((visibility("default")))
+#endif
+#else
+#define ZARVO_API
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* The caller lays this record out for GetFIOParts. On 32-bit Windows it is
+ * six 32-bit fields (offsets 0, 4, 8, 12, 16, 20); on 64-bit platforms the
+ * three buffer pointers are 64 bits wide (offsets 0, 8, 16) and the three
+ * capacities follow at offsets 24, 28, 32 (40 bytes with padding). */
+typedef struct FIOPartsRecord {
+  char* cLastName;
+  char* cFirstName;
+  char* cMiddleName;
+  int32_t nLastName;   /* in: capacity, NUL included; out: length */
+  int32_t nFirstName;
+  int32_t nMiddleName;
+} FIOPartsRecord;
+
+typedef void(ZARVO_CALL* ZarvoMessageProc)(const char* message);
+
+/* Name parts and sex. */
+ZARVO_API int32_t ZARVO_CALL GetSex(const char* cMiddleName); /* 1 male, 0 female, -1 unknown */
+ZARVO_API int32_t ZARVO_CALL GetFIOParts(const char* cFIO, FIOPartsRecord* pParts);
+ZARVO_API void ZARVO_CALL SetStatusProc(void* pProc);
+ZARVO_API void ZARVO_CALL SetMessageProc(ZarvoMessageProc pProc);
+
+/* Full names. bMale: only the low byte counts, non-zero is male. */
+ZARVO_API int32_t ZARVO_CALL GetFIOZarvo(const char* cLastName, const char* cFirstName,
+                                         const char* cMiddleName, int32_t bMale, int32_t nZarvo,
+                                         char* cResult, int32_t* nLen);
+ZARVO_API int32_t ZARVO_CALL GetFIOZarvoAS(const char* cLastName, const char* cFirstName,
+                                           const char* cMiddleName, int32_t nZarvo, char* cResult,
+                                           int32_t* nLen);
+ZARVO_API int32_t ZARVO_CALL GetFIOZarvoFS(const char* cFIO, int32_t bMale, int32_t nZarvo,
+                                           char* cResult, int32_t* nLen);
+ZARVO_API int32_t ZARVO_CALL GetFIOZarvoFSAS(const char* cFIO, int32_t nZarvo, char* cResult,
+                                             int32_t* nLen);
+ZARVO_API int32_t ZARVO_CALL GetIFZarvo(const char* cFirstName, const char* cLastName,
+                                        int32_t bMale, int32_t nZarvo, char* cResult,
+                                        int32_t* nLen);
+ZARVO_API int32_t ZARVO_CALL GetIFZarvoFS(const char* cIF, int32_t bMale, int32_t nZarvo,
+                                          char* cResult, int32_t* nLen);
+
+/* Job titles and departments. */
+ZARVO_API int32_t ZARVO_CALL GetAppointmentZarvo(const char* cAppointment, int32_t nZarvo,
+                                                 char* cResult, int32_t* nLen);
+ZARVO_API int32_t ZARVO_CALL GetOfficeZarvo(const char* cOffice, int32_t nZarvo, char* cResult,
+                                            int32_t* nLen);
+ZARVO_API int32_t ZARVO_CALL GetFullAppointmentZarvo(const char* cAppointment, const char* cOffice,
+                                                     int32_t nZarvo, char* cResult,
+                                                     int32_t* nLen);
+
+/* Exception dictionary. UpdateExceptions and SetDictionary return 1 when
+ * the file was read (or was missing and has been created), else 0. */
+ZARVO_API int32_t ZARVO_CALL UpdateExceptions(void);
+ZARVO_API int32_t ZARVO_CALL GetExceptionsFileName(char* cResult, int32_t* nLen);
+ZARVO_API int32_t ZARVO_CALL SetDictionary(const char* cFileName);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* ZARVO_UA_H_ */

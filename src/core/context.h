@@ -1,0 +1,28 @@
+// What a declension request reads: the dictionary in force and where its
+// diagnostic messages go. The core keeps no state of its own.
+#ifndef ZARVO_CORE_CONTEXT_H_
+#define ZARVO_CORE_CONTEXT_H_
+
+#include <string_view>
+
+namespace zarvo {
+
+class ExceptionDictionary;
+
+// Receives a NUL-terminated Windows-1251 message, valid during the call.
+struct DiagnosticSink {
+  void (*deliver)(void* user, const char* message) = nullptr;
+  void* user = nullptr;
+};
+
+struct Context {
+  const ExceptionDictionary* dictionary = nullptr;  // none: every section absent
+  DiagnosticSink diagnostics;
+};
+
+// Sends prefix + message to the sink, if there is one.
+void SendDiagnostic(const Context& context, std::string_view message, std::string_view prefix);
+
+}  // namespace zarvo
+
+#endif  // ZARVO_CORE_CONTEXT_H_

@@ -1,0 +1,59 @@
+// The declension operations of the core. Texts are Windows-1251; sex
+// letters are "м", "ж" or "-" in any letter case. None of them fails: every
+// input yields a text, possibly empty; problems go to the context's sink.
+#ifndef ZARVO_CORE_DECLENSION_H_
+#define ZARVO_CORE_DECLENSION_H_
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/context.h"
+
+namespace zarvo {
+
+// What DeclineWord declines.
+enum class PartKind : char {
+  kSurname,      // "Ф"
+  kFirstName,    // "И"
+  kPatronymic,   // "О"
+  kAppointment,  // "Д": a word of a job title or of a department name
+};
+
+// Part-of-speech hint of DeclineWord.
+enum class SpeechPart : char { kUndecided, kAdjective, kNoun };
+
+// Declines a word or phrase into case_number (1..7; any other value gives
+// the empty text wherever an ending would be chosen). head_declined is
+// shared by the calls for the parts of one name or phrase; set it to false
+// before a new one.
+std::string DeclineWord(const Context& context, std::string_view word, std::string_view sex,
+                        bool& head_declined, uint8_t case_number, PartKind kind,
+                        SpeechPart hint = SpeechPart::kUndecided);
+
+struct NameParts {
+  std::string last_name;
+  std::string first_name;
+  std::string middle_name;
+};
+
+// Cuts a one-text full name at its first two blanks; everything after the
+// second belongs to the patronymic.
+NameParts SplitFullName(std::string_view full_name);
+
+// "м", "ж" or "-" from the last four characters of the text.
+std::string_view SexFromPatronymic(std::string_view text);
+
+std::string DeclineFullName(const Context& context, std::string_view full_name,
+                            std::string_view sex, uint8_t case_number, bool check_sex);
+std::string DeclineFullNameParts(const Context& context, std::string_view last_name,
+                                 std::string_view first_name, std::string_view middle_name,
+                                 std::string_view sex, uint8_t case_number, bool check_sex);
+
+// The declined job title (in lower case) and department joined by a blank.
+std::string DeclineAppointmentAndOffice(const Context& context, std::string_view appointment,
+                                        std::string_view office, uint8_t case_number);
+
+}  // namespace zarvo
+
+#endif  // ZARVO_CORE_DECLENSION_H_

@@ -1,0 +1,80 @@
+// The exception dictionary: named sections of words that break the rules.
+#ifndef ZARVO_CORE_DICTIONARY_H_
+#define ZARVO_CORE_DICTIONARY_H_
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/lists.h"
+
+namespace zarvo {
+
+// The sections the declension rules consult.
+enum class Section : int {
+  kSoftR,                // "МягкаяР"
+  kNoIoAlternation,      // "НетЧередованияИО"
+  kAsNouns,              // "КакСуществительные"
+  kAsAdjectives,         // "КакПрилагательные"
+  kIndeclinableBeforeHyphen,  // "НеСклоняетсяПередДефисом"
+  kGenitiveInU,          // "РодительныйПадеж2огоСклоненияОкончаниеУЮ"
+  kNeuter,               // "СреднийРод"
+  kIndeclinable,         // "НеСклоняется"
+  kLowerCaseOfficeWord,  // "НижнийРегистрПервоеСловоОтдела"
+  kCount
+};
+
+std::string_view SectionName(Section section);
+
+// The built-in default dictionary, byte for byte as written to a missing file.
+std::string_view BuiltinDictionaryText();
+
+class ExceptionDictionary {
+ public:
+  // Builds the dictionary from the lines of a dictionary file.
+  static std::unique_ptr<ExceptionDictionary> Parse(const Текст& lines);
+
+  // The section of that name (letter case ignored), or none.
+  const СписокЗначений* FindSection(std::string_view name) const { return names_.НайтиСписок(name); }
+  // The same for a consulted section, without comparing names.
+  const СписокЗначений* Find(Section section) const { return known_[static_cast<int>(section)]; }
+  // True when the section exists and holds word (letter case ignored).
+  bool Lists(Section section, std::string_view word) const {
+    const СписокЗначений* s = Find(section);
+    return s != nullptr && s->Содержит(word);
+  }
+  // Section names in order of first appearance.
+  const СписокЗначений& Names() const { return names_; }
+
+ private:
+  СписокЗначений names_;
+  std::vector<std::unique_ptr<СписокЗначений>> sections_;
+  std::array<const СписокЗначений*, static_cast<int>(Section::kCount)> known_{};
+};
+
+// Lookup that tolerates "no dictionary".
+inline bool Lists(const ExceptionDictionary* dictionary, Section section, std::string_view word) {
+  return dictionary != nullptr && dictionary->Lists(section, word);
+}
+inline const СписокЗначений* FindSection(const ExceptionDictionary* dictionary, Section section) {
+  return dictionary == nullptr ? nullptr : dictionary->Find(section);
+}
+
+// Outcome of reading the dictionary file.
+struct DictionaryLoad {
+  // true: the file was read, or was missing and has been created.
+  bool ok = false;
+  // The new dictionary; none when an existing file could not be read, in
+  // which case the previous dictionary stays in force.
+  std::unique_ptr<ExceptionDictionary> dictionary;
+};
+
+// Reads file_name; when it is missing, writes the built-in text there and
+// uses that (also when writing fails).
+DictionaryLoad LoadExceptionDictionary(const std::string& file_name, const FileSystem& fs);
+
+}  // namespace zarvo
+
+#endif  // ZARVO_CORE_DICTIONARY_H_

@@ -1,0 +1,39 @@
+// Splitting a one-text full name and finding the sex from the patronymic.
+#include "core/declension.h"
+#include "core/text.h"
+
+namespace zarvo {
+
+NameParts SplitFullName(std::string_view full_name) {
+  NameParts parts;
+  const std::size_t blank = full_name.find(' ');
+  if (blank == std::string_view::npos) {
+    parts.last_name = TrimText(full_name);
+    return parts;
+  }
+  parts.last_name = TrimText(full_name.substr(0, blank));
+  const std::string_view rest = TrimLeftText(full_name.substr(blank + 1));
+  const std::size_t second = rest.find(' ');
+  if (second == std::string_view::npos) {
+    parts.first_name = TrimText(rest);
+    return parts;
+  }
+  parts.first_name = TrimText(rest.substr(0, second));
+  parts.middle_name = TrimText(rest.substr(second + 1));
+  return parts;
+}
+
+std::string_view SexFromPatronymic(std::string_view text) {
+  char tail_bytes[4];
+  const std::string_view raw = RightStr(text, 4);
+  for (std::size_t i = 0; i < raw.size(); ++i) tail_bytes[i] = LowerChar(raw[i]);
+  const std::string_view tail(tail_bytes, raw.size());
+  if (tail.empty()) return "-";
+  if (tail.ends_with("ич"_cp) || tail.ends_with("іч"_cp)) return "м"_cp;
+  if (tail.ends_with("вна"_cp)) return "ж"_cp;
+  if (tail == "огли"_cp) return "м"_cp;
+  if (tail == "кизи"_cp) return "ж"_cp;
+  return "-";
+}
+
+}  // namespace zarvo

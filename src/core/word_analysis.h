@@ -1,0 +1,53 @@
+// Letter classes, stem and vowel ending, declension group and type, and
+// letter case. Everything but MatchLetterCase takes lower-case text. A
+// letter is a text of one character, or empty where there is none.
+#ifndef ZARVO_CORE_WORD_ANALYSIS_H_
+#define ZARVO_CORE_WORD_ANALYSIS_H_
+
+#include <string>
+#include <string_view>
+
+#include "core/context.h"
+
+namespace zarvo {
+
+// One of "аеёиоуэыюяіїє" or an apostrophe mark (' ` ").
+bool IsVowel(std::string_view letter);
+// One of "жшчщ".
+bool IsSibilant(std::string_view letter);
+// Whether consonant c is soft before next and after previous.
+bool IsSoftConsonant(std::string_view c, std::string_view next, std::string_view previous);
+
+// The letter at 1-based position, or empty outside the text.
+inline std::string_view LetterAt(std::string_view text, int position) {
+  return position >= 1 && position <= static_cast<int>(text.size())
+             ? text.substr(static_cast<std::size_t>(position - 1), 1)
+             : std::string_view();
+}
+
+struct StemAndEnding {
+  std::string_view stem;    // the word up to its vowel ending
+  std::string_view ending;  // the run of vowels and apostrophes that ends it
+};
+StemAndEnding SplitVowelEnding(std::string_view word);
+
+enum class DeclensionType : char { kNone, kHard, kSoft, kMixed };  // "", "Т", "М", "С"
+
+struct GroupAndType {
+  bool ok = false;
+  int group = 0;  // 1..3; 0 when not determined
+  DeclensionType type = DeclensionType::kNone;
+};
+
+// Group and type of word with its ending for gender "м", "ж" or "с" (any
+// other value finds no group). Failures send their "!" message.
+GroupAndType DetermineGroupAndType(const Context& context, std::string_view word,
+                                   std::string_view ending, std::string_view gender);
+
+// The declined word in the letter case of the model (the word as received).
+std::string MatchLetterCase(std::string_view declined, std::string_view model);
+void MatchLetterCaseInPlace(std::string& declined, std::string_view model);
+
+}  // namespace zarvo
+
+#endif  // ZARVO_CORE_WORD_ANALYSIS_H_

@@ -1,0 +1,63 @@
+// The working values of one simple word on its way through the rules.
+#ifndef ZARVO_CORE_WORD_FORM_H_
+#define ZARVO_CORE_WORD_FORM_H_
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/context.h"
+#include "core/declension.h"
+#include "core/word_analysis.h"
+
+namespace zarvo {
+
+struct WordForm {
+  std::string_view w;       // the lower-case word
+  std::string_view s, e;    // stem and vowel ending
+  std::string_view e_last;  // last letter of e
+  std::string_view e_pen;   // letter before e_last (e of two letters or more)
+  std::string_view s_last;  // last letter of s
+  std::string_view s_body;  // s without its last letter (s of two letters or more)
+  std::string_view s_prev;  // last letter of s_body (s_body of two letters or more)
+
+  // Derives every value from w and the stem length.
+  static WordForm Of(std::string_view word, std::size_t stem_length);
+  void DeriveStemLetters();
+};
+
+enum class AdjectivePattern : char {
+  kNone,
+  kHard,        // "Т"
+  kSoft,        // "М"
+  kVowelJ,      // "Й"
+  kLytsyi,      // "Л": the -лиций words
+  kPossessive,  // "3": -ов, -ев, -ін ...
+};
+
+struct AdjectiveChoice {
+  bool adjectival = false;
+  AdjectivePattern pattern = AdjectivePattern::kNone;
+  std::string_view sex;   // may become "ж" or "с"
+  std::string_view stem;  // may lose its last two letters
+};
+
+// Decides whether the word declines as an adjective, and by which pattern.
+void RecogniseAdjective(const WordForm& word, PartKind kind, SpeechPart hint,
+                        AdjectiveChoice& choice);
+
+enum class Ending { kDone, kNoRow, kNoCase };
+
+// Appends stem + the adjectival ending to out. kNoRow: the sex and pattern
+// have no table; kNoCase: the case number has none.
+Ending DeclineAdjective(const AdjectiveChoice& choice, uint8_t case_number, std::string_view w,
+                        std::string& out);
+
+// Appends the declined noun to out; the word itself when its group or type
+// cannot be found. kNoCase: the case number has no ending.
+Ending DeclineNoun(const Context& context, const WordForm& word, std::string_view sex,
+                   PartKind kind, uint8_t case_number, std::string& out);
+
+}  // namespace zarvo
+
+#endif  // ZARVO_CORE_WORD_FORM_H_

@@ -1,0 +1,138 @@
+#include "flat/library.h"
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "core/dictionary.h"
+
+namespace zarvo::library {
+namespace {
+
+// Readers publish the dictionary they use in a slot; a replaced dictionary
+// is freed only when no slot holds it. Each thread keeps to its own slot,
+// so readers never write a cache line that another reader writes.
+constexpr int kSlotCount = 128;
+struct alignas(64) Slot {
+  std::atomic<const ExceptionDictionary*> in_use{nullptr};
+};
+Slot g_slots[kSlotCount];
+std::atomic<unsigned> g_next_slot{0};
+thread_local int t_slot = -1;
+
+std::atomic<const ExceptionDictionary*> g_current{nullptr};
+std::atomic<bool> g_retired_waiting{false};
+
+std::atomic<ZarvoMessageProc> g_message_proc{nullptr};
+std::atomic<void*> g_status_proc{nullptr};
+
+// Serialises loads, the file name and the list of replaced dictionaries.
+std::mutex g_writer;
+std::string g_file_name;
+const FileSystem* g_fs = nullptr;
+std::vector<const ExceptionDictionary*> g_retired;
+
+bool InUse(const ExceptionDictionary* dictionary) {
+  for (const Slot& slot : g_slots) {
+    if (slot.in_use.load(std::memory_order_seq_cst) == dictionary) return true;
+  }
+  return false;
+}
+
+// Frees every replaced dictionary that no request holds. Caller holds g_writer.
+void ReclaimLocked() {
+  std::erase_if(g_retired, [](const ExceptionDictionary* d) {
+    if (InUse(d)) return false;
+    delete d;
+    return true;
+  });
+  g_retired_waiting.store(!g_retired.empty(), std::memory_order_relaxed);
+}
+
+// Puts a new dictionary (or none) in force. Caller holds g_writer.
+void ReplaceLocked(std::unique_ptr<ExceptionDictionary> next) {
+  const ExceptionDictionary* old = g_current.exchange(next.release(), std::memory_order_seq_cst);
+  if (old != nullptr) g_retired.push_back(old);
+  ReclaimLocked();
+}
+
+void DeliverMessage(void*, const char* message) {
+  if (const ZarvoMessageProc proc = g_message_proc.load(std::memory_order_acquire)) proc(message);
+}
+
+}  // namespace
+
+void Initialize(std::string_view host_directory, const FileSystem& fs) {
+  g_status_proc.store(nullptr);
+  g_message_proc.store(nullptr);
+  {
+    std::lock_guard lock(g_writer);
+    g_fs = &fs;
+    g_file_name.assign(host_directory);
+    g_file_name += "zarvo_ua.dic";
+  }
+  LoadDictionary();
+}
+
+void Shutdown() {
+  std::lock_guard lock(g_writer);
+  ReplaceLocked(nullptr);
+}
+
+bool LoadDictionary() {
+  std::lock_guard lock(g_writer);
+  if (g_fs == nullptr) return false;
+  DictionaryLoad load = LoadExceptionDictionary(g_file_name, *g_fs);
+  if (load.dictionary) ReplaceLocked(std::move(load.dictionary));
+  return load.ok;
+}
+
+std::string DictionaryFileName() {
+  std::lock_guard lock(g_writer);
+  return g_file_name;
+}
+
+void SetDictionaryFileName(std::string_view name) {
+  std::lock_guard lock(g_writer);
+  g_file_name.assign(name);
+}
+
+void SetMessageProc(ZarvoMessageProc proc) { g_message_proc.store(proc, std::memory_order_release); }
+void SetStatusProc(void* proc) { g_status_proc.store(proc, std::memory_order_release); }
+
+Request::Request() {
+  context_.diagnostics.deliver = &DeliverMessage;
+  const ExceptionDictionary* dictionary = g_current.load(std::memory_order_acquire);
+  if (dictionary == nullptr) return;
+  if (t_slot < 0) t_slot = static_cast<int>(g_next_slot.fetch_add(1) % kSlotCount);
+  int slot = t_slot;
+  for (;;) {
+    const ExceptionDictionary* expected = nullptr;
+    if (g_slots[slot].in_use.compare_exchange_strong(expected, dictionary,
+                                                     std::memory_order_seq_cst)) {
+      // Published; make sure it was not replaced in the meantime.
+      const ExceptionDictionary* now = g_current.load(std::memory_order_seq_cst);
+      if (now == dictionary) break;
+      g_slots[slot].in_use.store(nullptr, std::memory_order_release);
+      dictionary = now;
+      if (dictionary == nullptr) return;
+      continue;
+    }
+    // Taken (a nested request on this thread, or a thread sharing it).
+    slot = (slot + 1) % kSlotCount;
+  }
+  slot_ = slot;
+  context_.dictionary = dictionary;
+}
+
+Request::~Request() {
+  if (slot_ < 0) return;
+  g_slots[slot_].in_use.store(nullptr, std::memory_order_release);
+  if (g_retired_waiting.load(std::memory_order_relaxed)) {
+    std::unique_lock lock(g_writer, std::try_to_lock);
+    if (lock.owns_lock()) ReclaimLocked();
+  }
+}
+
+}  // namespace zarvo::library

@@ -1,0 +1,55 @@
+// Process-wide state of the library, shared by the flat exports and the
+// automation object: the dictionary in force, its file name and the two
+// callbacks. Requests pin the dictionary they started with, so a reload on
+// another thread never frees it under them.
+#ifndef ZARVO_FLAT_LIBRARY_H_
+#define ZARVO_FLAT_LIBRARY_H_
+
+#include <string>
+#include <string_view>
+
+#include "core/context.h"
+#include "core/lists.h"
+#include "zarvo_ua.h"
+
+namespace zarvo::library {
+
+// Start-up: clears both callbacks, sets the file name to host_directory +
+// "zarvo_ua.dic" (host_directory ends with its separator, or is empty) and
+// loads the dictionary. fs must outlive the library.
+void Initialize(std::string_view host_directory, const FileSystem& fs);
+// Process detach: releases the dictionary (and any replaced ones).
+void Shutdown();
+
+// Reads the dictionary from the current file name, creating the file from
+// the built-in text when it is missing. False: the file could not be read
+// (the dictionary stays as it was) or could not be created (the built-in
+// dictionary is in force).
+bool LoadDictionary();
+
+std::string DictionaryFileName();
+// Replaces the name; the dictionary is not reloaded.
+void SetDictionaryFileName(std::string_view name);
+
+void SetMessageProc(ZarvoMessageProc proc);
+void SetStatusProc(void* proc);
+
+// One request: holds the dictionary in force when it began until it ends.
+// Cheap, and threads holding requests do not contend with each other.
+class Request {
+ public:
+  Request();
+  ~Request();
+  Request(const Request&) = delete;
+  Request& operator=(const Request&) = delete;
+
+  const Context& context() const { return context_; }
+
+ private:
+  Context context_;
+  int slot_ = -1;
+};
+
+}  // namespace zarvo::library
+
+#endif  // ZARVO_FLAT_LIBRARY_H_
