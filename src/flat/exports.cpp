@@ -11,6 +11,7 @@
 namespace {
 
 using zarvo::library::Request;
+using zarvo::operator""_cp;
 
 constexpr int32_t kDone = 0;
 constexpr int32_t kBadCase = -1;
