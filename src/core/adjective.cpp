@@ -14,13 +14,19 @@ constexpr std::string_view kFeminineEndings =
     "ала, ила, іла, сла, ула,ана, бна, дна, жна, зна, їна, йна, нна, пна, рна, сна, тна, "
     "чна, шна, ьна, яна, іна, ина,дня, жня, тня,ата, ста,дча,"_cp;
 constexpr std::string_view kPossessiveEndings = "ов ев єв ів їв ий ін їн "_cp;
+constexpr auto kFeminineList = SplitList<CountListWords(kFeminineEndings)>(kFeminineEndings);
+constexpr auto kPossessiveList = SplitList<CountListWords(kPossessiveEndings)>(kPossessiveEndings);
 
 // Whether the last `count` letters of w (all of w when shorter), followed by
-// `mark`, occur in list.
-bool TailListed(std::string_view w, int32_t count, char mark, std::string_view list) {
+// `mark`, occur in the list text. Without a mark in it, such a tail occurs
+// exactly when it ends one of the list's words.
+template <std::size_t N>
+bool TailListed(std::string_view w, int32_t count, char mark, std::string_view list,
+                const EndingList<N>& words) {
   const std::string_view tail = RightStr(w, count);
+  if (!HasListMark(tail)) return words.HasEnding(tail);
   char key[4];
-  for (std::size_t i = 0; i < tail.size(); ++i) key[i] = tail[i];
+  tail.copy(key, tail.size());
   key[tail.size()] = mark;
   return Contains(list, std::string_view(key, tail.size() + 1));
 }
@@ -98,7 +104,7 @@ void RecogniseAdjective(const WordForm& word, PartKind kind, SpeechPart hint,
         choice.pattern = P::kVowelJ;
       }
       if (choice.adjectival) choice.stem = LeftStr(choice.stem, TextLength(choice.stem) - 2);
-    } else if (word.w.size() > 2 && TailListed(word.w, 2, ' ', kPossessiveEndings)) {
+    } else if (word.w.size() > 2 && TailListed(word.w, 2, ' ', kPossessiveEndings, kPossessiveList)) {
       choice.adjectival = true;
       choice.pattern = P::kPossessive;
     }
@@ -106,7 +112,8 @@ void RecogniseAdjective(const WordForm& word, PartKind kind, SpeechPart hint,
 
   if (choice.sex == "ж"_cp || appointment) {
     if (IsOneOf(word.e_last, "ая"_cp) && hint == SpeechPart::kUndecided) {
-      if (TailListed(word.w, 3, ',', kFeminineEndings) || TailListed(word.w, 2, ',', "ая,"_cp)) {
+      if (TailListed(word.w, 3, ',', kFeminineEndings, kFeminineList) ||
+          RightStr(word.w, 2) == "ая"_cp) {
         choice.adjectival = true;
       }
     }

@@ -53,13 +53,14 @@ constexpr std::string_view kOrdinalStems =
     "сороков п'ятидисят шостидесят сьомидесят восьмидесят  сот двухсот трьохсот чотирьохсот "
     "п'ятисот шостисот сьомисот восьмисот дев'ятисот  тисячн "_cp;
 
+constexpr auto kOrdinalStemList = SplitList<CountListWords(kOrdinalStems)>(kOrdinalStems);
+
+// " stem " occurs in the list. Without marks of its own, the stem must then
+// be one of the list's words.
 bool IsOrdinalStem(std::string_view stem) {
-  char key[32];
-  if (stem.empty() || stem.size() + 2 > sizeof key) return false;  // longer than any stem
-  key[0] = ' ';
-  stem.copy(key + 1, stem.size());
-  key[stem.size() + 1] = ' ';
-  return Contains(kOrdinalStems, std::string_view(key, stem.size() + 2));
+  if (stem.empty()) return false;
+  if (!HasListMark(stem)) return kOrdinalStemList.Has(stem);
+  return Contains(kOrdinalStems, " " + std::string(stem) + " ");
 }
 
 // The first position at or after a growing start where a byte matches.

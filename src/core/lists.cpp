@@ -18,8 +18,24 @@ std::size_t CaseFoldHash::operator()(std::string_view text) const noexcept {
   return h;
 }
 
+void СписокЗначений::NoteInFilter(std::string_view text) {
+  lengths_ |= uint64_t{1} << (text.size() < 63 ? text.size() : 63);
+  if (!text.empty()) {
+    const auto first = static_cast<unsigned char>(LowerChar(text.front()));
+    first_bytes_[first >> 6] |= uint64_t{1} << (first & 63);
+  }
+}
+
+bool СписокЗначений::MayHold(std::string_view text) const {
+  if ((lengths_ >> (text.size() < 63 ? text.size() : 63) & 1) == 0) return false;
+  if (text.empty()) return true;
+  const auto first = static_cast<unsigned char>(LowerChar(text.front()));
+  return (first_bytes_[first >> 6] >> (first & 63) & 1) != 0;
+}
+
 int32_t СписокЗначений::Find(std::string_view text) const {
   if (indexed_) {
+    if (!MayHold(text)) return 0;
     const auto it = first_position_.find(text);
     return it == first_position_.end() ? 0 : it->second;
   }
@@ -48,7 +64,10 @@ int32_t СписокЗначений::ПозицияЗначения(std::string
 
 void СписокЗначений::ДобавитьЗначение(std::string_view value) {
   entries_.push_back(Entry{std::string(value), nullptr});
-  if (indexed_) first_position_.try_emplace(std::string(value), КоличествоЗначений());
+  if (indexed_) {
+    first_position_.try_emplace(std::string(value), КоличествоЗначений());
+    NoteInFilter(value);
+  }
 }
 
 const std::string& СписокЗначений::ПолучитьЗначениеСтроки(int32_t position) const {
@@ -68,6 +87,7 @@ void СписокЗначений::Индексировать() {
   first_position_.reserve(entries_.size());
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     first_position_.try_emplace(entries_[i].text, static_cast<int32_t>(i + 1));
+    NoteInFilter(entries_[i].text);
   }
 }
 

@@ -83,9 +83,15 @@ class СписокЗначений {
     const СписокЗначений* attached = nullptr;
   };
   int32_t Find(std::string_view text) const;
+  void NoteInFilter(std::string_view text);
+  bool MayHold(std::string_view text) const;
 
   std::vector<Entry> entries_;
   bool indexed_ = false;
+  // With the index: which lengths (capped at 63) and which lower-case first
+  // bytes the entries have, so that most misses cost no hashing.
+  uint64_t lengths_ = 0;
+  uint64_t first_bytes_[4] = {};
   std::unordered_map<std::string, int32_t, CaseFoldHash, CaseFoldEqual> first_position_;
 };
 

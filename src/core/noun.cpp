@@ -7,6 +7,9 @@
 namespace zarvo {
 namespace {
 
+constexpr std::string_view kVocativeInE = "ів їв ов ев єв ин ін їн "_cp;
+constexpr auto kVocativeInEList = SplitList<CountListWords(kVocativeInE)>(kVocativeInE);
+
 bool IsCase(uint8_t n, int a, int b) { return n == a || n == b; }
 
 Ending GroupOne(const WordForm& word, DeclensionType type, std::string_view sex, PartKind kind,
@@ -63,7 +66,8 @@ Ending GroupTwo(const Context& context, const WordForm& word, DeclensionType typ
   } else if (word.s_prev == "і"_cp && kind == PartKind::kFirstName) {
     const СписокЗначений* keep_i = FindSection(context.dictionary, Section::kNoIoAlternation);
     if (keep_i != nullptr && !keep_i->Содержит(word.w)) {
-      if (IsCase(case_number, 3, 6) && Contains("яків "_cp, std::string(word.w) + ' ')) {
+      // W followed by a blank occurs in "яків ": W is «яків» or its ending.
+      if (IsCase(case_number, 3, 6) && "яків"_cp.ends_with(word.w)) {
         s_last = "б"_cp;
       }
       stem.assign(LeftStr(word.s_body, TextLength(word.s_body) - 1)).append("о"_cp).append(s_last);
@@ -105,13 +109,11 @@ Ending GroupTwo(const Context& context, const WordForm& word, DeclensionType typ
       break;
     default:  // 7
       if (hard_type) {
-        char key[3] = {0, 0, ' '};
+        // The last two letters of W followed by a blank stand in the list.
         const std::string_view tail = RightStr(word.w, 2);
-        for (std::size_t i = 0; i < tail.size(); ++i) key[i] = tail[i];
-        key[tail.size()] = ' ';
-        ending = Contains("ів їв ов ев єв ин ін їн "_cp, std::string_view(key, tail.size() + 1))
-                     ? "е"_cp
-                     : "у"_cp;
+        const bool listed = HasListMark(tail) ? Contains(kVocativeInE, std::string(tail) + ' ')
+                                              : kVocativeInEList.HasEnding(tail);
+        ending = listed ? "е"_cp : "у"_cp;
       } else if (sibilant) {
         ending = "е"_cp;
       } else if (type == DeclensionType::kSoft && word.w.ends_with("ець"_cp)) {

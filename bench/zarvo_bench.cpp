@@ -1,0 +1,184 @@
+// Throughput of the word engine, of full names and of job titles through the
+// flat functions, and of full names on several threads while another thread
+// reloads the dictionary.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/cp1251.h"
+#include "core/declension.h"
+#include "core/dictionary.h"
+#include "flat/library.h"
+#include "zarvo_ua.h"
+
+namespace {
+
+using zarvo::PartKind;
+
+std::string Cp(std::string_view utf8) {
+  std::string out;
+  if (!zarvo::Utf8ToCp1251(utf8, &out)) std::abort();
+  return out;
+}
+
+struct WordCase {
+  std::string word;
+  std::string sex;
+  PartKind kind;
+};
+
+// A mix that takes every path of the engine: nouns of the three groups,
+// adjectives of each pattern, compounds, phrases, punctuation, numerals,
+// abbreviations, indeclinable and dictionary words.
+std::vector<WordCase> WordMix() {
+  const struct {
+    const char* word;
+    const char* sex;
+    PartKind kind;
+  } raw[] = {
+      {"Коваленко", "м", PartKind::kSurname},     {"Петро", "м", PartKind::kFirstName},
+      {"Іванович", "м", PartKind::kPatronymic},   {"Шевченко", "ж", PartKind::kSurname},
+      {"Марія", "ж", PartKind::kFirstName},       {"Петрівна", "ж", PartKind::kPatronymic},
+      {"Грушевський", "м", PartKind::kSurname},   {"Іванова", "ж", PartKind::kSurname},
+      {"Іванов", "м", PartKind::kSurname},        {"Крайній", "м", PartKind::kSurname},
+      {"Ольга", "ж", PartKind::kFirstName},       {"Андрій", "м", PartKind::kFirstName},
+      {"Федір", "м", PartKind::kFirstName},       {"Ігор", "м", PartKind::kFirstName},
+      {"Кравець", "м", PartKind::kSurname},       {"Любов", "ж", PartKind::kFirstName},
+      {"Іванов-Петренко", "м", PartKind::kSurname}, {"Т.Шевченко", "м", PartKind::kSurname},
+      {"Гарсіа", "м", PartKind::kSurname},        {"ТОВ", "м", PartKind::kAppointment},
+      {"старший інженер відділу", "м", PartKind::kAppointment},
+      {"пресс-центр", "м", PartKind::kAppointment}, {"5-а", "м", PartKind::kAppointment},
+      {"медична", "м", PartKind::kAppointment},   {"управління", "м", PartKind::kAppointment},
+      {"Плоха", "ж", PartKind::kSurname},         {"Алі огли", "м", PartKind::kPatronymic},
+      {"перша", "ж", PartKind::kFirstName},
+  };
+  std::vector<WordCase> mix;
+  for (const auto& r : raw) mix.push_back({Cp(r.word), Cp(r.sex), r.kind});
+  return mix;
+}
+
+void BM_DeclineWord(benchmark::State& state) {
+  zarvo::Текст lines;
+  lines.ДобавитьСтрокиТекста(zarvo::BuiltinDictionaryText());
+  const auto dictionary = zarvo::ExceptionDictionary::Parse(lines);
+  const zarvo::Context context{dictionary.get(), {}};
+  const std::vector<WordCase> mix = WordMix();
+  std::size_t i = 0;
+  uint8_t case_number = 2;
+  for (auto _ : state) {
+    const WordCase& w = mix[i];
+    bool head = false;
+    benchmark::DoNotOptimize(zarvo::DeclineWord(context, w.word, w.sex, head, case_number, w.kind));
+    if (++i == mix.size()) {
+      i = 0;
+      case_number = case_number == 7 ? 2 : case_number + 1;
+    }
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_DeclineWord);
+
+const std::vector<std::string>& FullNames() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> v;
+    for (const char* n : {"Коваленко Петро Іванович", "Грушевський Михайло Сергійович",
+                          "Шевченко Тарас Григорович", "Іванов Андрій Федорович",
+                          "Кравець Ігор Олегович", "Мельник Олег Петрович"}) {
+      v.push_back(Cp(n));
+    }
+    return v;
+  }();
+  return names;
+}
+
+void DeclineFullNames(benchmark::State& state) {
+  const auto& names = FullNames();
+  char buffer[256];
+  std::size_t i = 0;
+  int32_t case_number = 2;
+  int64_t failures = 0;
+  for (auto _ : state) {
+    int32_t length = sizeof buffer;
+    if (GetFIOZarvoFS(names[i].c_str(), 1, case_number, buffer, &length) != 0) ++failures;
+    benchmark::DoNotOptimize(buffer);
+    if (++i == names.size()) {
+      i = 0;
+      case_number = case_number == 7 ? 2 : case_number + 1;
+    }
+  }
+  if (failures != 0) state.SkipWithError("a call failed");
+  state.SetItemsProcessed(state.iterations());
+}
+
+void BM_GetFIOZarvoFS(benchmark::State& state) { DeclineFullNames(state); }
+BENCHMARK(BM_GetFIOZarvoFS);
+
+void BM_GetFullAppointmentZarvo(benchmark::State& state) {
+  const std::string titles[][2] = {
+      {Cp("начальник відділу кадрів"), Cp("Відділ кадрів")},
+      {Cp("старший інженер"), Cp("Відділ інформаційних технологій")},
+      {Cp("завідувач відділом кадрів"), Cp("відділ кадрів")},
+      {Cp("головний бухгалтер"), Cp("Бухгалтерія")},
+  };
+  char buffer[512];
+  std::size_t i = 0;
+  int64_t failures = 0;
+  for (auto _ : state) {
+    int32_t length = sizeof buffer;
+    if (GetFullAppointmentZarvo(titles[i][0].c_str(), titles[i][1].c_str(), 3, buffer, &length) != 0) {
+      ++failures;
+    }
+    benchmark::DoNotOptimize(buffer);
+    if (++i == std::size(titles)) i = 0;
+  }
+  if (failures != 0) state.SkipWithError("a call failed");
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_GetFullAppointmentZarvo);
+
+// Full names on 1..N threads while another thread reloads every millisecond.
+std::atomic<bool> g_reloading{false};
+std::atomic<int64_t> g_reloads{0};
+
+void BM_FullNamesWhileReloading(benchmark::State& state) {
+  std::thread reloader;
+  if (state.thread_index() == 0) {
+    g_reloading = true;
+    reloader = std::thread([] {
+      while (g_reloading) {
+        if (UpdateExceptions() != 1) std::abort();
+        ++g_reloads;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+    });
+  }
+  DeclineFullNames(state);
+  if (state.thread_index() == 0) {
+    g_reloading = false;
+    reloader.join();
+    state.counters["reloads"] = static_cast<double>(g_reloads.exchange(0));
+  }
+}
+BENCHMARK(BM_FullNamesWhileReloading)->ThreadRange(1, 8)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // The library state as a host process would have it, with its dictionary
+  // in a folder of its own.
+  const auto folder = std::filesystem::temp_directory_path() / "zarvo_bench";
+  std::filesystem::create_directories(folder);
+  zarvo::library::Initialize(folder.string() + "/", zarvo::StandardFileSystem());
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  zarvo::library::Shutdown();
+  std::filesystem::remove_all(folder);
+  return 0;
+}
