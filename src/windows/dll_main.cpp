@@ -1,0 +1,36 @@
+// Start-up and unload of zarvo_ua.dll.
+#include "flat/library.h"
+#include "host.h"
+
+namespace zarvo::windows {
+namespace {
+HMODULE this_module = nullptr;
+}  // namespace
+
+HMODULE ThisModule() { return this_module; }
+
+}  // namespace zarvo::windows
+
+extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
+  switch (reason) {
+    case DLL_PROCESS_ATTACH:
+      zarvo::windows::this_module = instance;
+      DisableThreadLibraryCalls(instance);
+      try {
+        // The dictionary lies next to the host executable, not the DLL.
+        zarvo::library::Initialize(zarvo::windows::HostDirectory(),
+                                   zarvo::windows::WindowsFileSystem());
+      } catch (...) {
+        return FALSE;  // out of memory: refuse to load rather than run half set up
+      }
+      return TRUE;
+    case DLL_PROCESS_DETACH:
+      // reserved is null for FreeLibrary. At process exit (non-null) other
+      // threads are already gone, possibly in the middle of a request, and
+      // the memory goes with the process: nothing is released then.
+      if (reserved == nullptr) zarvo::library::Shutdown();
+      return TRUE;
+    default:
+      return TRUE;
+  }
+}

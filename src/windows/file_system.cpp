@@ -1,0 +1,108 @@
+#include <algorithm>
+#include <memory>
+
+#include "host.h"
+
+namespace zarvo::windows {
+namespace {
+
+// "cannot open "C:\x\zarvo_ua.dic": The process cannot access the file ... (error 32)"
+[[noreturn]] void Fail(const char* action, const std::string& path, DWORD error) {
+  std::string message = std::string(action) + " \"" + path + "\": ";
+  wchar_t* text = nullptr;
+  const DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                     FORMAT_MESSAGE_IGNORE_INSERTS,
+                                 nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+  if (n > 0 && text != nullptr) {
+    std::wstring_view reason(text, n);
+    while (!reason.empty() && (reason.back() == L'\r' || reason.back() == L'\n' ||
+                               reason.back() == L' ' || reason.back() == L'.')) {
+      reason.remove_suffix(1);
+    }
+    message += FromWide(reason) + " ";
+  }
+  if (text != nullptr) LocalFree(text);
+  message += "(error " + std::to_string(error) + ")";
+  throw FileError(message);
+}
+
+std::wstring WidePath(const char* action, const std::string& path) {
+  std::wstring wide;
+  if (!ToWide(path, &wide)) Fail(action, path, ERROR_NO_UNICODE_TRANSLATION);
+  return wide;
+}
+
+struct HandleCloser {
+  void operator()(HANDLE h) const { CloseHandle(h); }
+};
+using Handle = std::unique_ptr<void, HandleCloser>;
+
+class WindowsFs final : public FileSystem {
+ public:
+  bool IsExistingFile(const std::string& path) const override {
+    std::wstring wide;
+    if (path.empty() || !ToWide(path, &wide)) return false;
+    const DWORD attributes = GetFileAttributesW(wide.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+  }
+
+  std::string ReadAll(const std::string& path) const override {
+    const std::wstring wide = WidePath("cannot open", path);
+    // Other readers are welcome; a writer is not, until we are done.
+    Handle file(CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (file.get() == INVALID_HANDLE_VALUE) {
+      file.release();
+      Fail("cannot open", path, GetLastError());
+    }
+    std::string bytes;
+    char buffer[16384];
+    for (;;) {
+      DWORD got = 0;
+      if (!ReadFile(file.get(), buffer, sizeof buffer, &got, nullptr)) {
+        Fail("cannot read", path, GetLastError());
+      }
+      if (got == 0) break;
+      bytes.append(buffer, got);
+    }
+    return bytes;
+  }
+
+  void WriteAll(const std::string& path, std::string_view bytes) const override {
+    const std::wstring wide = WidePath("cannot create", path);
+    if (wide.empty()) Fail("cannot create", path, ERROR_PATH_NOT_FOUND);
+    Handle file(CreateFileW(wide.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (file.get() == INVALID_HANDLE_VALUE) {
+      file.release();
+      Fail("cannot create", path, GetLastError());
+    }
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+      DWORD put = 0;
+      const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1 << 20));
+      if (!WriteFile(file.get(), bytes.data() + done, chunk, &put, nullptr) || put == 0) {
+        const DWORD error = GetLastError();
+        // A cut-off file would be read as a shorter dictionary next time.
+        file.reset();
+        DeleteFileW(wide.c_str());
+        Fail("cannot write", path, error);
+      }
+      done += put;
+    }
+    if (!CloseHandle(file.release())) {
+      const DWORD error = GetLastError();
+      DeleteFileW(wide.c_str());
+      Fail("cannot write", path, error);
+    }
+  }
+};
+
+}  // namespace
+
+const FileSystem& WindowsFileSystem() {
+  static const WindowsFs fs;
+  return fs;
+}
+
+}  // namespace zarvo::windows

@@ -1,0 +1,45 @@
+#include "host.h"
+
+namespace zarvo::windows {
+
+bool ToWide(std::string_view text, std::wstring* out) {
+  out->clear();
+  if (text.empty()) return true;
+  const int size = static_cast<int>(text.size());
+  const int n = MultiByteToWideChar(1251, MB_ERR_INVALID_CHARS, text.data(), size, nullptr, 0);
+  if (n <= 0) return false;
+  out->resize(static_cast<std::size_t>(n));
+  return MultiByteToWideChar(1251, MB_ERR_INVALID_CHARS, text.data(), size, out->data(), n) == n;
+}
+
+std::string FromWide(std::wstring_view text) {
+  if (text.empty()) return {};
+  const int size = static_cast<int>(text.size());
+  const int n = WideCharToMultiByte(1251, WC_NO_BEST_FIT_CHARS, text.data(), size, nullptr, 0,
+                                    nullptr, nullptr);
+  if (n <= 0) return {};
+  std::string out(static_cast<std::size_t>(n), '\0');
+  WideCharToMultiByte(1251, WC_NO_BEST_FIT_CHARS, text.data(), size, out.data(), n, nullptr,
+                      nullptr);
+  return out;
+}
+
+std::string HostDirectory() {
+  // The path may exceed MAX_PATH; a full buffer means it was cut.
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD n = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (n == 0) return {};
+    if (n < path.size()) {
+      path.resize(n);
+      break;
+    }
+    if (path.size() >= 65536) return {};
+    path.resize(path.size() * 2);
+  }
+  const std::string text = FromWide(path);
+  const std::size_t cut = text.find_last_of("\\:");
+  return cut == std::string::npos ? std::string() : text.substr(0, cut + 1);
+}
+
+}  // namespace zarvo::windows

@@ -1,0 +1,34 @@
+// What the DLL needs from Windows: its own module handle, the directory of
+// the host executable, and file access with wide file names. Texts are
+// Windows-1251, converted with code page 1251 whatever the ANSI code page.
+#ifndef ZARVO_WINDOWS_HOST_H_
+#define ZARVO_WINDOWS_HOST_H_
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+#include "core/lists.h"
+
+namespace zarvo::windows {
+
+// The DLL's own module (set when it is loaded).
+HMODULE ThisModule();
+
+// The directory of the executable that started the process, ending with its
+// "\" (or ":"); empty when the system gives no path.
+std::string HostDirectory();
+
+// Windows-1251 <-> UTF-16 with code page 1251. A character that Windows-1251
+// lacks becomes "?" (never a look-alike). ToWide fails on the one byte
+// without a character (0x98).
+bool ToWide(std::string_view text, std::wstring* out);
+std::string FromWide(std::wstring_view text);
+
+// Wide Win32 file access: reading lets others read but not write meanwhile.
+const FileSystem& WindowsFileSystem();
+
+}  // namespace zarvo::windows
+
+#endif  // ZARVO_WINDOWS_HOST_H_
