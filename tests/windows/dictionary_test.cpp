@@ -1,0 +1,196 @@
+// SetDictionary, UpdateExceptions and GetExceptionsFileName against real
+// files. Which dictionary is in force shows in «Ігор» (genitive «Ігоря»
+// only while "МягкаяР" lists it) and «Лазар» / «Захар» likewise.
+#include <gtest/gtest.h>
+
+#include "dll.h"
+#include "sha256.h"
+
+namespace zarvo_test {
+namespace {
+
+class Dictionary : public testing::Test {
+ protected:
+  void TearDown() override { Dll().SetDictionary(BaselineDictionaryFile().c_str()); }
+
+  // Puts an empty dictionary in force: «Ігор» is then hard.
+  void LoadEmptyDictionary() {
+    ASSERT_TRUE(WriteBytes(folder_.WideFile(L"empty.dic"), ""));
+    ASSERT_EQ(Dll().SetDictionary(folder_.File("empty.dic").c_str()), 1);
+    ASSERT_EQ(MaleGenitive("Ігор"_cp), "Ігора"_cp);
+  }
+
+  static void ExpectBuiltinFile(const std::wstring& path) {
+    std::string bytes;
+    ASSERT_TRUE(ReadBytes(path, &bytes));
+    EXPECT_EQ(bytes.size(), kBuiltinDictionarySize);
+    EXPECT_EQ(Sha256Hex(bytes), kBuiltinDictionarySha256);
+  }
+
+  TempFolder folder_;
+};
+
+TEST_F(Dictionary, MissingFileInAWritableFolderIsCreatedFromTheBuiltInText) {
+  LoadEmptyDictionary();
+  const std::string name = folder_.File("new.dic");
+  EXPECT_EQ(Dll().SetDictionary(name.c_str()), 1);
+  ExpectBuiltinFile(folder_.WideFile(L"new.dic"));
+  EXPECT_EQ(MaleGenitive("Ігор"_cp), "Ігоря"_cp);
+  EXPECT_EQ(MaleGenitive("Лазар"_cp), "Лазаря"_cp);
+  EXPECT_EQ(MaleGenitive("Захар"_cp), "Захара"_cp);
+  EXPECT_EQ(MaleGenitive("Федір"_cp), "Федора"_cp);
+  EXPECT_EQ(MaleGenitive("Леонід"_cp), "Леоніда"_cp);
+  EXPECT_EQ(ExceptionsFileName().text, name);
+}
+
+TEST_F(Dictionary, AnExistingFileIsReadAndNeverRewritten) {
+  const std::string own = std::string("; своє\r\n[МягкаяР]\r\nЗахар\r\n"_cp);
+  ASSERT_TRUE(WriteBytes(folder_.WideFile(L"own.dic"), own));
+  EXPECT_EQ(Dll().SetDictionary(folder_.File("own.dic").c_str()), 1);
+  EXPECT_EQ(MaleGenitive("Захар"_cp), "Захаря"_cp);
+  EXPECT_EQ(MaleGenitive("Ігор"_cp), "Ігора"_cp);
+
+  // A change on disk counts from the next load on.
+  const std::string changed = std::string("[МягкаяР]\r\nІгор\r\n"_cp);
+  ASSERT_TRUE(WriteBytes(folder_.WideFile(L"own.dic"), changed));
+  EXPECT_EQ(MaleGenitive("Захар"_cp), "Захаря"_cp);
+  EXPECT_EQ(Dll().UpdateExceptions(), 1);
+  EXPECT_EQ(MaleGenitive("Захар"_cp), "Захара"_cp);
+  EXPECT_EQ(MaleGenitive("Ігор"_cp), "Ігоря"_cp);
+
+  std::string bytes;
+  ASSERT_TRUE(ReadBytes(folder_.WideFile(L"own.dic"), &bytes));
+  EXPECT_EQ(bytes, changed);
+}
+
+TEST_F(Dictionary, MissingFolderGivesZeroWithTheBuiltInDictionary) {
+  LoadEmptyDictionary();
+  const std::string name = folder_.File("missing\\zarvo_ua.dic");
+  EXPECT_EQ(Dll().SetDictionary(name.c_str()), 0);
+  EXPECT_EQ(MaleGenitive("Ігор"_cp), "Ігоря"_cp);
+  EXPECT_EQ(ExceptionsFileName().text, name);  // the name stays in force
+  EXPECT_FALSE(FolderExists(folder_.WideFile(L"missing")));
+
+  // Every later load tries to create the file again.
+  ASSERT_TRUE(CreateDirectoryW(folder_.WideFile(L"missing").c_str(), nullptr));
+  EXPECT_EQ(Dll().UpdateExceptions(), 1);
+  ExpectBuiltinFile(folder_.WideFile(L"missing\\zarvo_ua.dic"));
+}
+
+TEST_F(Dictionary, FolderInPlaceOfTheFileGivesZeroWithTheBuiltInDictionary) {
+  LoadEmptyDictionary();
+  ASSERT_TRUE(CreateDirectoryW(folder_.WideFile(L"folder.dic").c_str(), nullptr));
+  EXPECT_EQ(Dll().SetDictionary(folder_.File("folder.dic").c_str()), 0);
+  EXPECT_EQ(MaleGenitive("Ігор"_cp), "Ігоря"_cp);
+  EXPECT_TRUE(FolderExists(folder_.WideFile(L"folder.dic")));
+}
+
+TEST_F(Dictionary, EmptyFileGivesNoSectionsAndStaysEmpty) {
+  ASSERT_TRUE(WriteBytes(folder_.WideFile(L"empty.dic"), ""));
+  EXPECT_EQ(Dll().SetDictionary(folder_.File("empty.dic").c_str()), 1);
+  EXPECT_EQ(MaleGenitive("Ігор"_cp), "Ігора"_cp);
+  // Without "НетЧередованияИО" no first name alternates і/о.
+  EXPECT_EQ(MaleGenitive("Федір"_cp), "Федіра"_cp);
+  std::string bytes;
+  ASSERT_TRUE(ReadBytes(folder_.WideFile(L"empty.dic"), &bytes));
+  EXPECT_TRUE(bytes.empty());
+}
+
+TEST_F(Dictionary, NulByteEndsTheContent) {
+  std::string text = std::string("[МягкаяР]\r\nЛазар\r\n"_cp);
+  text += '\0';
+  text += std::string("\r\nІгор\r\n"_cp);
+  ASSERT_TRUE(WriteBytes(folder_.WideFile(L"with_nul_byte.dic"), text));
+  EXPECT_EQ(Dll().SetDictionary(folder_.File("with_nul_byte.dic").c_str()), 1);
+  EXPECT_EQ(MaleGenitive("Лазар"_cp), "Лазаря"_cp);
+  EXPECT_EQ(MaleGenitive("Ігор"_cp), "Ігора"_cp);
+}
+
+TEST_F(Dictionary, ByteOrderMarkSpoilsTheFirstHeader) {
+  // The marked header line is an entry before any section; the second
+  // header of the same name opens the section.
+  const std::string text = "\xEF\xBB\xBF" + std::string("[МягкаяР]\r\nІгор\r\n[МягкаяР]\r\nЛазар\r\n"_cp);
+  ASSERT_TRUE(WriteBytes(folder_.WideFile(L"bom.dic"), text));
+  EXPECT_EQ(Dll().SetDictionary(folder_.File("bom.dic").c_str()), 1);
+  EXPECT_EQ(MaleGenitive("Ігор"_cp), "Ігора"_cp);
+  EXPECT_EQ(MaleGenitive("Лазар"_cp), "Лазаря"_cp);
+}
+
+// A file held open for writing cannot be read (the library lets others read
+// while it reads, nobody write): the load fails and the previous dictionary
+// stays in force.
+TEST_F(Dictionary, FileOpenForWritingLeavesThePreviousDictionary) {
+  LoadEmptyDictionary();
+  const std::wstring path = folder_.WideFile(L"locked.dic");
+  ASSERT_TRUE(WriteBytes(path, std::string("[МягкаяР]\r\nІгор\r\n"_cp)));
+  for (const DWORD writer_share : {DWORD{0}, DWORD{FILE_SHARE_READ}}) {
+    SCOPED_TRACE(writer_share);
+    HANDLE writer = CreateFileW(path.c_str(), GENERIC_WRITE, writer_share, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(writer, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(Dll().SetDictionary(folder_.File("locked.dic").c_str()), 0);
+    EXPECT_EQ(MaleGenitive("Ігор"_cp), "Ігора"_cp);
+    EXPECT_EQ(ExceptionsFileName().text, folder_.File("locked.dic"));
+    EXPECT_EQ(Dll().UpdateExceptions(), 0);
+    CloseHandle(writer);
+    Dll().SetDictionary(folder_.File("empty.dic").c_str());
+  }
+  // Unlocked, the same file loads, unchanged.
+  EXPECT_EQ(Dll().SetDictionary(folder_.File("locked.dic").c_str()), 1);
+  EXPECT_EQ(MaleGenitive("Ігор"_cp), "Ігоря"_cp);
+  std::string bytes;
+  ASSERT_TRUE(ReadBytes(path, &bytes));
+  EXPECT_EQ(bytes, "[МягкаяР]\r\nІгор\r\n"_cp);
+}
+
+TEST_F(Dictionary, OtherReadersDoNotStopALoad) {
+  LoadEmptyDictionary();
+  const std::wstring path = folder_.WideFile(L"shared.dic");
+  ASSERT_TRUE(WriteBytes(path, std::string("[МягкаяР]\r\nІгор\r\n"_cp)));
+  HANDLE reader = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(reader, INVALID_HANDLE_VALUE);
+  EXPECT_EQ(Dll().SetDictionary(folder_.File("shared.dic").c_str()), 1);
+  EXPECT_EQ(MaleGenitive("Ігор"_cp), "Ігоря"_cp);
+  CloseHandle(reader);
+}
+
+TEST_F(Dictionary, NullNameIsEmptyAndCannotBeCreated) {
+  LoadEmptyDictionary();
+  EXPECT_EQ(Dll().SetDictionary(nullptr), 0);
+  const Result name = ExceptionsFileName();
+  EXPECT_EQ(name.code, 0);
+  EXPECT_EQ(name.length, 0);
+  EXPECT_EQ(name.text, "");
+  EXPECT_EQ(MaleGenitive("Ігор"_cp), "Ігоря"_cp);
+  EXPECT_EQ(Dll().UpdateExceptions(), 0);
+  EXPECT_EQ(Dll().SetDictionary(""), 0);
+}
+
+// File names are Windows-1251 texts, whatever the ANSI code page.
+TEST_F(Dictionary, CyrillicFileNamesMeanTheirLetters) {
+  const std::string name = folder_.File("словник.dic"_cp);
+  EXPECT_EQ(Dll().SetDictionary(name.c_str()), 1);
+  ExpectBuiltinFile(folder_.WideFile(L"словник.dic"));
+  EXPECT_EQ(ExceptionsFileName().text, name);
+}
+
+TEST_F(Dictionary, FileNameFitsExactlyOrGivesMinus3) {
+  const std::string name = folder_.File("n.dic");
+  Dll().SetDictionary(name.c_str());
+  const auto l = static_cast<int32_t>(name.size());
+  const Result exact = ExceptionsFileName(l + 1);
+  EXPECT_EQ(exact.code, 0);
+  EXPECT_EQ(exact.length, l);
+  EXPECT_EQ(exact.text, name);
+  const Result short_by_one = ExceptionsFileName(l);
+  EXPECT_EQ(short_by_one.code, -3);
+  EXPECT_EQ(short_by_one.length, l);
+}
+
+TEST_F(Dictionary, DefaultNameIsNextToTheTestProgram) {
+  EXPECT_EQ(Text{InitialExceptionsFileName()}, Narrow(ProgramFolder()) + "zarvo_ua.dic");
+}
+
+}  // namespace
+}  // namespace zarvo_test

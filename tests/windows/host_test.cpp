@@ -1,0 +1,121 @@
+// Start-up: the dictionary lies next to the host executable. A copy of this
+// program in a fresh temporary folder (its name has Cyrillic letters) loads
+// the DLL and reports what it found.
+#include <gtest/gtest.h>
+
+#include "dll.h"
+#include "sha256.h"
+
+namespace zarvo_test {
+
+int RunHostChild(const std::wstring& dll) {
+  std::string error;
+  if (!LoadDllForTests(dll, &error)) return 3;
+  const std::string report = InitialExceptionsFileName() + "\n" +
+                             MaleGenitive("Ігор"_cp).bytes + "\n" +
+                             MaleGenitive("Захар"_cp).bytes + "\n";
+  return WriteBytes(ProgramFolder() + L"report.txt", report) ? 0 : 4;
+}
+
+namespace {
+
+struct HostRun {
+  DWORD exit_code = 0xFFFFFFFF;
+  std::string file_name;  // GetExceptionsFileName right after loading
+  Text igor, zakhar;      // the genitives of «Ігор» and «Захар»
+};
+
+// Runs a copy of this program from folder, with another current folder.
+HostRun RunHost(const TempFolder& folder, const TempFolder& current) {
+  HostRun run;
+  wchar_t self[32768];
+  const DWORD n = GetModuleFileNameW(nullptr, self, 32768);
+  if (n == 0 || n >= 32768) return run;
+  const std::wstring host = folder.WideFile(L"host.exe");
+  if (!CopyFileW(self, host.c_str(), FALSE)) return run;
+
+  std::wstring command = L"\"" + host + L"\" --child \"" + DllPath() + L"\"";
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  if (!CreateProcessW(host.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                      current.path().c_str(), &startup, &process)) {
+    return run;
+  }
+  WaitForSingleObject(process.hProcess, 60000);
+  GetExitCodeProcess(process.hProcess, &run.exit_code);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+
+  std::string report;
+  if (ReadBytes(folder.WideFile(L"report.txt"), &report)) {
+    std::string* fields[] = {&run.file_name, &run.igor.bytes, &run.zakhar.bytes};
+    std::size_t start = 0;
+    for (std::string* field : fields) {
+      const std::size_t end = report.find('\n', start);
+      if (end == std::string::npos) break;
+      *field = report.substr(start, end - start);
+      start = end + 1;
+    }
+  }
+  DeleteFileW(folder.WideFile(L"report.txt").c_str());
+  return run;
+}
+
+TEST(HostStartUp, MissingDictionaryIsWrittenNextToTheHostProgram) {
+  TempFolder folder, current;
+  const HostRun run = RunHost(folder, current);
+  ASSERT_EQ(run.exit_code, 0u);
+  EXPECT_EQ(Text{run.file_name}, Narrow(folder.path()) + "\\zarvo_ua.dic");
+  std::string bytes;
+  ASSERT_TRUE(ReadBytes(folder.WideFile(L"zarvo_ua.dic"), &bytes));
+  EXPECT_EQ(bytes.size(), kBuiltinDictionarySize);
+  EXPECT_EQ(Sha256Hex(bytes), kBuiltinDictionarySha256);
+  EXPECT_EQ(run.igor, "Ігоря"_cp);
+  EXPECT_EQ(run.zakhar, "Захара"_cp);
+  EXPECT_FALSE(FileExists(current.WideFile(L"zarvo_ua.dic")));
+
+  // The second start reads the file it wrote.
+  const HostRun again = RunHost(folder, current);
+  ASSERT_EQ(again.exit_code, 0u);
+  EXPECT_EQ(again.igor, "Ігоря"_cp);
+  std::string after;
+  ASSERT_TRUE(ReadBytes(folder.WideFile(L"zarvo_ua.dic"), &after));
+  EXPECT_EQ(after, bytes);
+}
+
+TEST(HostStartUp, ExistingDictionaryIsReadAndLeftAlone) {
+  TempFolder folder, current;
+  const std::string own = std::string("[МягкаяР]\r\nЗахар\r\n"_cp);
+  ASSERT_TRUE(WriteBytes(folder.WideFile(L"zarvo_ua.dic"), own));
+  const HostRun run = RunHost(folder, current);
+  ASSERT_EQ(run.exit_code, 0u);
+  EXPECT_EQ(run.zakhar, "Захаря"_cp);
+  EXPECT_EQ(run.igor, "Ігора"_cp);
+  std::string bytes;
+  ASSERT_TRUE(ReadBytes(folder.WideFile(L"zarvo_ua.dic"), &bytes));
+  EXPECT_EQ(bytes, own);
+}
+
+// A dictionary that cannot be read at start-up: the library starts all the
+// same, with no dictionary, and does not touch the file.
+TEST(HostStartUp, UnreadableDictionaryStartsWithNone) {
+  TempFolder folder, current;
+  const std::wstring path = folder.WideFile(L"zarvo_ua.dic");
+  const std::string own = std::string("[МягкаяР]\r\nЗахар\r\n"_cp);
+  ASSERT_TRUE(WriteBytes(path, own));
+  HANDLE writer = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(writer, INVALID_HANDLE_VALUE);
+  const HostRun run = RunHost(folder, current);
+  CloseHandle(writer);
+  ASSERT_EQ(run.exit_code, 0u);
+  EXPECT_EQ(run.zakhar, "Захара"_cp);
+  EXPECT_EQ(run.igor, "Ігора"_cp);
+  std::string bytes;
+  ASSERT_TRUE(ReadBytes(path, &bytes));
+  EXPECT_EQ(bytes, own);
+}
+
+}  // namespace
+}  // namespace zarvo_test
