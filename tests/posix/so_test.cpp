@@ -1,0 +1,308 @@
+// libzarvo_ua.so as a program loads it: dlopen, the 16 symbols, a few calls,
+// and the dictionary next to the host executable. Run as
+// "zarvo_so_test --child LIBRARY" it is the small host program of the
+// start-up tests instead.
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/cp1251.h"
+#include "sha256.h"
+#include "zarvo_ua.h"
+
+namespace {
+
+using zarvo::operator""_cp;
+using zarvo_test::kBuiltinDictionarySha256;
+using zarvo_test::kBuiltinDictionarySize;
+using zarvo_test::Sha256Hex;
+
+const char* const kFlatFunctions[] = {
+    "SetDictionary",    "GetExceptionsFileName", "UpdateExceptions",        "SetMessageProc",
+    "SetStatusProc",    "GetFIOParts",           "GetSex",                  "GetFullAppointmentZarvo",
+    "GetOfficeZarvo",   "GetAppointmentZarvo",   "GetIFZarvoFS",            "GetIFZarvo",
+    "GetFIOZarvoFSAS",  "GetFIOZarvoFS",         "GetFIOZarvoAS",           "GetFIOZarvo",
+};
+
+struct Library {
+  void* handle = nullptr;
+  decltype(&::SetDictionary) SetDictionary = nullptr;
+  decltype(&::GetExceptionsFileName) GetExceptionsFileName = nullptr;
+  decltype(&::UpdateExceptions) UpdateExceptions = nullptr;
+  decltype(&::GetSex) GetSex = nullptr;
+  decltype(&::GetFIOParts) GetFIOParts = nullptr;
+  decltype(&::GetFIOZarvo) GetFIOZarvo = nullptr;
+  decltype(&::GetFIOZarvoFSAS) GetFIOZarvoFSAS = nullptr;
+  decltype(&::GetFullAppointmentZarvo) GetFullAppointmentZarvo = nullptr;
+
+  bool Open(const char* path) {
+    handle = dlopen(path, RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr) return false;
+    auto get = [this](auto& slot, const char* name) {
+      slot = reinterpret_cast<std::remove_reference_t<decltype(slot)>>(dlsym(handle, name));
+    };
+    get(SetDictionary, "SetDictionary");
+    get(GetExceptionsFileName, "GetExceptionsFileName");
+    get(UpdateExceptions, "UpdateExceptions");
+    get(GetSex, "GetSex");
+    get(GetFIOParts, "GetFIOParts");
+    get(GetFIOZarvo, "GetFIOZarvo");
+    get(GetFIOZarvoFSAS, "GetFIOZarvoFSAS");
+    get(GetFullAppointmentZarvo, "GetFullAppointmentZarvo");
+    return SetDictionary && GetExceptionsFileName && UpdateExceptions && GetSex && GetFIOParts &&
+           GetFIOZarvo && GetFIOZarvoFSAS && GetFullAppointmentZarvo;
+  }
+
+  std::string FileName() const {
+    char buffer[4096];
+    int32_t length = sizeof buffer;
+    return GetExceptionsFileName(buffer, &length) == 0 ? std::string(buffer) : "?";
+  }
+
+  // The first name in the genitive as a man's: «Ігоря» only while the
+  // dictionary lists «ігор» as softening its р.
+  std::string MaleGenitive(std::string_view first_name) const {
+    const std::string name(first_name);
+    char buffer[256];
+    int32_t length = sizeof buffer;
+    GetFIOZarvo("", name.c_str(), "", 1, 2, buffer, &length);
+    return buffer;
+  }
+};
+
+Library g_library;
+std::string g_initial_name;
+
+std::string Dir(const std::string& path) { return path.substr(0, path.rfind('/') + 1); }
+
+std::string SelfPath() {
+  char path[4096];
+  const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+  return n > 0 ? std::string(path, static_cast<std::size_t>(n)) : std::string();
+}
+
+bool ReadFile(const std::string& path, std::string* bytes) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream s;
+  s << in.rdbuf();
+  *bytes = s.str();
+  return true;
+}
+
+bool WriteFile(const std::string& path, std::string_view bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return static_cast<bool>(out);
+}
+
+class TempFolder {
+ public:
+  TempFolder() {
+    std::string pattern = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") +
+                          "/zarvo_тест_XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr) std::abort();
+    path_ = pattern;
+  }
+  ~TempFolder() {
+    const std::string command = "rm -rf '" + path_ + "'";
+    if (std::system(command.c_str()) != 0) std::fprintf(stderr, "cannot remove %s\n", path_.c_str());
+  }
+  const std::string& path() const { return path_; }
+  std::string File(const std::string& name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_;
+};
+
+// --- Child mode ------------------------------------------------------------
+
+int RunChild(const char* library) {
+  if (!g_library.Open(library)) return 3;
+  std::string report = g_library.FileName() + "\n" + g_library.MaleGenitive("Ігор"_cp) + "\n" +
+                       g_library.MaleGenitive("Захар"_cp) + "\n";
+  // Unloading runs the unload hook and loading again starts afresh.
+  g_library.SetDictionary("/nonexistent/folder/x.dic");
+  dlclose(g_library.handle);
+  if (!g_library.Open(library)) return 5;
+  report += g_library.FileName() + "\n";
+  // Exit with the library still loaded.
+  return WriteFile(Dir(SelfPath()) + "report.txt", report) ? 0 : 4;
+}
+
+struct HostRun {
+  int status = -1;
+  std::vector<std::string> lines;
+};
+
+// Runs a copy of this program from folder, in another current folder.
+HostRun RunHost(const TempFolder& folder, const TempFolder& current) {
+  HostRun run;
+  const std::string host = folder.File("host");
+  std::string self;
+  if (!ReadFile(SelfPath(), &self) || !WriteFile(host, self) || chmod(host.c_str(), 0755) != 0) {
+    return run;
+  }
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (chdir(current.path().c_str()) != 0) _exit(126);
+    execl(host.c_str(), host.c_str(), "--child", ZARVO_SO_PATH, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
+  std::string report;
+  if (ReadFile(folder.File("report.txt"), &report)) {
+    std::istringstream lines(report);
+    for (std::string line; std::getline(lines, line);) run.lines.push_back(line);
+  }
+  unlink(folder.File("report.txt").c_str());
+  return run;
+}
+
+// --- Tests -------------------------------------------------------------------
+
+TEST(SharedLibrary, ExportsTheSixteenFlatFunctions) {
+  for (const char* name : kFlatFunctions) {
+    EXPECT_NE(dlsym(g_library.handle, name), nullptr) << name;
+  }
+  EXPECT_EQ(dlsym(g_library.handle, "_ZN5zarvo7library8ShutdownEv"), nullptr);
+}
+
+TEST(SharedLibrary, DeclinesAndPlacesTexts) {
+  EXPECT_EQ(g_library.GetSex(std::string("Іванович"_cp).c_str()), 1);
+  EXPECT_EQ(g_library.GetSex(nullptr), -1);
+
+  const std::string expected(std::string("Коваленку Петру Івановичу"_cp));
+  const std::string last("Коваленко"_cp), first("Петро"_cp), middle("Іванович"_cp);
+  std::vector<char> buffer(expected.size() + 1, 'x');
+  auto length = static_cast<int32_t>(buffer.size());
+  EXPECT_EQ(g_library.GetFIOZarvo(last.c_str(), first.c_str(), middle.c_str(), 1, 3, buffer.data(),
+                                  &length),
+            0);
+  EXPECT_EQ(length, static_cast<int32_t>(expected.size()));
+  EXPECT_EQ(std::string(buffer.data()), expected);
+
+  length = static_cast<int32_t>(expected.size());
+  EXPECT_EQ(g_library.GetFIOZarvo(last.c_str(), first.c_str(), middle.c_str(), 1, 3, buffer.data(),
+                                  &length),
+            -3);
+  EXPECT_EQ(length, static_cast<int32_t>(expected.size()));
+
+  length = 4;
+  EXPECT_EQ(g_library.GetFIOZarvo(last.c_str(), first.c_str(), middle.c_str(), 256, 0, buffer.data(),
+                                  &length),
+            -1);
+  EXPECT_EQ(length, 24);
+
+  char job[128];
+  length = sizeof job;
+  EXPECT_EQ(g_library.GetFullAppointmentZarvo(std::string("начальник відділу кадрів"_cp).c_str(),
+                                              std::string("відділ кадрів"_cp).c_str(), 3, job,
+                                              &length),
+            0);
+  EXPECT_EQ(std::string(job), "начальнику відділу кадрів"_cp);
+}
+
+TEST(SharedLibrary, SplitsAFullName) {
+  char last[16], first[16], middle[4];
+  FIOPartsRecord parts{last, first, middle, sizeof last, sizeof first, sizeof middle};
+  EXPECT_EQ(g_library.GetFIOParts(std::string("Коваленко Петро Іванович"_cp).c_str(), &parts), -5);
+  EXPECT_EQ(parts.nLastName, 9);
+  EXPECT_EQ(parts.nFirstName, 5);
+  EXPECT_EQ(parts.nMiddleName, 8);
+  EXPECT_EQ(std::string(last), "Коваленко"_cp);
+  EXPECT_EQ(std::string(first), "Петро"_cp);
+}
+
+TEST(SharedLibrary, DefaultDictionaryIsNextToTheTestProgram) {
+  EXPECT_EQ(g_initial_name, Dir(SelfPath()) + "zarvo_ua.dic");
+}
+
+// Every test process works on a dictionary file of its own, so that test
+// programs running at the same time do not share the one next to them.
+TempFolder* g_baseline_folder = nullptr;
+std::string BaselineFile() { return g_baseline_folder->File("baseline.dic"); }
+
+class Dictionary : public testing::Test {
+ protected:
+  void TearDown() override { g_library.SetDictionary(BaselineFile().c_str()); }
+  TempFolder folder_;
+};
+
+TEST_F(Dictionary, MissingFileIsCreatedAndAMissingFolderFails) {
+  const std::string name = folder_.File("new.dic");
+  EXPECT_EQ(g_library.SetDictionary(name.c_str()), 1);
+  std::string bytes;
+  ASSERT_TRUE(ReadFile(name, &bytes));
+  EXPECT_EQ(bytes.size(), kBuiltinDictionarySize);
+  EXPECT_EQ(Sha256Hex(bytes), kBuiltinDictionarySha256);
+  EXPECT_EQ(g_library.FileName(), name);
+
+  ASSERT_TRUE(WriteFile(folder_.File("empty.dic"), ""));
+  EXPECT_EQ(g_library.SetDictionary(folder_.File("empty.dic").c_str()), 1);
+  EXPECT_EQ(g_library.MaleGenitive("Ігор"_cp), "Ігора"_cp);
+
+  EXPECT_EQ(g_library.SetDictionary(folder_.File("missing/x.dic").c_str()), 0);
+  EXPECT_EQ(g_library.MaleGenitive("Ігор"_cp), "Ігоря"_cp);
+  EXPECT_EQ(g_library.SetDictionary(folder_.path().c_str()), 0);
+  EXPECT_EQ(g_library.SetDictionary(nullptr), 0);
+  EXPECT_EQ(g_library.FileName(), "");
+}
+
+TEST(HostStartUp, DictionaryIsWrittenNextToTheHostProgramAndReadThere) {
+  TempFolder folder, current;
+  const HostRun first = RunHost(folder, current);
+  ASSERT_EQ(first.status, 0);
+  ASSERT_EQ(first.lines.size(), 4u);
+  EXPECT_EQ(first.lines[0], folder.File("zarvo_ua.dic"));
+  EXPECT_EQ(first.lines[1], "Ігоря"_cp);
+  EXPECT_EQ(first.lines[2], "Захара"_cp);
+  EXPECT_EQ(first.lines[3], folder.File("zarvo_ua.dic")) << "loading again starts afresh";
+  std::string bytes;
+  ASSERT_TRUE(ReadFile(folder.File("zarvo_ua.dic"), &bytes));
+  EXPECT_EQ(bytes.size(), kBuiltinDictionarySize);
+  EXPECT_EQ(Sha256Hex(bytes), kBuiltinDictionarySha256);
+  EXPECT_NE(access(current.File("zarvo_ua.dic").c_str(), F_OK), 0);
+
+  const std::string own = std::string("[МягкаяР]\r\nЗахар\r\n"_cp);
+  ASSERT_TRUE(WriteFile(folder.File("zarvo_ua.dic"), own));
+  const HostRun second = RunHost(folder, current);
+  ASSERT_EQ(second.status, 0);
+  ASSERT_EQ(second.lines.size(), 4u);
+  EXPECT_EQ(second.lines[1], "Ігора"_cp);
+  EXPECT_EQ(second.lines[2], "Захаря"_cp);
+  ASSERT_TRUE(ReadFile(folder.File("zarvo_ua.dic"), &bytes));
+  EXPECT_EQ(bytes, own);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 3 && std::strcmp(argv[1], "--child") == 0) return RunChild(argv[2]);
+  testing::InitGoogleTest(&argc, argv);
+  if (!GTEST_FLAG_GET(list_tests)) {
+    if (!g_library.Open(ZARVO_SO_PATH)) {
+      std::fprintf(stderr, "cannot load %s: %s\n", ZARVO_SO_PATH, dlerror());
+      return 2;
+    }
+    g_initial_name = g_library.FileName();
+    g_baseline_folder = new TempFolder;
+    if (g_library.SetDictionary(BaselineFile().c_str()) != 1) return 2;
+  }
+  const int result = RUN_ALL_TESTS();
+  delete g_baseline_folder;
+  return result;
+}
