@@ -11,9 +11,15 @@ namespace zarvo_test {
 int RunHostChild(const std::wstring& dll) {
   std::string error;
   if (!LoadDllForTests(dll, &error)) return 3;
-  const std::string report = InitialExceptionsFileName() + "\n" +
-                             MaleGenitive("Ігор"_cp).bytes + "\n" +
-                             MaleGenitive("Захар"_cp).bytes + "\n";
+  std::string report = InitialExceptionsFileName() + "\n" + MaleGenitive("Ігор"_cp).bytes +
+                       "\n" + MaleGenitive("Захар"_cp).bytes + "\n";
+  // FreeLibrary unloads it (DLL_PROCESS_DETACH), and loading it again starts
+  // afresh with the default file name.
+  Dll().SetDictionary("C:\\nonexistent\\folder\\x.dic");
+  if (!FreeLibrary(Dll().module) || GetModuleHandleW(dll.c_str()) != nullptr) return 5;
+  if (!LoadDllForTests(dll, &error)) return 6;
+  report += InitialExceptionsFileName() + "\n";
+  // Exits with the DLL still loaded.
   return WriteBytes(ProgramFolder() + L"report.txt", report) ? 0 : 4;
 }
 
@@ -23,6 +29,7 @@ struct HostRun {
   DWORD exit_code = 0xFFFFFFFF;
   std::string file_name;  // GetExceptionsFileName right after loading
   Text igor, zakhar;      // the genitives of «Ігор» and «Захар»
+  std::string reloaded_file_name;  // the same after FreeLibrary and LoadLibrary
 };
 
 // Runs a copy of this program from folder, with another current folder.
@@ -38,7 +45,7 @@ HostRun RunHost(const TempFolder& folder, const TempFolder& current) {
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};
-  if (!CreateProcessW(host.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+  if (!CreateProcessW(host.c_str(), command.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr,
                       current.path().c_str(), &startup, &process)) {
     return run;
   }
@@ -49,7 +56,8 @@ HostRun RunHost(const TempFolder& folder, const TempFolder& current) {
 
   std::string report;
   if (ReadBytes(folder.WideFile(L"report.txt"), &report)) {
-    std::string* fields[] = {&run.file_name, &run.igor.bytes, &run.zakhar.bytes};
+    std::string* fields[] = {&run.file_name, &run.igor.bytes, &run.zakhar.bytes,
+                             &run.reloaded_file_name};
     std::size_t start = 0;
     for (std::string* field : fields) {
       const std::size_t end = report.find('\n', start);
@@ -67,6 +75,7 @@ TEST(HostStartUp, MissingDictionaryIsWrittenNextToTheHostProgram) {
   const HostRun run = RunHost(folder, current);
   ASSERT_EQ(run.exit_code, 0u);
   EXPECT_EQ(Text{run.file_name}, Narrow(folder.path()) + "\\zarvo_ua.dic");
+  EXPECT_EQ(Text{run.reloaded_file_name}, run.file_name) << "loading again starts afresh";
   std::string bytes;
   ASSERT_TRUE(ReadBytes(folder.WideFile(L"zarvo_ua.dic"), &bytes));
   EXPECT_EQ(bytes.size(), kBuiltinDictionarySize);
