@@ -1,0 +1,60 @@
+// The command line of zarvo-ua: commands, options and the usage text.
+#ifndef ZARVO_CLI_COMMAND_LINE_H_
+#define ZARVO_CLI_COMMAND_LINE_H_
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zarvo::cli {
+
+// Exit status of the tool.
+enum ExitCode : int {
+  kExitOk = 0,
+  kExitInputError = 1,  // text without a Windows-1251 form, sex not found, bad batch lines
+  kExitUsageError = 2,  // unknown command or option, bad case, missing argument
+  kExitFileError = 3,   // a file could not be read, or the output could not be written
+};
+
+enum class Command { kName, kTitle, kOffice, kSplit, kSex, kBatch, kHelp, kVersion };
+
+enum class SexChoice { kFromPatronymic, kMale, kFemale };
+
+struct Options {
+  Command command = Command::kHelp;
+  Command batch_kind = Command::kName;  // what each batch line is
+  std::vector<std::string> operands;    // after the command (and the batch kind)
+  int case_number = 0;                  // 1..7; 0 when not given
+  bool all_cases = false;
+  SexChoice sex = SexChoice::kFromPatronymic;
+  bool check_sex = false;
+  std::optional<std::string> office;
+  std::optional<std::string> dictionary_file;
+  bool quiet = false;
+};
+
+struct ParsedCommandLine {
+  bool ok = false;
+  Options options;
+  std::string error;  // when not ok: what is wrong, for the user
+};
+
+ParsedCommandLine ParseCommandLine(int argc, char** argv);
+
+// The case number 1..7 of a number or a case name (English or Ukrainian,
+// letter case ignored); 0 when the text names no case.
+int ParseCaseName(std::string_view text);
+
+// Names of case 1..7 for display.
+std::string_view UkrainianCaseName(int case_number);
+std::string_view EnglishCaseName(int case_number);
+
+std::string_view CommandName(Command command);
+
+extern const char kProgramName[];
+std::string UsageText();
+
+}  // namespace zarvo::cli
+
+#endif  // ZARVO_CLI_COMMAND_LINE_H_

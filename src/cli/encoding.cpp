@@ -1,0 +1,71 @@
+#include "cli/encoding.h"
+
+#include <cstdio>
+
+#include "core/cp1251.h"
+
+namespace zarvo::cli {
+
+namespace {
+
+Conversion Describe(std::string_view utf8, std::string* problem) {
+  std::size_t pos = 0;
+  int character = 1;
+  char number[64];
+  while (pos < utf8.size()) {
+    const std::size_t start = pos;
+    const char32_t code_point = cp1251_detail::DecodeUtf8(utf8, pos);
+    if (code_point == 0xFFFFFFFF) {
+      std::snprintf(number, sizeof number, "byte 0x%02X at character %d is not valid UTF-8",
+                    static_cast<unsigned>(static_cast<unsigned char>(utf8[start])), character);
+      *problem = number;
+      return Conversion::kNotUtf8;
+    }
+    if (cp1251_detail::ByteOf(code_point) < 0) {
+      std::snprintf(number, sizeof number, " (U+%04X) at character %d has no Windows-1251 form",
+                    static_cast<unsigned>(code_point), character);
+      *problem = "\"" + std::string(utf8.substr(start, pos - start)) + "\"" + number;
+      return Conversion::kNoCp1251Form;
+    }
+    ++character;
+  }
+  *problem = "the text is not valid UTF-8";
+  return Conversion::kNotUtf8;
+}
+
+}  // namespace
+
+Conversion ToCp1251(std::string_view utf8, std::string* out, std::string* problem) {
+  if (Utf8ToCp1251(utf8, out)) return Conversion::kDone;
+  return Describe(utf8, problem);
+}
+
+void AppendUtf8(std::string_view cp1251, std::string* out) {
+  for (const char c : cp1251) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x80) {
+      out->push_back(c);
+      continue;
+    }
+    char32_t cp = cp1251_detail::kHighHalf[byte - 0x80];
+    if (cp == 0) cp = 0xFFFD;
+    if (cp < 0x800) {
+      out->push_back(static_cast<char>(0xC0 | (cp >> 6)));
+      out->push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+      out->push_back(static_cast<char>(0xE0 | (cp >> 12)));
+      out->push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+      out->push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+  }
+}
+
+std::size_t Utf8Length(std::string_view utf8) {
+  std::size_t n = 0;
+  for (const char c : utf8) {
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+  }
+  return n;
+}
+
+}  // namespace zarvo::cli

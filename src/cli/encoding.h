@@ -1,0 +1,36 @@
+// UTF-8 at the tool's edges, Windows-1251 inside.
+#ifndef ZARVO_CLI_ENCODING_H_
+#define ZARVO_CLI_ENCODING_H_
+
+#include <string>
+#include <string_view>
+
+namespace zarvo::cli {
+
+enum class Conversion {
+  kDone,
+  kNotUtf8,        // the bytes are not UTF-8
+  kNoCp1251Form,   // a character that Windows-1251 lacks
+};
+
+// Converts UTF-8 to Windows-1251 into *out (its capacity is reused). When it
+// fails, *problem tells what is wrong with the first offending character:
+// «"中" (U+4E2D) at character 6 has no Windows-1251 form» or «byte 0xFF at
+// character 6 is not valid UTF-8».
+Conversion ToCp1251(std::string_view utf8, std::string* out, std::string* problem);
+
+// Appends the UTF-8 form of Windows-1251 text to *out.
+void AppendUtf8(std::string_view cp1251, std::string* out);
+
+inline std::string ToUtf8(std::string_view cp1251) {
+  std::string out;
+  AppendUtf8(cp1251, &out);
+  return out;
+}
+
+// Number of characters of valid UTF-8 text (for aligning columns).
+std::size_t Utf8Length(std::string_view utf8);
+
+}  // namespace zarvo::cli
+
+#endif  // ZARVO_CLI_ENCODING_H_

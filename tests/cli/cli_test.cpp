@@ -1,0 +1,608 @@
+// Runs the zarvo-ua tool as a user would and checks what it writes and the
+// exit status it returns.
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+extern char** environ;
+
+namespace {
+
+using ::testing::AllOf;
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+using ::testing::StartsWith;
+
+constexpr int kOk = 0;
+constexpr int kInputError = 1;
+constexpr int kUsageError = 2;
+constexpr int kFileError = 3;
+
+struct Outcome {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+int WaitFor(pid_t pid) {
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+class CliTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/zarvo-cli-test-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  std::string PathOf(const std::string& name) const { return dir_ + "/" + name; }
+
+  std::string WriteFile(const std::string& name, const std::string& bytes) const {
+    const std::string path = PathOf(name);
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+
+  // Runs the tool with input on standard input; standard output goes to
+  // out_path (a file of the test directory unless given).
+  Outcome Run(const std::vector<std::string>& args, const std::string& input = "",
+              std::string out_path = "") const {
+    const std::string in_path = WriteFile("stdin", input);
+    const bool own_out = out_path.empty();
+    if (own_out) out_path = PathOf("stdout");
+    const std::string err_path = PathOf("stderr");
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, in_path.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    Outcome outcome;
+    pid_t pid = 0;
+    std::vector<char*> argv = Argv(args);
+    const int spawned = posix_spawn(&pid, ZARVO_CLI_PATH, &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+      ADD_FAILURE() << "cannot start " << ZARVO_CLI_PATH;
+      return outcome;
+    }
+    outcome.status = WaitFor(pid);
+    if (own_out) outcome.out = ReadFile(out_path);
+    outcome.err = ReadFile(err_path);
+    return outcome;
+  }
+
+  // Runs the tool with standard error on a pseudo-terminal; outcome.err is
+  // what the terminal received.
+  Outcome RunWithTerminal(const std::vector<std::string>& args, const std::string& input) const {
+    Outcome outcome;
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) {
+      ADD_FAILURE() << "no pseudo-terminal";
+      return outcome;
+    }
+    const std::string terminal = ptsname(master);
+    const std::string in_path = WriteFile("stdin", input);
+    const std::string out_path = PathOf("stdout");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, in_path.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, terminal.c_str(), O_RDWR | O_NOCTTY, 0);
+    pid_t pid = 0;
+    std::vector<char*> argv = Argv(args);
+    const int spawned = posix_spawn(&pid, ZARVO_CLI_PATH, &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+      close(master);
+      ADD_FAILURE() << "cannot start " << ZARVO_CLI_PATH;
+      return outcome;
+    }
+    // Read until the tool has closed its end (read then fails with EIO).
+    char buffer[4096];
+    for (;;) {
+      pollfd p{master, POLLIN, 0};
+      if (poll(&p, 1, 20000) <= 0) break;
+      const ssize_t n = read(master, buffer, sizeof buffer);
+      if (n <= 0) break;
+      outcome.err.append(buffer, static_cast<std::size_t>(n));
+    }
+    outcome.status = WaitFor(pid);
+    close(master);
+    outcome.out = ReadFile(out_path);
+    return outcome;
+  }
+
+ private:
+  static std::vector<char*> Argv(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>("zarvo-ua"));
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    return argv;
+  }
+
+  std::string dir_;
+};
+
+// --- One request, one case ----------------------------------------------------
+
+struct DeclineCase {
+  std::vector<std::string> args;
+  std::string expected;
+};
+
+TEST_F(CliTest, DeclinesIntoOneCase) {
+  const DeclineCase cases[] = {
+      // A full name as one text, the sex found from the patronymic.
+      {{"name", "Коваленко Петро Іванович", "--case", "3"}, "Коваленку Петру Івановичу"},
+      {{"name", "Коваленко Петро Іванович", "--case", "2"}, "Коваленка Петра Івановича"},
+      {{"name", "Шевченко Тарас Григорович", "-c", "5"}, "Шевченком Тарасом Григоровичем"},
+      // Case names, in English and Ukrainian, letter case ignored; -c3 and --case=3.
+      {{"name", "Коваленко Петро Іванович", "--case", "genitive"}, "Коваленка Петра Івановича"},
+      {{"name", "Коваленко Петро Іванович", "--case", "Родовий"}, "Коваленка Петра Івановича"},
+      {{"name", "Коваленко Петро Іванович", "--case", "DAT"}, "Коваленку Петру Івановичу"},
+      {{"name", "Коваленко Петро Іванович", "-c3"}, "Коваленку Петру Івановичу"},
+      {{"name", "Коваленко Петро Іванович", "--case=3"}, "Коваленку Петру Івановичу"},
+      // Options before the command and the text.
+      {{"-c", "3", "name", "Коваленко Петро Іванович"}, "Коваленку Петру Івановичу"},
+      // Three parts, and parts with an empty surname.
+      {{"name", "Коваленко", "Петро", "Іванович", "-c", "3"}, "Коваленку Петру Івановичу"},
+      {{"name", "", "Петро", "Іванович", "-c", "2"}, "Петра Івановича"},
+      // Feminine: found from the patronymic, and given.
+      {{"name", "Коваленко Олена Петрівна", "-c", "3"}, "Коваленко Олені Петрівні"},
+      {{"name", "Коваленко Олена Петрівна", "--sex", "f", "-c", "3"}, "Коваленко Олені Петрівні"},
+      {{"name", "Коваленко Олена Іванівна", "-c", "instrumental"}, "Коваленко Оленою Іванівною"},
+      // The given sex decides when there is no patronymic, in either alphabet.
+      {{"name", "Коваленко", "Петро", "--sex", "m", "-c", "3"}, "Коваленку Петру"},
+      {{"name", "Коваленко", "Петро", "--sex", "м", "-c", "3"}, "Коваленку Петру"},
+      {{"name", "Коваленко Олена", "--sex", "ж", "-c", "3"}, "Коваленко Олені"},
+      // Job titles and departments.
+      {{"title", "начальник відділу кадрів", "--office", "відділ кадрів", "--case", "3"},
+       "начальнику відділу кадрів"},
+      {{"title", "начальник", "відділу", "кадрів", "-o", "відділ кадрів", "-c", "3"},
+       "начальнику відділу кадрів"},
+      {{"title", "Директор", "-c", "3"}, "директору"},
+      {{"office", "відділ кадрів", "-c", "2"}, "відділу кадрів"},
+      {{"office", "Відділ кадрів", "-c", "1"}, "відділ кадрів"},
+      // Text that begins with a hyphen after "--".
+      {{"sex", "--", "-вна"}, "ж"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    const Outcome r = Run(c.args);
+    EXPECT_EQ(r.status, kOk);
+    EXPECT_EQ(r.out, c.expected + "\n");
+    EXPECT_THAT(r.err, IsEmpty());
+  }
+}
+
+// --- All seven cases ---------------------------------------------------------
+
+TEST_F(CliTest, ShowsAllSevenCasesAsAnAlignedTable) {
+  for (const auto& args : {std::vector<std::string>{"name", "Коваленко Петро Іванович", "--all"},
+                           std::vector<std::string>{"name", "Коваленко Петро Іванович"}}) {
+    SCOPED_TRACE(::testing::PrintToString(args));
+    const Outcome r = Run(args);
+    ASSERT_EQ(r.status, kOk);
+    EXPECT_THAT(r.err, IsEmpty());
+    const std::vector<std::string> rows = Lines(r.out);
+    ASSERT_EQ(rows.size(), 7u);
+    const char* const names[] = {"називний", "родовий", "давальний", "знахідний",
+                                 "орудний",  "місцевий", "кличний"};
+    const char* const english[] = {"nominative", "genitive", "dative", "accusative",
+                                   "instrumental", "locative", "vocative"};
+    for (int i = 0; i < 7; ++i) {
+      EXPECT_THAT(rows[i], StartsWith(std::to_string(i + 1) + "  " + names[i]));
+      EXPECT_THAT(rows[i], HasSubstr(english[i]));
+    }
+    EXPECT_THAT(rows[0], EndsWith("Коваленко Петро Іванович"));
+    EXPECT_THAT(rows[1], EndsWith("Коваленка Петра Івановича"));
+    EXPECT_THAT(rows[2], EndsWith("Коваленку Петру Івановичу"));
+    EXPECT_THAT(rows[4], EndsWith("Коваленком Петром Івановичем"));
+    // The declined names start in the same character column in every row.
+    auto column = [](const std::string& row, const std::string& result) {
+      const std::string before = row.substr(0, row.rfind(result));
+      std::size_t characters = 0;
+      for (const char c : before) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+      return characters;
+    };
+    EXPECT_EQ(column(rows[0], "Коваленко Петро Іванович"), column(rows[4], "Коваленком Петром Івановичем"));
+    EXPECT_EQ(column(rows[1], "Коваленка Петра Івановича"), column(rows[2], "Коваленку Петру Івановичу"));
+  }
+}
+
+TEST_F(CliTest, ShowsAllSevenCasesOfAJobTitleWithItsDepartment) {
+  const Outcome r = Run({"title", "начальник відділу кадрів", "--office", "відділ кадрів"});
+  ASSERT_EQ(r.status, kOk);
+  const std::vector<std::string> rows = Lines(r.out);
+  ASSERT_EQ(rows.size(), 7u);
+  EXPECT_THAT(rows[0], EndsWith("начальник відділу кадрів"));
+  EXPECT_THAT(rows[2], EndsWith("начальнику відділу кадрів"));
+  EXPECT_THAT(rows[4], EndsWith("начальником відділу кадрів"));
+}
+
+// --- Split and sex -------------------------------------------------------------
+
+TEST_F(CliTest, SplitsAFullName) {
+  Outcome r = Run({"split", "Коваленко Петро Іванович"});
+  EXPECT_EQ(r.status, kOk);
+  EXPECT_EQ(r.out, "surname:     Коваленко\nfirst name:  Петро\npatronymic:  Іванович\n");
+
+  // Words beyond the second belong to the patronymic; missing parts stay empty.
+  r = Run({"split", "Коваленко Петро Іванович молодший"});
+  EXPECT_THAT(r.out, HasSubstr("patronymic:  Іванович молодший\n"));
+  r = Run({"split", "Коваленко"});
+  EXPECT_EQ(r.out, "surname:     Коваленко\nfirst name:  \npatronymic:  \n");
+}
+
+TEST_F(CliTest, TellsTheSexFromThePatronymic) {
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"sex", "Іванович"}, "м"},
+      {{"sex", "Петрівна"}, "ж"},
+      {{"sex", "Коваленко Петро Іванович"}, "м"},
+      {{"sex", "Коваленко", "Олена", "Петрівна"}, "ж"},
+      {{"sex", "Мамед огли"}, "м"},
+      {{"sex", "Петро"}, "-"},
+  };
+  for (const auto& [args, expected] : cases) {
+    SCOPED_TRACE(::testing::PrintToString(args));
+    const Outcome r = Run(args);
+    EXPECT_EQ(r.status, kOk);
+    EXPECT_EQ(r.out, expected + "\n");
+  }
+}
+
+// --- The sex check and the messages of the rules ------------------------------
+
+TEST_F(CliTest, SexCheckReportsAMismatchOnStandardErrorAndUsesThePatronymic) {
+  const Outcome r = Run({"name", "Коваленко Петро Іванович", "--sex", "f", "--check-sex", "-c", "3"});
+  EXPECT_EQ(r.status, kOk);
+  EXPECT_EQ(r.out, "Коваленку Петру Івановичу\n");
+  EXPECT_EQ(r.err, "zarvo-ua: Неверно указан пол: ж. У Коваленко Петро Іванович. Правильный пол: м\n");
+}
+
+TEST_F(CliTest, SexCheckReportsAPatronymicWithoutSexAndKeepsTheGivenSex) {
+  const Outcome r = Run({"name", "Коваленко", "Петро", "", "--sex", "m", "--check-sex", "-c", "3"});
+  EXPECT_EQ(r.status, kOk);
+  EXPECT_EQ(r.out, "Коваленку Петру\n");
+  EXPECT_THAT(r.err, HasSubstr("Коваленко Петро "));
+  EXPECT_THAT(r.err, StartsWith("zarvo-ua: Невозможно определить пол"));
+}
+
+TEST_F(CliTest, SexCheckIsSilentWhenTheSexAgrees) {
+  const Outcome r = Run({"name", "Коваленко Петро Іванович", "--sex", "M", "--check-sex", "-c", "2"});
+  EXPECT_EQ(r.status, kOk);
+  EXPECT_EQ(r.out, "Коваленка Петра Івановича\n");
+  EXPECT_THAT(r.err, IsEmpty());
+}
+
+TEST_F(CliTest, WordRuleMessagesGoToStandardError) {
+  // Without the check the given sex is used even against the patronymic; the
+  // rules then cannot place the feminine «Петро» and say so.
+  const Outcome r = Run({"name", "Коваленко Петро Іванович", "--sex", "female", "-c", "3"});
+  EXPECT_EQ(r.status, kOk);
+  EXPECT_EQ(r.out, "Коваленко Петро Івановичі\n");
+  EXPECT_THAT(r.err, StartsWith("zarvo-ua: !"));
+  EXPECT_THAT(r.err, HasSubstr("петро"));
+}
+
+TEST_F(CliTest, AllCasesShowEachMessageOnce) {
+  const Outcome r = Run({"name", "Коваленко Петро Іванович", "--sex", "f", "--check-sex", "--all"});
+  EXPECT_EQ(r.status, kOk);
+  EXPECT_EQ(Lines(r.out).size(), 7u);
+  EXPECT_EQ(Lines(r.err).size(), 1u) << r.err;
+}
+
+TEST_F(CliTest, QuietDropsTheMessages) {
+  const Outcome r = Run({"name", "Коваленко Петро Іванович", "--sex", "f", "--check-sex", "-c", "3", "-q"});
+  EXPECT_EQ(r.status, kOk);
+  EXPECT_EQ(r.out, "Коваленку Петру Івановичу\n");
+  EXPECT_THAT(r.err, IsEmpty());
+}
+
+// --- Batch ----------------------------------------------------------------------
+
+TEST_F(CliTest, BatchFromStandardInputWritesOneResultALine) {
+  const std::string input =
+      "Коваленко Петро Іванович\n"
+      "\n"
+      "Шевченко Тарас Григорович\r\n"       // CR LF line end
+      "Коваленко\tОлена\tПетрівна\n"         // parts separated by TABs
+      "   \n"                                 // blanks only
+      "Коваленко Олена Петрівна";             // no end at the last line
+  const Outcome r = Run({"batch", "name", "--case", "3"}, input);
+  EXPECT_EQ(r.status, kOk);
+  EXPECT_EQ(r.out,
+            "Коваленку Петру Івановичу\n"
+            "\n"
+            "Шевченку Тарасу Григоровичу\n"
+            "Коваленко Олені Петрівні\n"
+            "\n"
+            "Коваленко Олені Петрівні\n");
+  EXPECT_THAT(r.err, IsEmpty());
+}
+
+TEST_F(CliTest, BatchFromFilesInTurn) {
+  const std::string first = WriteFile("first.txt", "\xEF\xBB\xBF" "Коваленко Петро Іванович\n\nШевченко Тарас Григорович\n");
+  const std::string second = WriteFile("second.txt", "Коваленко Олена Петрівна\n");
+  const Outcome r = Run({"batch", "name", "-c", "2", first, second});
+  EXPECT_EQ(r.status, kOk);
+  EXPECT_EQ(r.out,
+            "Коваленка Петра Івановича\n"
+            "\n"
+            "Шевченка Тараса Григоровича\n"
+            "Коваленко Олени Петрівни\n");
+  EXPECT_THAT(r.err, IsEmpty());
+
+  // "-" stands for standard input between files.
+  const Outcome mixed = Run({"batch", "name", "-c", "2", second, "-"}, "Коваленко Петро Іванович\n");
+  EXPECT_EQ(mixed.out, "Коваленко Олени Петрівни\nКоваленка Петра Івановича\n");
+}
+
+TEST_F(CliTest, BatchOfTheOtherKinds) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string input;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {{"batch", "title", "-c", "3"},
+       "начальник відділу кадрів\tвідділ кадрів\nдиректор\n",
+       "начальнику відділу кадрів\nдиректору\n"},
+      {{"batch", "title", "-c", "3", "--office", "відділ кадрів"},
+       "начальник відділу кадрів\n",
+       "начальнику відділу кадрів\n"},
+      {{"batch", "office", "-c", "2"}, "відділ кадрів\n\n", "відділу кадрів\n\n"},
+      {{"batch", "split"},
+       "Коваленко Петро Іванович\nКоваленко\n",
+       "Коваленко\tПетро\tІванович\nКоваленко\t\t\n"},
+      {{"batch", "sex"}, "Іванович\nПетрівна\nПетро\n\n", "м\nж\n-\n\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    const Outcome r = Run(c.args, c.input);
+    EXPECT_EQ(r.status, kOk);
+    EXPECT_EQ(r.out, c.expected);
+    EXPECT_THAT(r.err, IsEmpty());
+  }
+}
+
+TEST_F(CliTest, BatchAllCasesGivesSevenTabSeparatedResults) {
+  const Outcome r = Run({"batch", "name", "--all"}, "Коваленко Петро Іванович\n");
+  EXPECT_EQ(r.status, kOk);
+  EXPECT_EQ(r.out,
+            "Коваленко Петро Іванович\tКоваленка Петра Івановича\tКоваленку Петру Івановичу\t"
+            "Коваленка Петра Івановича\tКоваленком Петром Івановичем\tКоваленкові Петрові Івановичеві\t"
+            "Коваленку Петру Івановиче\n");
+}
+
+TEST_F(CliTest, BatchReportsBadLinesByNumberAndGoesOn) {
+  const std::string input =
+      "Коваленко Петро Іванович\n"
+      "Ковал中 Петро Іванович\n"       // no Windows-1251 form
+      "Коваленко Петро\n"               // no patronymic: sex not found
+      "Шевченко \xFF Григорович\n"      // not UTF-8
+      "a\tb\tc\td\n"                    // too many fields
+      "Шевченко Тарас Григорович\n";
+  const std::string file = WriteFile("names.txt", input);
+  const Outcome r = Run({"batch", "name", "-c", "3", file});
+  EXPECT_EQ(r.status, kInputError);
+  // Every line gives a line; bad lines come back unchanged.
+  EXPECT_EQ(r.out,
+            "Коваленку Петру Івановичу\n"
+            "Ковал中 Петро Іванович\n"
+            "Коваленко Петро\n"
+            "Шевченко \xFF Григорович\n"
+            "a\tb\tc\td\n"
+            "Шевченку Тарасу Григоровичу\n");
+  EXPECT_THAT(r.err, HasSubstr(file + ":2: \"中\" (U+4E2D) at character 6 has no Windows-1251 form"));
+  EXPECT_THAT(r.err, HasSubstr(file + ":3: no patronymic to tell the sex from"));
+  EXPECT_THAT(r.err, HasSubstr(file + ":4: byte 0xFF at character 10 is not valid UTF-8"));
+  EXPECT_THAT(r.err, HasSubstr(file + ":5: more than three TAB-separated fields"));
+  EXPECT_THAT(r.err, Not(HasSubstr(":1:")));
+  EXPECT_THAT(r.err, Not(HasSubstr(":6:")));
+  EXPECT_THAT(r.err, HasSubstr("4 lines were written out unchanged"));
+}
+
+TEST_F(CliTest, BatchNamesStandardInputInItsMessages) {
+  const Outcome r = Run({"batch", "name", "-c", "2"}, "Коваленко Петро Іванович\nКоваленко 😀 Іванович\n");
+  EXPECT_EQ(r.status, kInputError);
+  EXPECT_THAT(r.err, HasSubstr("<stdin>:2: \"😀\" (U+1F600)"));
+}
+
+TEST_F(CliTest, BatchSexCheckMessagesCarryTheLine) {
+  const Outcome r = Run({"batch", "name", "-c", "3", "--sex", "f", "--check-sex"},
+                        "Коваленко Олена Петрівна\nКоваленко Петро Іванович\n");
+  EXPECT_EQ(r.status, kOk);
+  EXPECT_EQ(r.out, "Коваленко Олені Петрівні\nКоваленку Петру Івановичу\n");
+  EXPECT_EQ(r.err, "zarvo-ua: <stdin>:2: Неверно указан пол: ж. У Коваленко Петро Іванович. Правильный пол: м\n");
+}
+
+TEST_F(CliTest, BatchLinesLongerThanTheReadBlock) {
+  // A line that spans several read blocks comes through whole.
+  std::string many;
+  for (int i = 0; i < 20000; ++i) many += "Петро ";
+  const Outcome r = Run({"batch", "split"}, "Коваленко " + many + "\nШевченко Тарас Григорович\n");
+  ASSERT_EQ(r.status, kOk);
+  const std::vector<std::string> rows = Lines(r.out);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_THAT(rows[0], StartsWith("Коваленко\tПетро\tПетро Петро"));
+  EXPECT_EQ(rows[0].size(), std::string("Коваленко\t").size() + many.size() - 1);
+  EXPECT_EQ(rows[1], "Шевченко\tТарас\tГригорович");
+}
+
+TEST_F(CliTest, BatchShowsProgressOnlyOnATerminal) {
+  std::string input;
+  for (int i = 0; i < 5000; ++i) input += "Коваленко Петро Іванович\n";
+  std::string expected;
+  for (int i = 0; i < 5000; ++i) expected += "Коваленку Петру Івановичу\n";
+
+  const Outcome on_terminal = RunWithTerminal({"batch", "name", "-c", "3"}, input);
+  EXPECT_EQ(on_terminal.status, kOk);
+  EXPECT_EQ(on_terminal.out, expected);
+  EXPECT_THAT(on_terminal.err, HasSubstr("lines"));
+  EXPECT_THAT(on_terminal.err, EndsWith("\r\033[K"));  // the line is cleared at the end
+
+  const Outcome to_file = Run({"batch", "name", "-c", "3"}, input);
+  EXPECT_EQ(to_file.out, expected);
+  EXPECT_THAT(to_file.err, IsEmpty());
+}
+
+TEST_F(CliTest, BatchWithAMissingFile) {
+  const std::string file = WriteFile("names.txt", "Коваленко Петро Іванович\n");
+  const Outcome r = Run({"batch", "name", "-c", "3", PathOf("missing.txt"), file});
+  EXPECT_EQ(r.status, kFileError);
+  EXPECT_THAT(r.err, HasSubstr("cannot read '" + PathOf("missing.txt") + "'"));
+  EXPECT_EQ(r.out, "Коваленку Петру Івановичу\n");  // the other file is still done
+}
+
+// --- Dictionary -------------------------------------------------------------------
+
+TEST_F(CliTest, ReadsADictionaryFileWithoutWritingIt) {
+  // Windows-1251: "[НеСклоняется]" CR LF "Коваленко" CR LF.
+  const std::string dictionary =
+      "[\xCD\xE5\xD1\xEA\xEB\xEE\xED\xFF\xE5\xF2\xF1\xFF]\r\n\xCA\xEE\xE2\xE0\xEB\xE5\xED\xEA\xEE\r\n";
+  const std::string file = WriteFile("custom.dic", dictionary);
+  const Outcome r = Run({"name", "Коваленко Петро Іванович", "-c", "3", "--dictionary", file});
+  EXPECT_EQ(r.status, kOk);
+  EXPECT_EQ(r.out, "Коваленко Петру Івановичу\n");
+  EXPECT_EQ(ReadFile(file), dictionary);
+
+  // The built-in dictionary declines the surname.
+  EXPECT_EQ(Run({"name", "Коваленко Петро Іванович", "-c", "3"}).out, "Коваленку Петру Івановичу\n");
+}
+
+TEST_F(CliTest, MissingDictionaryFileIsAnErrorAndIsNotCreated) {
+  const std::string missing = PathOf("none.dic");
+  Outcome r = Run({"name", "Коваленко Петро Іванович", "-c", "3", "-d", missing});
+  EXPECT_EQ(r.status, kFileError);
+  EXPECT_THAT(r.out, IsEmpty());
+  EXPECT_THAT(r.err, HasSubstr("cannot read the dictionary '" + missing + "': no such file"));
+  EXPECT_FALSE(std::filesystem::exists(missing));
+
+  r = Run({"office", "відділ кадрів", "-c", "3", "-d", PathOf("")});
+  EXPECT_EQ(r.status, kFileError);
+  EXPECT_THAT(r.err, HasSubstr("it is a directory"));
+}
+
+// --- Errors ---------------------------------------------------------------------
+
+struct ErrorCase {
+  std::vector<std::string> args;
+  int status;
+  std::string message;
+};
+
+TEST_F(CliTest, RefusesBadRequestsWithAMessageAndExitStatus) {
+  const ErrorCase cases[] = {
+      // Usage errors.
+      {{"name", "Коваленко Петро Іванович", "--case", "8"}, kUsageError, "bad case '8': the case number is 1 to 7"},
+      {{"name", "Коваленко Петро Іванович", "--case", "0"}, kUsageError, "bad case '0'"},
+      {{"name", "Коваленко Петро Іванович", "--case", "-1"}, kUsageError, "bad case '-1'"},
+      {{"name", "Коваленко Петро Іванович", "--case", "третій"}, kUsageError, "bad case 'третій'"},
+      {{"name", "Коваленко Петро Іванович", "--case"}, kUsageError, "option --case needs a value"},
+      {{"name", "Коваленко Петро Іванович", "-c", "2", "--all"}, kUsageError, "do not go together"},
+      {{"name", "Коваленко Петро Іванович", "--bogus"}, kUsageError, "unknown option '--bogus'"},
+      {{"name", "Коваленко Петро Іванович", "-x"}, kUsageError, "unknown option '-x'"},
+      {{"name", "Коваленко Петро Іванович", "--all=yes"}, kUsageError, "option --all takes no value"},
+      {{"name", "Коваленко Петро Іванович", "--sex", "x"}, kUsageError, "bad sex 'x'"},
+      {{"name"}, kUsageError, "'name' needs a full name"},
+      {{"title", "-c", "3"}, kUsageError, "'title' needs a job title"},
+      {{"name", "a", "b", "c", "d"}, kUsageError, "up to three parts"},
+      {{"decline", "Коваленко"}, kUsageError, "unknown command 'decline'"},
+      {{"Коваленко Петро Іванович"}, kUsageError, "zarvo-ua name \"Коваленко Петро Іванович\""},
+      {{"title", "директор", "--sex", "m"}, kUsageError, "option --sex does not apply to 'title'"},
+      {{"split", "Коваленко", "-c", "2"}, kUsageError, "option -c does not apply to 'split'"},
+      {{"batch"}, kUsageError, "batch needs the kind of its lines"},
+      {{"batch", "people"}, kUsageError, "unknown batch kind 'people'"},
+      {{"batch", "name"}, kUsageError, "'batch name' needs --case CASE or --all"},
+      // Input errors.
+      {{"name", "Ковал中 Петро Іванович", "-c", "3"}, kInputError,
+       "the full name \"Ковал中 Петро Іванович\": \"中\" (U+4E2D) at character 6 has no Windows-1251 form"},
+      {{"name", "Коваленко 😀 Іванович"}, kInputError, "\"😀\" (U+1F600) at character 11 has no Windows-1251 form"},
+      {{"name", "Коваленко", "Петро", "Іван中"}, kInputError, "the patronymic \"Іван中\""},
+      {{"title", "директор", "--office", "відділ 中"}, kInputError, "the department \"відділ 中\""},
+      {{"sex", "Іван\xC3"}, kInputError, "the text: byte 0xC3 at character 5 is not valid UTF-8"},
+      {{"split", "中"}, kInputError, "U+4E2D"},
+      {{"name", "Коваленко Петро", "-c", "3"}, kInputError,
+       "the full name \"Коваленко Петро\": no patronymic to tell the sex from; give the sex with --sex"},
+      {{"name", "Коваленко Петро Петро", "-c", "3"}, kInputError,
+       "cannot tell the sex from the patronymic \"Петро\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    const Outcome r = Run(c.args);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_THAT(r.err, AllOf(StartsWith("zarvo-ua: "), HasSubstr(c.message)));
+    EXPECT_THAT(r.out, IsEmpty());
+    if (c.status == kUsageError) {
+      EXPECT_THAT(r.err, HasSubstr("--help"));
+    }
+  }
+}
+
+TEST_F(CliTest, NoArgumentsShowsTheUsageOnStandardError) {
+  const Outcome r = Run({});
+  EXPECT_EQ(r.status, kUsageError);
+  EXPECT_THAT(r.out, IsEmpty());
+  EXPECT_THAT(r.err, StartsWith("Usage: zarvo-ua"));
+}
+
+TEST_F(CliTest, HelpShowsTheUsageAndTheExitStatuses) {
+  for (const auto& args : {std::vector<std::string>{"--help"}, std::vector<std::string>{"help"},
+                           std::vector<std::string>{"name", "-h"}}) {
+    const Outcome r = Run(args);
+    EXPECT_EQ(r.status, kOk);
+    EXPECT_THAT(r.out, StartsWith("Usage: zarvo-ua"));
+    EXPECT_THAT(r.out, AllOf(HasSubstr("batch KIND"), HasSubstr("--dictionary"), HasSubstr("Exit status"),
+                             HasSubstr("2  usage error")));
+    EXPECT_THAT(r.err, IsEmpty());
+  }
+}
+
+TEST_F(CliTest, AFailedWriteIsReported) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  Outcome r = Run({"name", "Коваленко Петро Іванович", "-c", "3"}, "", "/dev/full");
+  EXPECT_EQ(r.status, kFileError);
+  EXPECT_THAT(r.err, HasSubstr("cannot write the output"));
+
+  r = Run({"batch", "name", "-c", "3"}, "Коваленко Петро Іванович\n", "/dev/full");
+  EXPECT_EQ(r.status, kFileError);
+  EXPECT_THAT(r.err, HasSubstr("cannot write the output"));
+}
+
+}  // namespace
