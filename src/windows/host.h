@@ -21,8 +21,8 @@ HMODULE ThisModule();
 std::string HostDirectory();
 
 // Windows-1251 <-> UTF-16 with code page 1251. A character that Windows-1251
-// lacks becomes "?" (never a look-alike). ToWide fails on the one byte
-// without a character (0x98).
+// lacks becomes "?" (never a look-alike letter, which could name another
+// file). ToWide fails when the system finds a byte without a character.
 bool ToWide(std::string_view text, std::wstring* out);
 std::string FromWide(std::wstring_view text);
 

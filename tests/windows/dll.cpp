@@ -183,15 +183,15 @@ Result ExceptionsFileName(int32_t capacity) {
 
 Text MaleGenitive(std::string_view first_name) { return Fio("", first_name, "", 1, 2).text; }
 
-TempFolder::TempFolder() {
+TempFolder::TempFolder(std::wstring_view tag) {
   static int counter = 0;
   wchar_t temp[MAX_PATH + 1];
   const DWORD n = GetTempPathW(MAX_PATH + 1, temp);
   std::wstring base(temp, n);
   if (!base.empty() && base.back() == L'\\') base.pop_back();
   for (;;) {
-    path_ = base + L"\\zarvo_тест_" + std::to_wstring(GetCurrentProcessId()) + L"_" +
-            std::to_wstring(++counter);
+    path_ = base + L"\\zarvo_" + std::wstring(tag) + L"_" + std::to_wstring(GetCurrentProcessId()) +
+            L"_" + std::to_wstring(++counter);
     if (CreateDirectoryW(path_.c_str(), nullptr)) break;
     if (GetLastError() != ERROR_ALREADY_EXISTS) std::abort();
   }

@@ -131,10 +131,11 @@ std::wstring Wide(std::string_view cp1251);
 std::string Narrow(std::wstring_view wide);
 
 // A fresh folder under the temporary folder, removed with its contents.
-// Its name holds Cyrillic letters, so that code-page slips show.
+// Its name holds Cyrillic letters (or the given tag), so that code-page
+// slips show.
 class TempFolder {
  public:
-  TempFolder();
+  explicit TempFolder(std::wstring_view tag = L"тест");
   ~TempFolder();
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;

@@ -126,5 +126,17 @@ TEST(HostStartUp, UnreadableDictionaryStartsWithNone) {
   EXPECT_EQ(bytes, own);
 }
 
+// A host folder whose name Windows-1251 cannot write: the name gets "?"
+// (never a look-alike letter that could name another folder), so nothing is
+// written and the built-in dictionary is in force.
+TEST(HostStartUp, FolderNameOutsideWindows1251WritesNothing) {
+  TempFolder folder(L"\u4E2D\u6587"), current;
+  const HostRun run = RunHost(folder, current);
+  ASSERT_EQ(run.exit_code, 0u);
+  EXPECT_NE(run.file_name.find('?'), std::string::npos) << ToUtf8(run.file_name);
+  EXPECT_FALSE(FileExists(folder.WideFile(L"zarvo_ua.dic")));
+  EXPECT_EQ(run.igor, "Ігоря"_cp);
+}
+
 }  // namespace
 }  // namespace zarvo_test
