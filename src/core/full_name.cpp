@@ -15,14 +15,16 @@ std::string DeclineParts(const Context& context, std::string_view last_name,
     const std::string_view found = SexFromPatronymic(middle_name);
     if (found != "-") {
       if (!sex.empty() && sex != found) {
-        std::string message("Неверно указан пол: "_cp);
+        std::string message;
+        message.append("Неверно указан пол: "_cp);
         message.append(sex).append(". У "_cp).append(display_name);
         message.append(". Правильный пол: "_cp).append(found);
         SendDiagnostic(context, message, {});
       }
       sex.assign(found);
     } else {
-      std::string message("Невозможно определить пол to отчеству у "_cp);
+      std::string message;
+      message.append("Невозможно определить пол to отчеству у "_cp);
       message.append(display_name);
       SendDiagnostic(context, message, {});
     }

@@ -72,7 +72,8 @@ void СписокЗначений::ДобавитьЗначение(std::string_
 
 const std::string& СписокЗначений::ПолучитьЗначениеСтроки(int32_t position) const {
   if (position < 1 || position > КоличествоЗначений()) {
-    std::string message("Выход за пределы списка значений. ПолучитьЗначениеСтроки(). Позиция: "_cp);
+    std::string message;
+    message.append("Выход за пределы списка значений. ПолучитьЗначениеСтроки(). Позиция: "_cp);
     message += IntToText(position);
     message += ". Элементов в списке: "_cp;
     message += IntToText(КоличествоЗначений());

@@ -58,7 +58,8 @@ GroupAndType DetermineGroupAndType(const Context& context, std::string_view word
     else if (feminine) result.group = 3;
   }
   if (result.group == 0) {
-    std::string message("Неопределена группа, род: "_cp);
+    std::string message;
+    message.append("Неопределена группа, род: "_cp);
     message.append(gender);
     if (n >= 1) message.append(" окончание: -"_cp).append(e_last);
     else message.append(" без окончания"_cp);
@@ -99,7 +100,8 @@ GroupAndType DetermineGroupAndType(const Context& context, std::string_view word
       break;
   }
   if (type == DeclensionType::kNone) {
-    std::string message("Неопределен тип, род: "_cp);
+    std::string message;
+    message.append("Неопределен тип, род: "_cp);
     message.append(gender).append(", группа: "_cp).append(IntToText(result.group));
     message.append("! ").append(word);
     SendDiagnostic(context, message, "!");
