@@ -14,8 +14,9 @@ HMODULE ThisModule() { return this_module; }
 extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
   switch (reason) {
     case DLL_PROCESS_ATTACH:
+      // Thread notifications stay on: the static runtime frees its
+      // per-thread data (thread_local) on them.
       zarvo::windows::this_module = instance;
-      DisableThreadLibraryCalls(instance);
       try {
         // The dictionary lies next to the host executable, not the DLL.
         zarvo::library::Initialize(zarvo::windows::HostDirectory(),
