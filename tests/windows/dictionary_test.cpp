@@ -3,6 +3,10 @@
 // only while "МягкаяР" lists it) and «Лазар» / «Захар» likewise.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 #include "dll.h"
 #include "sha256.h"
 
@@ -186,6 +190,32 @@ TEST_F(Dictionary, FileNameFitsExactlyOrGivesMinus3) {
   const Result short_by_one = ExceptionsFileName(l);
   EXPECT_EQ(short_by_one.code, -3);
   EXPECT_EQ(short_by_one.length, l);
+}
+
+// Declensions on other threads while the dictionary is replaced over and
+// over: each sees one dictionary or the other, and nothing breaks.
+TEST_F(Dictionary, ReloadsWhileOtherThreadsDecline) {
+  ASSERT_TRUE(WriteBytes(folder_.WideFile(L"empty.dic"), ""));
+  const std::string empty = folder_.File("empty.dic");
+  std::atomic<bool> stop{false};
+  std::atomic<int> wrong{0}, done{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([&] {
+      while (!stop.load()) {
+        const Text genitive = MaleGenitive("Ігор"_cp);
+        if (!(genitive == "Ігоря"_cp) && !(genitive == "Ігора"_cp)) ++wrong;
+        ++done;
+      }
+    });
+  }
+  for (int i = 0; i < 200; ++i) {
+    EXPECT_EQ(Dll().SetDictionary(i % 2 == 0 ? empty.c_str() : BaselineDictionaryFile().c_str()), 1);
+  }
+  while (done.load() < 1000) Sleep(1);
+  stop = true;
+  for (std::thread& t : threads) t.join();
+  EXPECT_EQ(wrong.load(), 0);
 }
 
 TEST_F(Dictionary, DefaultNameIsNextToTheTestProgram) {
