@@ -2,21 +2,11 @@
 #include "flat/library.h"
 #include "host.h"
 
-namespace zarvo::windows {
-namespace {
-HMODULE this_module = nullptr;
-}  // namespace
-
-HMODULE ThisModule() { return this_module; }
-
-}  // namespace zarvo::windows
-
-extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
+extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID reserved) {
   switch (reason) {
     case DLL_PROCESS_ATTACH:
-      // Thread notifications stay on: the static runtime frees its
-      // per-thread data (thread_local) on them.
-      zarvo::windows::this_module = instance;
+      // Thread notifications stay on (no DisableThreadLibraryCalls): the
+      // static runtime frees its per-thread data on them.
       try {
         // The dictionary lies next to the host executable, not the DLL.
         zarvo::library::Initialize(zarvo::windows::HostDirectory(),

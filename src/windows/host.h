@@ -1,6 +1,6 @@
-// What the DLL needs from Windows: its own module handle, the directory of
-// the host executable, and file access with wide file names. Texts are
-// Windows-1251, converted with code page 1251 whatever the ANSI code page.
+// What the DLL needs from Windows: the directory of the host executable and
+// file access with wide file names. Texts are Windows-1251, converted with
+// code page 1251 whatever the ANSI code page.
 #ifndef ZARVO_WINDOWS_HOST_H_
 #define ZARVO_WINDOWS_HOST_H_
 
@@ -12,9 +12,6 @@
 #include "core/lists.h"
 
 namespace zarvo::windows {
-
-// The DLL's own module (set when it is loaded).
-HMODULE ThisModule();
 
 // The directory of the executable that started the process, ending with its
 // "\" (or ":"); empty when the system gives no path.
