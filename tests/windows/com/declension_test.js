@@ -94,6 +94,10 @@ if (args.length != 1) {
   WScript.Echo("FAIL - usage: declension_test.js TEMPFOLDER");
   WScript.Quit(2);
 }
+// The host and the architecture it runs in (x86 or AMD64), for the caller
+// to see that the script host of the right bitness ran the checks.
+WScript.Echo("host: " + WScript.FullName + " " +
+             new ActiveXObject("WScript.Shell").Environment("PROCESS")("PROCESSOR_ARCHITECTURE"));
 try {
   run(args(0));
 } catch (e) {

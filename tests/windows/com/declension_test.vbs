@@ -91,6 +91,11 @@ If WScript.Arguments.Count <> 1 Then
   WScript.Echo "FAIL - usage: declension_test.vbs TEMPFOLDER"
   WScript.Quit 2
 End If
+' The host and the architecture it runs in (x86 or AMD64), for the caller
+' to see that the script host of the right bitness ran the checks.
+WScript.Echo "host: " & WScript.FullName & " " & _
+  CreateObject("WScript.Shell").Environment("PROCESS")("PROCESSOR_ARCHITECTURE")
+
 Dim folder
 folder = WScript.Arguments(0)
 scratch = folder & "\text.tmp"

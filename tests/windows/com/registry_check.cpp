@@ -90,6 +90,36 @@ TEST(Registry, TypeLibraryEntries) {
   EXPECT_EQ(Value(kInterface + L"\\TypeLib"), GuidText(LIBID_zarvo_ua));
 }
 
+// The registry view of this program's bitness, and the other one: 0 when
+// there is no other (a 32-bit program on 32-bit Windows).
+constexpr REGSAM kOwnView = sizeof(void*) == 8 ? KEY_WOW64_64KEY : KEY_WOW64_32KEY;
+REGSAM OtherView() {
+  if (sizeof(void*) == 8) return KEY_WOW64_32KEY;
+  BOOL wow64 = FALSE;
+  return IsWow64Process(GetCurrentProcess(), &wow64) && wow64 ? KEY_WOW64_64KEY : 0;
+}
+
+bool KeyExistsInView(const std::wstring& path, REGSAM view) {
+  HKEY key = nullptr;
+  if (RegOpenKeyExW(HKEY_CLASSES_ROOT, path.c_str(), 0, KEY_READ | view, &key) != ERROR_SUCCESS) {
+    return false;
+  }
+  RegCloseKey(key);
+  return true;
+}
+
+// The in-process server is registered by the regsvr32 of its own bitness
+// in that bitness's view of CLSID: a host of the other bitness must not find
+// a class whose DLL it cannot load. (The interface's marshalling entries
+// may appear in both views: RegisterTypeLib of a 64-bit system writes them
+// for 32-bit callers too.)
+TEST(Registry, ClassLandsInTheViewOfTheDllsBitness) {
+  EXPECT_EQ(KeyExistsInView(kClass + L"\\InprocServer32", kOwnView), g_expect_registered);
+  const REGSAM other = OtherView();
+  if (other == 0) GTEST_SKIP() << "one registry view only";
+  EXPECT_FALSE(KeyExistsInView(kClass, other));
+}
+
 TEST(Registry, ProgIdLookup) {
   ASSERT_EQ(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED), S_OK);
   CLSID clsid = GUID_NULL;
