@@ -50,10 +50,17 @@
 extern "C" {
 #endif
 
-/* The caller lays this record out for GetFIOParts. On 32-bit Windows it is
- * six 32-bit fields (offsets 0, 4, 8, 12, 16, 20); on 64-bit platforms the
- * three buffer pointers are 64 bits wide (offsets 0, 8, 16) and the three
- * capacities follow at offsets 24, 28, 32 (40 bytes with padding). */
+/* The caller lays this record out for GetFIOParts. The pointers have the
+ * natural width of the target:
+ *   32-bit zarvo_ua.dll (x86): six 32-bit fields, the three buffer pointers
+ *     at offsets 0, 4, 8 and the three int32 capacities at 12, 16, 20
+ *     (24 bytes);
+ *   64-bit zarvo_ua.dll (x64) and other 64-bit platforms: three 8-byte
+ *     pointers at offsets 0, 8, 16, then the three int32 capacities at 24,
+ *     28, 32 (36 bytes used, 40 with the tail padding of the C struct).
+ * A caller that declares the record itself (another language, a 32-bit
+ * declaration reused in a 64-bit process) must follow the layout of the DLL
+ * that its process loads. */
 typedef struct FIOPartsRecord {
   char* cLastName;
   char* cFirstName;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -241,6 +242,40 @@ TEST(FioParts, NilBufferSkipsOnlyThatCopy) {
   EXPECT_EQ(none.nLastName, 9);
   EXPECT_EQ(none.nFirstName, 5);
   EXPECT_EQ(none.nMiddleName, 8);
+}
+
+// The record as a caller in another language builds it from the documented
+// offsets, without the header: three pointers of the target's size, then
+// the three int32 capacities (0, 4, 8 / 12, 16, 20 on x86; 0, 8, 16 / 24,
+// 28, 32 on x64). Bytes after the last field stay as they were.
+TEST(FioParts, RecordAtTheDocumentedOffsets) {
+  constexpr std::size_t kPointer = sizeof(void*);
+  constexpr std::size_t kCapacities = 3 * kPointer;
+  alignas(8) unsigned char raw[3 * 8 + 3 * 4 + 8];
+  std::memset(raw, 0xA5, sizeof raw);
+  GuardedBuffer last(10), first(6), middle(9);
+  char* const buffers[3] = {last.data(), first.data(), middle.data()};
+  for (int i = 0; i < 3; ++i) std::memcpy(raw + i * kPointer, &buffers[i], kPointer);
+  const int32_t capacities[3] = {10, 6, 9};
+  std::memcpy(raw + kCapacities, capacities, sizeof capacities);
+
+  EXPECT_EQ(Dll().GetFIOParts(Z("Коваленко Петро Іванович"_cp), reinterpret_cast<FIOPartsRecord*>(raw)), 0);
+  int32_t lengths[3];
+  std::memcpy(lengths, raw + kCapacities, sizeof lengths);
+  EXPECT_EQ(lengths[0], 9);
+  EXPECT_EQ(lengths[1], 5);
+  EXPECT_EQ(lengths[2], 8);
+  EXPECT_TRUE(last.Holds("Коваленко"_cp));
+  EXPECT_TRUE(first.Holds("Петро"_cp));
+  EXPECT_TRUE(middle.Holds("Іванович"_cp));
+  for (std::size_t i = kCapacities + sizeof capacities; i < sizeof raw; ++i) {
+    EXPECT_EQ(raw[i], 0xA5) << "byte " << i << " after the record";
+  }
+  for (int i = 0; i < 3; ++i) {
+    char* pointer = nullptr;
+    std::memcpy(&pointer, raw + i * kPointer, kPointer);
+    EXPECT_EQ(pointer, buffers[i]) << "buffer pointer " << i;
+  }
 }
 
 TEST(FioParts, SplitsAtTheFirstTwoBlanks) {
