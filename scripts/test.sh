@@ -1,12 +1,20 @@
 #!/usr/bin/env bash
-# Builds every tree and runs every test: the native tree (core tests, the
-# shared library, the command-line tool) and the 32-bit Windows tree (the DLL
-# under Wine). Ends with one line "N passed, M failed" over all ctest runs and
-# exits non-zero when anything failed (a tree that does not build counts as
-# one failure).
+# Builds every tree and runs every test, stage by stage:
+#   native    core tests, libzarvo_ua.so, the command-line tool (build/native)
+#   win32     the 32-bit zarvo_ua.dll under Wine, 32-bit programs (build/win32)
+#   win64     the 64-bit zarvo_ua.dll under Wine, 64-bit programs (build/win64)
+#   sanitize  scripts/sanitize.sh, when it is there
+#   fuzz      scripts/fuzz.sh ${ZARVO_FUZZ_SECONDS:-60}, when it is there
+# Ends with one line "N passed, M failed" over all stages and exits non-zero
+# when anything failed. A tree that does not configure or build counts as
+# one failure; so does a script stage that ends without its own
+# "N passed, M failed" line or fails while its line shows no failure.
 #
-#   scripts/test.sh            everything
-#   ZARVO_TREES="native" scripts/test.sh   only the named trees
+#   scripts/test.sh                              every stage
+#   ZARVO_STAGES="native win64" scripts/test.sh  only the named stages
+#   (ZARVO_TREES is the older name of ZARVO_STAGES and works the same way)
+#   ZARVO_FUZZ_SECONDS=10 scripts/test.sh        shorter fuzzing per target
+#   ZARVO_JOBS=2 scripts/test.sh                 parallel jobs (default: nproc)
 set -uo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -14,10 +22,12 @@ cd "$root"
 
 bash scripts/install-deps.sh || { echo "installing the build dependencies failed" >&2; echo "0 passed, 1 failed"; exit 1; }
 
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${ZARVO_JOBS:-$(nproc 2>/dev/null || echo 2)}
 passed=0
 failed=0
 skipped=0
+durations=()
+mkdir -p build
 
 # Counts the per-test result lines of a ctest log.
 count_results() {
@@ -26,6 +36,10 @@ count_results() {
   s=$(grep -Ec '^ *[0-9]+/[0-9]+ Test +#[0-9]+: .*\*\*\*Skipped' "$log")
   f=$(grep -Ec '^ *[0-9]+/[0-9]+ Test +#[0-9]+: ' "$log")
   f=$((f - p - s))
+  # ctest that ran nothing (or died) reports no result line at all.
+  if [ $((p + f + s)) -eq 0 ]; then
+    echo "== $2: ctest reported no test"; tail -n 20 "$log"; f=1
+  fi
   passed=$((passed + p)); failed=$((failed + f)); skipped=$((skipped + s))
   echo "== $2: $p passed, $f failed, $s skipped"
 }
@@ -35,8 +49,9 @@ run_tree() {
   local name=$1; shift
   local dir="build/$name" log="build/$name-ctest.log"
   echo "== $name: configure and build ($dir)"
-  mkdir -p build
-  if ! cmake -S . -B "$dir" -G Ninja "$@" >"build/$name-configure.log" 2>&1; then
+  # Tests are asked for explicitly: another script may have configured the
+  # tree without them.
+  if ! cmake -S . -B "$dir" -G Ninja -DZARVO_BUILD_TESTS=ON "$@" >"build/$name-configure.log" 2>&1; then
     cat "build/$name-configure.log"; echo "== $name: configure FAILED"; failed=$((failed + 1)); return
   fi
   if ! cmake --build "$dir" -j "$jobs" >"build/$name-build.log" 2>&1; then
@@ -49,21 +64,50 @@ run_tree() {
   count_results "$log" "$name"
 }
 
-trees=${ZARVO_TREES:-"native win32"}
-for tree in $trees; do
-  case "$tree" in
-    native) run_tree native ;;
-    win32)  run_tree win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake ;;
-    # The 64-bit DLL builds the same way once its tests are wanted:
-    # win64)  run_tree win64 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake ;;
-    *) echo "unknown tree: $tree"; failed=$((failed + 1)) ;;
+# run_script NAME SCRIPT [args...]: a script stage that prints its own final
+# line "N passed, M failed".
+run_script() {
+  local name=$1 script=$2; shift 2
+  local log="build/$name.log" status line p f
+  if [ ! -f "$script" ]; then
+    echo "== $name: $script is not there, skipped"
+    return
+  fi
+  echo "== $name: bash $script${*:+ $*}"
+  bash "$script" "$@" 2>&1 | tee "$log"
+  status=${PIPESTATUS[0]}
+  line=$(tr -d '\r' <"$log" | grep -Ev '^[[:space:]]*$' | tail -n 1)
+  if [[ "$line" =~ ^([0-9]+)\ passed,\ ([0-9]+)\ failed$ ]]; then
+    p=${BASH_REMATCH[1]} f=${BASH_REMATCH[2]}
+    if [ "$status" -ne 0 ] && [ "$f" -eq 0 ]; then
+      echo "== $name: exited with $status although it reports no failure"; f=1
+    fi
+  else
+    echo "== $name: exited with $status without a final \"N passed, M failed\" line"
+    p=0 f=1
+  fi
+  passed=$((passed + p)); failed=$((failed + f))
+  echo "== $name: $p passed, $f failed"
+}
+
+stages=${ZARVO_STAGES:-${ZARVO_TREES:-"native win32 win64 sanitize fuzz"}}
+for stage in $stages; do
+  start=$(date +%s)
+  case "$stage" in
+    native)   run_tree native ;;
+    win32)    run_tree win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake ;;
+    win64)    run_tree win64 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake ;;
+    sanitize) run_script sanitize scripts/sanitize.sh ;;
+    fuzz)     run_script fuzz scripts/fuzz.sh "${ZARVO_FUZZ_SECONDS:-60}" ;;
+    *) echo "unknown stage: $stage (stages: native win32 win64 sanitize fuzz)"; failed=$((failed + 1)) ;;
   esac
+  seconds=$(( $(date +%s) - start ))
+  durations+=("$(printf '%-9s %4d:%02d' "$stage" $((seconds / 60)) $((seconds % 60)))")
+  echo "== $stage: $((seconds / 60)) min $((seconds % 60)) s"
 done
 
-# Later stages go here, counted the same way: sanitizer trees (for example
-# run_tree asan -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS=-fsanitize=address,undefined)
-# and a short fuzzing run.
-
+echo "== durations (min:s, $jobs jobs):"
+printf '   %s\n' "${durations[@]}"
 [ "$skipped" -gt 0 ] && echo "($skipped skipped)"
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
