@@ -77,8 +77,12 @@ run_script() {
   bash "$script" "$@" 2>&1 | tee "$log"
   status=${PIPESTATUS[0]}
   line=$(tr -d '\r' <"$log" | grep -Ev '^[[:space:]]*$' | tail -n 1)
-  if [[ "$line" =~ ^([0-9]+)\ passed,\ ([0-9]+)\ failed$ ]]; then
+  # "N passed, M failed", possibly followed by more counts (", K skipped").
+  if [[ "$line" =~ ^([0-9]+)\ passed,\ ([0-9]+)\ failed(,.*)?$ ]]; then
     p=${BASH_REMATCH[1]} f=${BASH_REMATCH[2]}
+    if [[ "${BASH_REMATCH[3]}" =~ ([0-9]+)\ skipped ]]; then
+      skipped=$((skipped + BASH_REMATCH[1]))
+    fi
     if [ "$status" -ne 0 ] && [ "$f" -eq 0 ]; then
       echo "== $name: exited with $status although it reports no failure"; f=1
     fi
