@@ -18,7 +18,7 @@ last=$(printf '%s\n' "$clean" | grep -v '^[[:space:]]*$' | tail -n 1)
 host=$(printf '%s\n' "$clean" | sed -n 's/^host: //p' | head -n 1)
 case "$host" in
   *" $arch") ;;
-  *) echo "the script ran in \"$host\", not in a $arch script host"; exit 1 ;;
+  *) printf 'the script ran in "%s", not in a %s script host\n' "$host" "$arch"; exit 1 ;;
 esac
 if [ $status -ne 0 ]; then
   echo "script host exited with $status"
