@@ -1,0 +1,200 @@
+// The buffer protocol of the flat functions under AddressSanitizer: every
+// result buffer is a heap block of exactly the capacity passed, and every
+// capacity from 0 to the text's length + 2 is tried (and two negative
+// ones), so a single byte written past the capacity stops the test.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/cp1251.h"
+#include "core/lists.h"
+#include "flat/library.h"
+#include "zarvo_ua.h"
+
+namespace {
+
+using zarvo::operator""_cp;
+
+// Exactly `size` heap bytes (a zero-sized block for size <= 0), never nil.
+class Block {
+ public:
+  explicit Block(int64_t size) : size_(size > 0 ? static_cast<std::size_t>(size) : 0) {
+    data_ = static_cast<char*>(std::malloc(size_ == 0 ? 0 : size_));
+    if (size_ > 0) std::memset(data_, 0x5A, size_);
+  }
+  ~Block() { std::free(data_); }
+  Block(const Block&) = delete;
+  Block& operator=(const Block&) = delete;
+  char* data() { return data_; }
+
+ private:
+  std::size_t size_;
+  char* data_;
+};
+
+using Call = std::function<int32_t(char*, int32_t*)>;
+
+struct Case {
+  const char* name;
+  Call call;
+  int32_t code;  // 0 for a result, -1 or -2 for an echo
+  // The text of an echo; a result's text is learnt from the call itself.
+  std::string echo;
+  bool echo_cut = false;  // GetFIOZarvoFSAS: cut to the capacity, length kept
+};
+
+std::string S(std::string_view cp1251) { return std::string(cp1251); }
+
+class FlatBuffers : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    char pattern[] = "/tmp/zarvo_flat_buffers.XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir_ = std::string(pattern) + "/";
+    zarvo::library::Initialize(dir_, zarvo::StandardFileSystem());
+  }
+  static void TearDownTestSuite() {
+    zarvo::library::Shutdown();
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
+  }
+  static std::string dir_;
+};
+std::string FlatBuffers::dir_;
+
+std::vector<Case> Cases() {
+  static const std::string fio = S("Коваленко Петро Іванович"_cp);
+  static const std::string last = S("Коваленко"_cp), first = S("Петро"_cp),
+                           middle = S("Іванович"_cp);
+  static const std::string title = S("головний бухгалтер"_cp), office = S("Відділ кадрів"_cp);
+  static const std::string no_sex = S("Коваленко Петро Іванович "_cp);
+  return {
+      {"GetFIOZarvo", [](char* r, int32_t* n) { return GetFIOZarvo(last.c_str(), first.c_str(), middle.c_str(), 1, 2, r, n); }, 0, {}},
+      {"GetFIOZarvo echo", [](char* r, int32_t* n) { return GetFIOZarvo(last.c_str(), first.c_str(), middle.c_str(), 1, 8, r, n); }, -1, fio},
+      {"GetFIOZarvoAS", [](char* r, int32_t* n) { return GetFIOZarvoAS(last.c_str(), first.c_str(), middle.c_str(), 5, r, n); }, 0, {}},
+      {"GetFIOZarvoAS no sex", [](char* r, int32_t* n) { return GetFIOZarvoAS(last.c_str(), first.c_str(), first.c_str(), 0, r, n); }, -2, last + " " + first + " " + first},
+      {"GetFIOZarvoFS", [](char* r, int32_t* n) { return GetFIOZarvoFS(fio.c_str(), 1, 3, r, n); }, 0, {}},
+      {"GetFIOZarvoFS echo", [](char* r, int32_t* n) { return GetFIOZarvoFS(fio.c_str(), 0, -1, r, n); }, -1, fio},
+      {"GetFIOZarvoFS nil echo", [](char* r, int32_t* n) { return GetFIOZarvoFS(nullptr, 1, 0, r, n); }, -1, ""},
+      {"GetFIOZarvoFSAS", [](char* r, int32_t* n) { return GetFIOZarvoFSAS(fio.c_str(), 6, r, n); }, 0, {}},
+      {"GetFIOZarvoFSAS no sex", [](char* r, int32_t* n) { return GetFIOZarvoFSAS(no_sex.c_str(), 2, r, n); }, -2, no_sex, true},
+      {"GetFIOZarvoFSAS nil", [](char* r, int32_t* n) { return GetFIOZarvoFSAS(nullptr, 2, r, n); }, -2, "", true},
+      {"GetIFZarvo", [](char* r, int32_t* n) { return GetIFZarvo(first.c_str(), last.c_str(), 256 + 1, 7, r, n); }, 0, {}},
+      {"GetIFZarvo echo", [](char* r, int32_t* n) { return GetIFZarvo(first.c_str(), last.c_str(), 1, 0, r, n); }, -1, last + " " + first + " "},
+      {"GetIFZarvoFS", [](char* r, int32_t* n) { return GetIFZarvoFS(fio.c_str(), 1, 4, r, n); }, 0, {}},
+      {"GetAppointmentZarvo", [](char* r, int32_t* n) { return GetAppointmentZarvo(title.c_str(), 2, r, n); }, 0, {}},
+      {"GetAppointmentZarvo echo", [](char* r, int32_t* n) { return GetAppointmentZarvo(title.c_str(), 0, r, n); }, -1, title + " "},
+      {"GetOfficeZarvo", [](char* r, int32_t* n) { return GetOfficeZarvo(office.c_str(), 5, r, n); }, 0, {}},
+      {"GetOfficeZarvo nil echo", [](char* r, int32_t* n) { return GetOfficeZarvo(nullptr, 9, r, n); }, -1, " "},
+      {"GetFullAppointmentZarvo", [](char* r, int32_t* n) { return GetFullAppointmentZarvo(title.c_str(), office.c_str(), 3, r, n); }, 0, {}},
+      {"GetFullAppointmentZarvo empty", [](char* r, int32_t* n) { return GetFullAppointmentZarvo("", "", 2, r, n); }, 0, {}},
+      {"GetExceptionsFileName", [](char* r, int32_t* n) { return GetExceptionsFileName(r, n); }, 0, {}},
+  };
+}
+
+TEST_F(FlatBuffers, EveryCapacityKeepsToItsBlock) {
+  for (const Case& c : Cases()) {
+    SCOPED_TRACE(c.name);
+    // The whole text, with ample room.
+    std::string text = c.echo;
+    if (!c.echo_cut) {
+      Block room(4096);
+      int32_t length = 4096;
+      ASSERT_EQ(c.call(room.data(), &length), c.code);
+      ASSERT_GE(length, 0);
+      text.assign(room.data(), static_cast<std::size_t>(length));
+      ASSERT_EQ(std::strlen(room.data()), text.size());
+      if (c.code != 0) {
+        EXPECT_EQ(text, c.echo);
+      }
+    }
+    const auto needed = static_cast<int32_t>(text.size());
+
+    std::vector<int32_t> capacities = {INT_MIN, -1};
+    for (int32_t k = 0; k <= needed + 2; ++k) capacities.push_back(k);
+    for (const int32_t capacity : capacities) {
+      SCOPED_TRACE("capacity " + std::to_string(capacity));
+      Block block(capacity);
+      int32_t length = capacity;
+      const int32_t code = c.call(block.data(), &length);
+      const bool fits = static_cast<int64_t>(needed) + 1 <= capacity;
+      if (c.echo_cut) {
+        // Cut to capacity - 1 bytes and a NUL; the length value is kept.
+        EXPECT_EQ(code, -2);
+        EXPECT_EQ(length, capacity);
+        if (capacity >= 1) {
+          const std::size_t kept = std::min<std::size_t>(text.size(), capacity - 1u);
+          EXPECT_EQ(std::string_view(block.data()), std::string_view(text).substr(0, kept));
+        }
+        continue;
+      }
+      EXPECT_EQ(code, c.code != 0 ? c.code : (fits ? 0 : -3));
+      EXPECT_EQ(length, needed);
+      if (fits) {
+        EXPECT_EQ(std::string_view(block.data()), text);
+      }
+    }
+  }
+}
+
+TEST_F(FlatBuffers, NilBufferOrLengthWritesNothing) {
+  for (const Case& c : Cases()) {
+    SCOPED_TRACE(c.name);
+    int32_t length = 12345;
+    EXPECT_EQ(c.call(nullptr, &length), -3);
+    EXPECT_EQ(length, 12345);
+    Block block(16);
+    EXPECT_EQ(c.call(block.data(), nullptr), -3);
+  }
+}
+
+// GetFIOParts: each part's capacity swept while the other two fit, and
+// every part's buffer nil in turn.
+TEST_F(FlatBuffers, FioPartsKeepEachPartToItsBlock) {
+  const std::string fio = S("Коваленко-Чорний Петро Іванович молодший"_cp);
+  const std::string parts[3] = {S("Коваленко-Чорний"_cp), S("Петро"_cp),
+                                S("Іванович молодший"_cp)};
+  const int32_t codes[3] = {-3, -4, -5};  // surname, first name, patronymic
+  for (int swept = 0; swept < 3; ++swept) {
+    const auto needed = static_cast<int32_t>(parts[swept].size());
+    for (int32_t capacity = -1; capacity <= needed + 1; ++capacity) {
+      SCOPED_TRACE("part " + std::to_string(swept) + ", capacity " + std::to_string(capacity));
+      int32_t caps[3];
+      for (int i = 0; i < 3; ++i) caps[i] = static_cast<int32_t>(parts[i].size()) + 1;
+      caps[swept] = capacity;
+      Block a(caps[0]), b(caps[1]), m(caps[2]);
+      FIOPartsRecord record{a.data(), b.data(), m.data(), caps[0], caps[1], caps[2]};
+      const bool fits = needed + 1 <= capacity;
+      EXPECT_EQ(GetFIOParts(fio.c_str(), &record), fits ? 0 : codes[swept]);
+      EXPECT_EQ(record.nLastName, static_cast<int32_t>(parts[0].size()));
+      EXPECT_EQ(record.nFirstName, static_cast<int32_t>(parts[1].size()));
+      EXPECT_EQ(record.nMiddleName, static_cast<int32_t>(parts[2].size()));
+      char* buffers[3] = {a.data(), b.data(), m.data()};
+      for (int i = 0; i < 3; ++i) {
+        if (i != swept || fits) {
+          EXPECT_EQ(std::string_view(buffers[i]), parts[i]);
+        }
+      }
+    }
+  }
+  for (int nil = 0; nil < 3; ++nil) {
+    SCOPED_TRACE("nil part " + std::to_string(nil));
+    Block a(64), b(64), m(64);
+    FIOPartsRecord record{a.data(), b.data(), m.data(), 64, 64, 64};
+    (nil == 0 ? record.cLastName : nil == 1 ? record.cFirstName : record.cMiddleName) = nullptr;
+    EXPECT_EQ(GetFIOParts(fio.c_str(), &record), 0);
+    EXPECT_EQ(record.nFirstName, static_cast<int32_t>(parts[1].size()));
+  }
+  EXPECT_EQ(GetFIOParts(fio.c_str(), nullptr), -3);
+}
+
+}  // namespace
