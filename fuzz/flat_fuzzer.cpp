@@ -107,8 +107,8 @@ std::string ReadFile(const std::string& path) {
 const Env& Environment() {
   static const Env env = [] {
     Env e;
-    char pattern[] = "/tmp/zarvo_flat_fuzz.XXXXXX";
-    const char* made = mkdtemp(pattern);
+    std::string pattern = (std::filesystem::temp_directory_path() / "zarvo_flat_fuzz.XXXXXX").string();
+    const char* made = mkdtemp(pattern.data());
     FUZZ_CHECK(made != nullptr);
     e.dir = std::string(made) + "/";
     e.default_name = e.dir + "zarvo_ua.dic";

@@ -71,7 +71,12 @@ run_tree() {
     return
   fi
 
-  (cd "$tree" && ctest -j "$JOBS" --output-on-failure --timeout 600) >"$tree/ctest.log" 2>&1
+  # Temporary folders of the tests go into the tree, so that a test that a
+  # sanitizer stops leaves nothing behind elsewhere.
+  rm -rf "$tree/tmp"
+  mkdir -p "$tree/tmp"
+  (cd "$tree" && TMPDIR="$tree/tmp" ctest -j "$JOBS" --output-on-failure --timeout 600) \
+      >"$tree/ctest.log" 2>&1
   local summary failed=0 count=0 skipped=0
   summary="$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$tree/ctest.log" | tail -n 1)"
   if [ -z "$summary" ]; then

@@ -57,9 +57,10 @@ std::string S(std::string_view cp1251) { return std::string(cp1251); }
 class FlatBuffers : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    char pattern[] = "/tmp/zarvo_flat_buffers.XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = std::string(pattern) + "/";
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "zarvo_flat_buffers.XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern + "/";
     zarvo::library::Initialize(dir_, zarvo::StandardFileSystem());
   }
   static void TearDownTestSuite() {

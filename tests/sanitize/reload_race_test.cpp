@@ -100,9 +100,10 @@ void ZARVO_CALL MessageTwo(const char* message) {
 class ReloadRace : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    char pattern[] = "/tmp/zarvo_reload_race.XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = std::string(pattern) + "/";
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "zarvo_reload_race.XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern + "/";
     a_ = dir_ + "a.dic";
     b_ = dir_ + "b.dic";
     missing_ = dir_ + "no such folder/zarvo_ua.dic";
