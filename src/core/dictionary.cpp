@@ -19,6 +19,7 @@ std::string_view SectionName(Section section) {
 
 std::unique_ptr<ExceptionDictionary> ExceptionDictionary::Parse(const Текст& lines) {
   auto dictionary = std::make_unique<ExceptionDictionary>();
+  dictionary->names_.Индексировать();  // headers are looked up as they come
   bool section_open = false;
   СписокЗначений* current = nullptr;
   for (int32_t i = 1; i <= lines.КоличествоСтрок(); ++i) {
@@ -41,7 +42,6 @@ std::unique_ptr<ExceptionDictionary> ExceptionDictionary::Parse(const Текст
     if (section_open) current->ДобавитьЗначение(LowerText(line));
   }
   for (auto& section : dictionary->sections_) section->Индексировать();
-  dictionary->names_.Индексировать();
   for (int k = 0; k < static_cast<int>(Section::kCount); ++k) {
     dictionary->known_[k] = dictionary->names_.НайтиСписок(SectionName(static_cast<Section>(k)));
   }

@@ -30,7 +30,9 @@ int32_t Guarded(int32_t on_failure, Body&& body) noexcept {
   }
 }
 
-std::string_view Arg(const char* text) { return text == nullptr ? std::string_view() : text; }
+// A nil text is the empty text (a view with a valid pointer, so that it may
+// be copied like any other).
+std::string_view Arg(const char* text) { return text == nullptr ? std::string_view("") : text; }
 
 bool IsCaseNumber(int32_t n) { return n >= 1 && n <= 7; }
 
