@@ -21,9 +21,9 @@
  * Case numbers: 1 nominative, 2 genitive, 3 dative, 4 accusative,
  * 5 instrumental, 6 locative, 7 vocative.
  *
- * On 32-bit Windows the functions use the stdcall convention and are
- * exported from zarvo_ua.dll under undecorated names with fixed ordinals;
- * elsewhere they use the platform's C convention.
+ * zarvo_ua.dll, 32-bit or 64-bit, exports them under undecorated names with
+ * fixed ordinals. The 32-bit DLL uses the stdcall convention; elsewhere they
+ * use the platform's C convention (libzarvo_ua.so on Linux).
  */
 #ifndef ZARVO_UA_H_
 #define ZARVO_UA_H_

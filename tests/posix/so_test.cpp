@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "core/cp1251.h"
-#include "sha256.h"
+#include "support/sha256.h"
 #include "zarvo_ua.h"
 
 namespace {

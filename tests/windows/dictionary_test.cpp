@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "dll.h"
-#include "sha256.h"
+#include "support/sha256.h"
 
 namespace zarvo_test {
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "dll.h"
-#include "sha256.h"
+#include "support/sha256.h"
 
 namespace zarvo_test {
 
