@@ -24,20 +24,23 @@ std::string FromWide(std::wstring_view text) {
   return out;
 }
 
-std::string HostDirectory() {
+std::wstring ModuleFileName(HMODULE module) {
   // The path may exceed MAX_PATH; a full buffer means it was cut.
   std::wstring path(MAX_PATH, L'\0');
   for (;;) {
-    const DWORD n = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    const DWORD n = GetModuleFileNameW(module, path.data(), static_cast<DWORD>(path.size()));
     if (n == 0) return {};
     if (n < path.size()) {
       path.resize(n);
-      break;
+      return path;
     }
-    if (path.size() >= 65536) return {};
+    if (path.size() >= 65536) return {};  // longer than any Windows path
     path.resize(path.size() * 2);
   }
-  const std::string text = FromWide(path);
+}
+
+std::string HostDirectory() {
+  const std::string text = FromWide(ModuleFileName(nullptr));
   const std::size_t cut = text.find_last_of("\\:");
   return cut == std::string::npos ? std::string() : text.substr(0, cut + 1);
 }

@@ -13,6 +13,10 @@
 
 namespace zarvo::windows {
 
+// The full path of a module (nullptr: the executable that started the
+// process); empty when the system gives none.
+std::wstring ModuleFileName(HMODULE module);
+
 // The directory of the executable that started the process, ending with its
 // "\" (or ":"); empty when the system gives no path.
 std::string HostDirectory();

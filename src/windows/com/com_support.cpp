@@ -1,5 +1,7 @@
 #include "windows/com/com_support.h"
 
+#include "windows/host.h"
+
 #include <atomic>
 #include <climits>
 #include <exception>
@@ -38,17 +40,7 @@ std::wstring ModulePath() {
                           reinterpret_cast<LPCWSTR>(&ModuleInUse), &module)) {
     return {};
   }
-  std::wstring path(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD length = GetModuleFileNameW(module, path.data(), static_cast<DWORD>(path.size()));
-    if (length == 0) return {};
-    if (length < path.size()) {
-      path.resize(length);
-      return path;
-    }
-    if (path.size() >= 32768) return {};  // longer than any Windows path
-    path.resize(path.size() * 2);
-  }
+  return windows::ModuleFileName(module);
 }
 
 HRESULT LoadOwnTypeLib(ITypeLib** library) noexcept {
@@ -66,14 +58,7 @@ std::string FromBstr(BSTR text) {
   const UINT length = SysStringLen(text);
   if (length == 0) return {};
   if (length > static_cast<UINT>(INT_MAX)) throw std::bad_alloc();
-  const int wide = static_cast<int>(length);
-  const int bytes =
-      WideCharToMultiByte(kCodePage, WC_NO_BEST_FIT_CHARS, text, wide, nullptr, 0, nullptr, nullptr);
-  if (bytes <= 0) throw std::bad_alloc();
-  std::string result(static_cast<size_t>(bytes), '\0');
-  WideCharToMultiByte(kCodePage, WC_NO_BEST_FIT_CHARS, text, wide, result.data(), bytes, nullptr,
-                      nullptr);
-  return result;
+  return windows::FromWide(std::wstring_view(text, length));
 }
 
 OwnedBstr ToBstr(std::string_view text) {
