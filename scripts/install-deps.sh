@@ -18,7 +18,6 @@ packages=(
 
 if ! dpkg --print-foreign-architectures | grep -qx i386; then
   $SUDO dpkg --add-architecture i386
-  updated=""
 fi
 
 for p in "${packages[@]}"; do have "$p" || need+=("$p"); done
