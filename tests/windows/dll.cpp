@@ -1,5 +1,6 @@
 #include "dll.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -189,11 +190,17 @@ TempFolder::TempFolder(std::wstring_view tag) {
   const DWORD n = GetTempPathW(MAX_PATH + 1, temp);
   std::wstring base(temp, n);
   if (!base.empty() && base.back() == L'\\') base.pop_back();
+  CreateDirectoryW(base.c_str(), nullptr);  // a new prefix may not have it yet
   for (;;) {
     path_ = base + L"\\zarvo_" + std::wstring(tag) + L"_" + std::to_wstring(GetCurrentProcessId()) +
             L"_" + std::to_wstring(++counter);
     if (CreateDirectoryW(path_.c_str(), nullptr)) break;
-    if (GetLastError() != ERROR_ALREADY_EXISTS) std::abort();
+    const DWORD error = GetLastError();
+    if (error != ERROR_ALREADY_EXISTS) {
+      std::fprintf(stderr, "cannot create the temporary folder %ls: error %lu\n", path_.c_str(),
+                   static_cast<unsigned long>(error));
+      std::abort();
+    }
   }
 }
 
