@@ -64,9 +64,7 @@ std::vector<WordCase> WordMix() {
 }
 
 void BM_DeclineWord(benchmark::State& state) {
-  zarvo::Текст lines;
-  lines.ДобавитьСтрокиТекста(zarvo::BuiltinDictionaryText());
-  const auto dictionary = zarvo::ExceptionDictionary::Parse(lines);
+  const auto dictionary = zarvo::ExceptionDictionary::Builtin();
   const zarvo::Context context{dictionary.get(), {}};
   const std::vector<WordCase> mix = WordMix();
   std::size_t i = 0;

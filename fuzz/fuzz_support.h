@@ -99,11 +99,8 @@ inline std::string OneLine(std::string_view text) {
 
 // The dictionary built from the built-in text, parsed once per process.
 inline const zarvo::ExceptionDictionary& BuiltinDictionary() {
-  static const std::unique_ptr<zarvo::ExceptionDictionary> dictionary = [] {
-    zarvo::Текст lines;
-    lines.ДобавитьСтрокиТекста(zarvo::BuiltinDictionaryText());
-    return zarvo::ExceptionDictionary::Parse(lines);
-  }();
+  static const std::unique_ptr<zarvo::ExceptionDictionary> dictionary =
+      zarvo::ExceptionDictionary::Builtin();
   return *dictionary;
 }
 

@@ -48,6 +48,12 @@ std::unique_ptr<ExceptionDictionary> ExceptionDictionary::Parse(const Текст
   return dictionary;
 }
 
+std::unique_ptr<ExceptionDictionary> ExceptionDictionary::Builtin() {
+  Текст lines;
+  lines.ДобавитьСтрокиТекста(BuiltinDictionaryText());
+  return Parse(lines);
+}
+
 DictionaryLoad LoadExceptionDictionary(const std::string& file_name, const FileSystem& fs) {
   DictionaryLoad load;
   load.ok = true;

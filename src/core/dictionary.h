@@ -35,6 +35,8 @@ class ExceptionDictionary {
  public:
   // Builds the dictionary from the lines of a dictionary file.
   static std::unique_ptr<ExceptionDictionary> Parse(const Текст& lines);
+  // The dictionary of the built-in text.
+  static std::unique_ptr<ExceptionDictionary> Builtin();
 
   // The section of that name (letter case ignored), or none.
   const СписокЗначений* FindSection(std::string_view name) const { return names_.НайтиСписок(name); }

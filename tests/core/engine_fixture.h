@@ -38,11 +38,8 @@ class MessageLog {
 
 // The built-in dictionary, parsed once for the whole test program.
 inline const zarvo::ExceptionDictionary& BuiltinDictionary() {
-  static const std::unique_ptr<zarvo::ExceptionDictionary> dictionary = [] {
-    zarvo::Текст lines;
-    lines.ДобавитьСтрокиТекста(zarvo::BuiltinDictionaryText());
-    return zarvo::ExceptionDictionary::Parse(lines);
-  }();
+  static const std::unique_ptr<zarvo::ExceptionDictionary> dictionary =
+      zarvo::ExceptionDictionary::Builtin();
   return *dictionary;
 }
 
