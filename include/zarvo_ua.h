@@ -70,6 +70,25 @@ typedef struct FIOPartsRecord {
   int32_t nMiddleName;
 } FIOPartsRecord;
 
+/* Result codes of the functions with a result buffer. */
+#define ZARVO_OK 0                    /* done, the text is in the buffer */
+#define ZARVO_ECHO_CASE (-1)          /* case number outside 1..7; the buffer holds the echo */
+#define ZARVO_ECHO_SEX (-2)           /* sex not found; the buffer holds the echo */
+#define ZARVO_E_BUFFER (-3)           /* buffer too small, or a NULL buffer, length or record */
+#define ZARVO_E_FIRST_NAME_BUFFER (-4) /* GetFIOParts, zarvo_split: first name's buffer */
+#define ZARVO_E_PATRONYMIC_BUFFER (-5) /* GetFIOParts, zarvo_split: patronymic's buffer */
+#define ZARVO_E_FAILED (-6)           /* not completed (memory exhausted) */
+#define ZARVO_E_ENCODING (-7)         /* UTF-8 functions: not UTF-8, or no Windows-1251 form */
+
+/* Rule sets: the rules of the first releases, and the 2019 orthography. */
+#define ZARVO_RULES_LEGACY 0
+#define ZARVO_RULES_NORM 1
+
+/* Sex arguments and results of the UTF-8 functions. */
+#define ZARVO_SEX_AUTO 0   /* argument: find it from the name; result: not found */
+#define ZARVO_SEX_MALE 1
+#define ZARVO_SEX_FEMALE 2
+
 typedef void(ZARVO_CALL* ZarvoMessageProc)(const char* message);
 
 /* Name parts and sex. */
@@ -109,6 +128,51 @@ ZARVO_API int32_t ZARVO_CALL GetFullAppointmentZarvo(const char* cAppointment, c
 ZARVO_API int32_t ZARVO_CALL UpdateExceptions(void);
 ZARVO_API int32_t ZARVO_CALL GetExceptionsFileName(char* cResult, int32_t* nLen);
 ZARVO_API int32_t ZARVO_CALL SetDictionary(const char* cFileName);
+
+/* Rule set of the flat functions and the automation object, process-wide:
+ * ZARVO_RULES_LEGACY (the default) or ZARVO_RULES_NORM. SetRules returns
+ * the previous value; an unknown value changes nothing and returns -1. */
+ZARVO_API int32_t ZARVO_CALL SetRules(int32_t nRules);
+ZARVO_API int32_t ZARVO_CALL GetRules(void);
+
+/* ---- UTF-8 interface ------------------------------------------------------
+ * Texts are NUL-terminated UTF-8; results use the buffer protocol and codes
+ * above (lengths in bytes), plus ZARVO_E_ENCODING. Every call names its rule
+ * set and sex; nothing is process-wide, and no message callback is called.
+ * A NULL dictionary means the built-in one. */
+typedef struct zarvo_dictionary zarvo_dictionary;
+
+/* Reads a dictionary file (UTF-8 path); never creates or writes one. NULL
+ * when the file cannot be read. */
+ZARVO_API zarvo_dictionary* ZARVO_CALL zarvo_dictionary_open(const char* path);
+ZARVO_API void ZARVO_CALL zarvo_dictionary_close(zarvo_dictionary* dictionary);
+
+ZARVO_API int32_t ZARVO_CALL zarvo_name(const zarvo_dictionary* dictionary, const char* full_name,
+                                        int32_t case_number, int32_t sex, int32_t rules,
+                                        char* result, int32_t* length);
+ZARVO_API int32_t ZARVO_CALL zarvo_name_parts(const zarvo_dictionary* dictionary,
+                                              const char* surname, const char* first_name,
+                                              const char* patronymic, int32_t case_number,
+                                              int32_t sex, int32_t rules, char* result,
+                                              int32_t* length);
+/* office may be NULL or empty: the job title alone. */
+ZARVO_API int32_t ZARVO_CALL zarvo_title(const zarvo_dictionary* dictionary, const char* title,
+                                         const char* office, int32_t case_number, int32_t rules,
+                                         char* result, int32_t* length);
+ZARVO_API int32_t ZARVO_CALL zarvo_office(const zarvo_dictionary* dictionary, const char* office,
+                                          int32_t case_number, int32_t rules, char* result,
+                                          int32_t* length);
+ZARVO_API int32_t ZARVO_CALL zarvo_split(const char* full_name, char* surname,
+                                         int32_t* surname_length, char* first_name,
+                                         int32_t* first_name_length, char* patronymic,
+                                         int32_t* patronymic_length);
+/* ZARVO_SEX_MALE, ZARVO_SEX_FEMALE, ZARVO_SEX_AUTO (not found) or
+ * ZARVO_E_ENCODING. */
+ZARVO_API int32_t ZARVO_CALL zarvo_sex(const char* text, int32_t rules);
+/* A UTF-8 English sentence for a result code; never NULL. */
+ZARVO_API const char* ZARVO_CALL zarvo_result_message(int32_t code);
+/* The library version, "MAJOR.MINOR.PATCH". */
+ZARVO_API const char* ZARVO_CALL zarvo_version(void);
 
 #ifdef __cplusplus
 }

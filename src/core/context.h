@@ -15,8 +15,13 @@ struct DiagnosticSink {
   void* user = nullptr;
 };
 
+// The rule set a request declines by: the rules of the first releases, or
+// the 2019 orthography.
+enum class Rules : unsigned char { kLegacy = 0, kNorm = 1 };
+
 struct Context {
   const ExceptionDictionary* dictionary = nullptr;  // none: every section absent
+  Rules rules = Rules::kLegacy;
   DiagnosticSink diagnostics;
 };
 
