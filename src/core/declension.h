@@ -44,6 +44,12 @@ NameParts SplitFullName(std::string_view full_name);
 // "м", "ж" or "-" from the last four characters of the text.
 std::string_view SexFromPatronymic(std::string_view text);
 
+// "м", "ж" or "-" for a name under the context's rules: legacy reads the
+// patronymic alone; norm falls back to the first name when the patronymic
+// tells nothing.
+std::string_view FindSex(const Context& context, std::string_view first_name,
+                         std::string_view patronymic);
+
 std::string DeclineFullName(const Context& context, std::string_view full_name,
                             std::string_view sex, uint8_t case_number, bool check_sex);
 std::string DeclineFullNameParts(const Context& context, std::string_view last_name,

@@ -36,4 +36,12 @@ std::string_view SexFromPatronymic(std::string_view text) {
   return "-";
 }
 
+std::string_view FindSex(const Context& context, std::string_view first_name,
+                         std::string_view patronymic) {
+  // Norm's given-name fallback comes with the norm word lists.
+  static_cast<void>(context);
+  static_cast<void>(first_name);
+  return SexFromPatronymic(patronymic);
+}
+
 }  // namespace zarvo
