@@ -1,0 +1,79 @@
+/* A caller linked against an import library of zarvo_ua.dll rather than
+ * loading it: built with clang for the MSVC ABI and linked by lld-link
+ * against zarvo_ua.lib (no C runtime, hence no library calls here), and
+ * with MinGW gcc against zarvo_ua.dll.a. Calls through the header's
+ * declarations reach the undecorated exports. The exit code is 0, or the
+ * number of the first check that failed. */
+#include "zarvo_ua.h"
+
+/* Windows-1251 bytes. */
+#define IVANOVYCH "\xB2\xE2\xE0\xED\xEE\xE2\xE8\xF7"
+#define KOVALENKO "\xCA\xEE\xE2\xE0\xEB\xE5\xED\xEA\xEE"
+#define PETRO "\xCF\xE5\xF2\xF0\xEE"
+#define PETRIVNA "\xCF\xE5\xF2\xF0\xB3\xE2\xED\xE0"
+#define DATIVE "\xCA\xEE\xE2\xE0\xEB\xE5\xED\xEA\xF3 \xCF\xE5\xF2\xF0\xF3 \xB2\xE2\xE0\xED\xEE\xE2\xE8\xF7\xF3"
+#define GENITIVE "\xCA\xEE\xE2\xE0\xEB\xE5\xED\xEA\xE0 \xCF\xE5\xF2\xF0\xE0 \xB2\xE2\xE0\xED\xEE\xE2\xE8\xF7\xE0"
+
+static int same(const char* a, const char* b) {
+  while (*a && *a == *b) ++a, ++b;
+  return *a == *b;
+}
+
+static int length(const char* s) {
+  int n = 0;
+  while (s[n]) ++n;
+  return n;
+}
+
+/* Every flat function, so that the link resolves each one. */
+static void* volatile all_functions[] = {
+    (void*)GetSex,          (void*)GetFIOParts,           (void*)SetStatusProc,
+    (void*)SetMessageProc,  (void*)GetFIOZarvo,           (void*)GetFIOZarvoAS,
+    (void*)GetFIOZarvoFS,   (void*)GetFIOZarvoFSAS,       (void*)GetIFZarvo,
+    (void*)GetIFZarvoFS,    (void*)GetAppointmentZarvo,   (void*)GetOfficeZarvo,
+    (void*)GetFullAppointmentZarvo, (void*)UpdateExceptions, (void*)GetExceptionsFileName,
+    (void*)SetDictionary,
+};
+
+static int run_checks(void) {
+  char buf[128];
+  int32_t len;
+  for (unsigned i = 0; i < sizeof all_functions / sizeof all_functions[0]; ++i)
+    if (!all_functions[i]) return 1;
+
+  if (GetSex(IVANOVYCH) != 1) return 2;
+  if (GetSex(PETRIVNA) != 0) return 3;
+  if (GetSex(PETRO) != -1) return 4;
+
+  len = sizeof buf;
+  if (GetFIOZarvo(KOVALENKO, PETRO, IVANOVYCH, 1, 3, buf, &len) != ZARVO_OK) return 5;
+  if (!same(buf, DATIVE) || len != length(DATIVE)) return 6;
+
+  len = sizeof buf;
+  if (GetFIOZarvoFSAS(KOVALENKO " " PETRO " " IVANOVYCH, 2, buf, &len) != ZARVO_OK) return 7;
+  if (!same(buf, GENITIVE)) return 8;
+
+  /* Too small a buffer: -3 and the length needed. */
+  len = 4;
+  if (GetFIOZarvo(KOVALENKO, PETRO, IVANOVYCH, 1, 3, buf, &len) != ZARVO_E_BUFFER) return 9;
+  if (len != length(DATIVE)) return 10;
+
+  {
+    char last[32], first[32], middle[32];
+    FIOPartsRecord parts = {last, first, middle, sizeof last, sizeof first, sizeof middle};
+    if (GetFIOParts(KOVALENKO " " PETRO " " IVANOVYCH, &parts) != ZARVO_OK) return 11;
+    if (!same(last, KOVALENKO) || !same(first, PETRO) || !same(middle, IVANOVYCH)) return 12;
+    if (parts.nLastName != 9 || parts.nFirstName != 5 || parts.nMiddleName != 8) return 13;
+  }
+
+  len = sizeof buf;
+  if (GetExceptionsFileName(buf, &len) != ZARVO_OK || len < 12) return 14;
+  if (!same(buf + len - 12, "zarvo_ua.dic")) return 15;
+  return 0;
+}
+
+#if defined(ZARVO_NO_CRT)
+int zarvo_entry(void) { return run_checks(); }
+#else
+int main(void) { return run_checks(); }
+#endif
