@@ -79,6 +79,7 @@ typedef struct FIOPartsRecord {
 #define ZARVO_E_PATRONYMIC_BUFFER (-5) /* GetFIOParts, zarvo_split: patronymic's buffer */
 #define ZARVO_E_FAILED (-6)           /* not completed (memory exhausted) */
 #define ZARVO_E_ENCODING (-7)         /* UTF-8 functions: not UTF-8, or no Windows-1251 form */
+#define ZARVO_E_ARGUMENT (-8)         /* UTF-8 functions: unknown rule set or sex value */
 
 /* Rule sets: the rules of the first releases, and the 2019 orthography. */
 #define ZARVO_RULES_LEGACY 0
@@ -136,38 +137,60 @@ ZARVO_API int32_t ZARVO_CALL SetRules(int32_t nRules);
 ZARVO_API int32_t ZARVO_CALL GetRules(void);
 
 /* ---- UTF-8 interface ------------------------------------------------------
- * Texts are NUL-terminated UTF-8; results use the buffer protocol and codes
- * above (lengths in bytes), plus ZARVO_E_ENCODING. Every call names its rule
- * set and sex; nothing is process-wide, and no message callback is called.
- * A NULL dictionary means the built-in one. */
+ * Texts are NUL-terminated UTF-8 (a NULL text is the empty text); results
+ * use the buffer protocol above, lengths in bytes. Every call names its rule
+ * set (ZARVO_RULES_*) and, for names, its sex (ZARVO_SEX_*); nothing is
+ * process-wide, no message callback is called, and any thread may call at
+ * any time. A NULL dictionary means the built-in one.
+ *
+ * Codes besides those above:
+ *   ZARVO_E_ENCODING  a text is not UTF-8 or holds a character that
+ *                     Windows-1251 lacks; nothing is written
+ *   ZARVO_E_ARGUMENT  unknown rule set or sex value; nothing is written
+ * Echoes (ZARVO_ECHO_CASE, ZARVO_ECHO_SEX) are the caller's texts as given,
+ * the non-empty ones joined by single blanks. With ZARVO_SEX_AUTO a sex that
+ * cannot be found is ZARVO_ECHO_SEX, which comes before ZARVO_ECHO_CASE.
+ * Apostrophes: ' and ’ (U+2019) pass as they are; ʼ (U+02BC) is declined as
+ * an apostrophe and comes back as ʼ. */
 typedef struct zarvo_dictionary zarvo_dictionary;
 
 /* Reads a dictionary file (UTF-8 path); never creates or writes one. NULL
- * when the file cannot be read. */
+ * when the file cannot be read. The handle may be shared by threads; close
+ * it once no call uses it. */
 ZARVO_API zarvo_dictionary* ZARVO_CALL zarvo_dictionary_open(const char* path);
 ZARVO_API void ZARVO_CALL zarvo_dictionary_close(zarvo_dictionary* dictionary);
 
+/* A full name "Surname First-name Patronymic" in one text; with
+ * ZARVO_SEX_AUTO the sex is found from the patronymic (norm: else from the
+ * first name). */
 ZARVO_API int32_t ZARVO_CALL zarvo_name(const zarvo_dictionary* dictionary, const char* full_name,
                                         int32_t case_number, int32_t sex, int32_t rules,
                                         char* result, int32_t* length);
+/* The same from its parts; empty parts are left out of the result. */
 ZARVO_API int32_t ZARVO_CALL zarvo_name_parts(const zarvo_dictionary* dictionary,
                                               const char* surname, const char* first_name,
                                               const char* patronymic, int32_t case_number,
                                               int32_t sex, int32_t rules, char* result,
                                               int32_t* length);
-/* office may be NULL or empty: the job title alone. */
+/* A job title, followed by its department when office is not NULL or empty. */
 ZARVO_API int32_t ZARVO_CALL zarvo_title(const zarvo_dictionary* dictionary, const char* title,
                                          const char* office, int32_t case_number, int32_t rules,
                                          char* result, int32_t* length);
 ZARVO_API int32_t ZARVO_CALL zarvo_office(const zarvo_dictionary* dictionary, const char* office,
                                           int32_t case_number, int32_t rules, char* result,
                                           int32_t* length);
+/* Splits a full name at its first two blanks, as GetFIOParts does: the
+ * three lengths are capacities in and lengths out; the code is ZARVO_OK or
+ * the code of the last part that did not fit (first name -4, surname -3,
+ * patronymic -5, in this order). A NULL buffer only learns its length; a
+ * NULL length is ZARVO_E_BUFFER. */
 ZARVO_API int32_t ZARVO_CALL zarvo_split(const char* full_name, char* surname,
                                          int32_t* surname_length, char* first_name,
                                          int32_t* first_name_length, char* patronymic,
                                          int32_t* patronymic_length);
-/* ZARVO_SEX_MALE, ZARVO_SEX_FEMALE, ZARVO_SEX_AUTO (not found) or
- * ZARVO_E_ENCODING. */
+/* The sex of a patronymic, a full name, a first name with its patronymic,
+ * or (norm) a first name: ZARVO_SEX_MALE, ZARVO_SEX_FEMALE, ZARVO_SEX_AUTO
+ * (not found), ZARVO_E_ENCODING or ZARVO_E_ARGUMENT. */
 ZARVO_API int32_t ZARVO_CALL zarvo_sex(const char* text, int32_t rules);
 /* A UTF-8 English sentence for a result code; never NULL. */
 ZARVO_API const char* ZARVO_CALL zarvo_result_message(int32_t code);

@@ -30,6 +30,7 @@ std::atomic<void*> g_status_proc{nullptr};
 // Serialises loads, the file name and the list of replaced dictionaries.
 std::mutex g_writer;
 std::string g_file_name;
+MissingFile g_missing_file = MissingFile::kCreate;
 const FileSystem* g_fs = nullptr;
 std::vector<const ExceptionDictionary*> g_retired;
 
@@ -63,12 +64,13 @@ void DeliverMessage(void*, const char* message) {
 
 }  // namespace
 
-void Initialize(std::string_view host_directory, const FileSystem& fs) {
+void Initialize(std::string_view host_directory, const FileSystem& fs, MissingFile missing) {
   g_status_proc.store(nullptr);
   g_message_proc.store(nullptr);
   {
     std::lock_guard lock(g_writer);
     g_fs = &fs;
+    g_missing_file = missing;
     g_file_name.assign(host_directory);
     g_file_name += "zarvo_ua.dic";
   }
@@ -83,6 +85,10 @@ void Shutdown() {
 bool LoadDictionary() {
   std::lock_guard lock(g_writer);
   if (g_fs == nullptr) return false;
+  if (g_missing_file == MissingFile::kLeave && !g_fs->IsExistingFile(g_file_name)) {
+    ReplaceLocked(ExceptionDictionary::Builtin());
+    return false;
+  }
   DictionaryLoad load = LoadExceptionDictionary(g_file_name, *g_fs);
   if (load.dictionary) ReplaceLocked(std::move(load.dictionary));
   return load.ok;
@@ -96,6 +102,7 @@ std::string DictionaryFileName() {
 void SetDictionaryFileName(std::string_view name) {
   std::lock_guard lock(g_writer);
   g_file_name.assign(name);
+  g_missing_file = MissingFile::kCreate;
 }
 
 void SetMessageProc(ZarvoMessageProc proc) { g_message_proc.store(proc, std::memory_order_release); }

@@ -14,10 +14,19 @@
 
 namespace zarvo::library {
 
+// Whether a load may write the built-in dictionary to a missing file.
+enum class MissingFile {
+  kCreate,  // the Windows DLL's start-up, and every name a caller sets
+  kLeave,   // the POSIX start-up name: the host's folder may be /usr/bin
+};
+
 // Start-up: clears both callbacks, sets the file name to host_directory +
 // "zarvo_ua.dic" (host_directory ends with its separator, or is empty) and
-// loads the dictionary. fs must outlive the library.
-void Initialize(std::string_view host_directory, const FileSystem& fs);
+// loads the dictionary. With MissingFile::kLeave a missing file at that
+// name is never created: the built-in dictionary is in force, until a
+// caller sets a name of its own. fs must outlive the library.
+void Initialize(std::string_view host_directory, const FileSystem& fs,
+                MissingFile missing = MissingFile::kCreate);
 // Process detach: releases the dictionary (and any replaced ones).
 void Shutdown();
 
@@ -28,7 +37,8 @@ void Shutdown();
 bool LoadDictionary();
 
 std::string DictionaryFileName();
-// Replaces the name; the dictionary is not reloaded.
+// Replaces the name, which a load may then create; the dictionary is not
+// reloaded.
 void SetDictionaryFileName(std::string_view name);
 
 void SetMessageProc(ZarvoMessageProc proc);

@@ -35,7 +35,10 @@ void MarkExiting() { process_exiting = true; }
 
 __attribute__((constructor)) void OnLoad() {
   try {
-    zarvo::library::Initialize(HostDirectory(), zarvo::StandardFileSystem());
+    // Reads zarvo_ua.dic next to the host program when it is there, and
+    // never writes one: the host may be /usr/bin/python3 run as root.
+    zarvo::library::Initialize(HostDirectory(), zarvo::StandardFileSystem(),
+                               zarvo::library::MissingFile::kLeave);
   } catch (...) {
     // Out of memory while starting: nothing to report to, the calls that
     // follow work on whatever state there is.

@@ -1,6 +1,6 @@
 #!/bin/sh
-# libzarvo_ua.so defines exactly the 16 flat functions in its dynamic
-# symbol table. Usage: check_symbols.sh NM libzarvo_ua.so
+# libzarvo_ua.so defines exactly the 16 flat functions and the 10 UTF-8
+# functions in its dynamic symbol table. Usage: check_symbols.sh NM libzarvo_ua.so
 set -u
 nm=$1 lib=$2
 defined=$("$nm" -D --defined-only "$lib" | awk '{print $NF}' | sort) || exit 1
@@ -21,10 +21,20 @@ GetFIOZarvoFSAS
 GetFIOZarvoFS
 GetFIOZarvoAS
 GetFIOZarvo
+zarvo_dictionary_open
+zarvo_dictionary_close
+zarvo_name
+zarvo_name_parts
+zarvo_title
+zarvo_office
+zarvo_split
+zarvo_sex
+zarvo_result_message
+zarvo_version
 LIST
 )
 if [ "$defined" != "$expected" ]; then
-  echo "dynamic symbols differ from the 16 flat functions:"
+  echo "dynamic symbols differ from the flat and UTF-8 functions:"
   echo "$defined"
   exit 1
 fi

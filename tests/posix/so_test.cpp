@@ -1,5 +1,6 @@
-// libzarvo_ua.so as a program loads it: dlopen, the 16 symbols, a few calls,
-// and the dictionary next to the host executable. Run as
+// libzarvo_ua.so as a program loads it: dlopen, the flat and UTF-8 symbols,
+// a few calls, and the dictionary next to the host executable, which the
+// library reads when it is there and never writes. Run as
 // "zarvo_so_test --child LIBRARY" it is the small host program of the
 // start-up tests instead.
 #include <dlfcn.h>
@@ -35,6 +36,12 @@ const char* const kFlatFunctions[] = {
     "GetFIOZarvoFSAS",  "GetFIOZarvoFS",         "GetFIOZarvoAS",           "GetFIOZarvo",
 };
 
+const char* const kUtf8Functions[] = {
+    "zarvo_dictionary_open", "zarvo_dictionary_close", "zarvo_name",  "zarvo_name_parts",
+    "zarvo_title",           "zarvo_office",           "zarvo_split", "zarvo_sex",
+    "zarvo_result_message",  "zarvo_version",
+};
+
 struct Library {
   void* handle = nullptr;
   decltype(&::SetDictionary) SetDictionary = nullptr;
@@ -45,6 +52,7 @@ struct Library {
   decltype(&::GetFIOZarvo) GetFIOZarvo = nullptr;
   decltype(&::GetFIOZarvoFSAS) GetFIOZarvoFSAS = nullptr;
   decltype(&::GetFullAppointmentZarvo) GetFullAppointmentZarvo = nullptr;
+  decltype(&::zarvo_name) zarvo_name = nullptr;
 
   bool Open(const char* path) {
     handle = dlopen(path, RTLD_NOW | RTLD_LOCAL);
@@ -60,8 +68,9 @@ struct Library {
     get(GetFIOZarvo, "GetFIOZarvo");
     get(GetFIOZarvoFSAS, "GetFIOZarvoFSAS");
     get(GetFullAppointmentZarvo, "GetFullAppointmentZarvo");
+    get(zarvo_name, "zarvo_name");
     return SetDictionary && GetExceptionsFileName && UpdateExceptions && GetSex && GetFIOParts &&
-           GetFIOZarvo && GetFIOZarvoFSAS && GetFullAppointmentZarvo;
+           GetFIOZarvo && GetFIOZarvoFSAS && GetFullAppointmentZarvo && zarvo_name;
   }
 
   std::string FileName() const {
@@ -132,6 +141,9 @@ int RunChild(const char* library) {
   if (!g_library.Open(library)) return 3;
   std::string report = g_library.FileName() + "\n" + g_library.MaleGenitive("Ігор"_cp) + "\n" +
                        g_library.MaleGenitive("Захар"_cp) + "\n";
+  // A reload under the start-up name reads the file again, and still does
+  // not create it.
+  report += std::to_string(g_library.UpdateExceptions()) + "\n";
   // Unloading runs the unload hook and loading again starts afresh.
   g_library.SetDictionary("/nonexistent/folder/x.dic");
   dlclose(g_library.handle);
@@ -174,8 +186,11 @@ HostRun RunHost(const TempFolder& folder, const TempFolder& current) {
 
 // --- Tests -------------------------------------------------------------------
 
-TEST(SharedLibrary, ExportsTheSixteenFlatFunctions) {
+TEST(SharedLibrary, ExportsTheFlatAndTheUtf8Functions) {
   for (const char* name : kFlatFunctions) {
+    EXPECT_NE(dlsym(g_library.handle, name), nullptr) << name;
+  }
+  for (const char* name : kUtf8Functions) {
     EXPECT_NE(dlsym(g_library.handle, name), nullptr) << name;
   }
   EXPECT_EQ(dlsym(g_library.handle, "_ZN5zarvo7library8ShutdownEv"), nullptr);
@@ -214,6 +229,14 @@ TEST(SharedLibrary, DeclinesAndPlacesTexts) {
                                               &length),
             0);
   EXPECT_EQ(std::string(job), "начальнику відділу кадрів"_cp);
+
+  // The UTF-8 functions ignore the process-wide dictionary and rule set.
+  char utf8[128];
+  length = sizeof utf8;
+  EXPECT_EQ(g_library.zarvo_name(nullptr, "Коваленко Петро Іванович", 3, ZARVO_SEX_AUTO,
+                                 ZARVO_RULES_NORM, utf8, &length),
+            ZARVO_OK);
+  EXPECT_STREQ(utf8, "Коваленку Петру Івановичу");
 }
 
 TEST(SharedLibrary, SplitsAFullName) {
@@ -262,28 +285,28 @@ TEST_F(Dictionary, MissingFileIsCreatedAndAMissingFolderFails) {
   EXPECT_EQ(g_library.FileName(), "");
 }
 
-TEST(HostStartUp, DictionaryIsWrittenNextToTheHostProgramAndReadThere) {
+TEST(HostStartUp, MissingDictionaryIsNotWrittenNextToTheHostProgramAndAPresentOneIsRead) {
   TempFolder folder, current;
   const HostRun first = RunHost(folder, current);
   ASSERT_EQ(first.status, 0);
-  ASSERT_EQ(first.lines.size(), 4u);
+  ASSERT_EQ(first.lines.size(), 5u);
   EXPECT_EQ(first.lines[0], folder.File("zarvo_ua.dic"));
-  EXPECT_EQ(first.lines[1], "Ігоря"_cp);
+  EXPECT_EQ(first.lines[1], "Ігоря"_cp) << "the built-in dictionary is in force";
   EXPECT_EQ(first.lines[2], "Захара"_cp);
-  EXPECT_EQ(first.lines[3], folder.File("zarvo_ua.dic")) << "loading again starts afresh";
-  std::string bytes;
-  ASSERT_TRUE(ReadFile(folder.File("zarvo_ua.dic"), &bytes));
-  EXPECT_EQ(bytes.size(), kBuiltinDictionarySize);
-  EXPECT_EQ(Sha256Hex(bytes), kBuiltinDictionarySha256);
+  EXPECT_EQ(first.lines[3], "0") << "UpdateExceptions: no file was read";
+  EXPECT_EQ(first.lines[4], folder.File("zarvo_ua.dic")) << "loading again starts afresh";
+  EXPECT_NE(access(folder.File("zarvo_ua.dic").c_str(), F_OK), 0) << "nothing written at load";
   EXPECT_NE(access(current.File("zarvo_ua.dic").c_str(), F_OK), 0);
 
   const std::string own = std::string("[МягкаяР]\r\nЗахар\r\n"_cp);
   ASSERT_TRUE(WriteFile(folder.File("zarvo_ua.dic"), own));
   const HostRun second = RunHost(folder, current);
   ASSERT_EQ(second.status, 0);
-  ASSERT_EQ(second.lines.size(), 4u);
+  ASSERT_EQ(second.lines.size(), 5u);
   EXPECT_EQ(second.lines[1], "Ігора"_cp);
   EXPECT_EQ(second.lines[2], "Захаря"_cp);
+  EXPECT_EQ(second.lines[3], "1");
+  std::string bytes;
   ASSERT_TRUE(ReadFile(folder.File("zarvo_ua.dic"), &bytes));
   EXPECT_EQ(bytes, own);
 }

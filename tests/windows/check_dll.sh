@@ -1,7 +1,8 @@
 #!/bin/sh
 # zarvo_ua.dll: named zarvo_ua.dll in its export table, the 16 flat functions
 # at their ordinals (17-20 may hold the automation object's registration
-# functions), undecorated names, and imports of system DLLs only.
+# functions), the UTF-8 functions at 23-32, undecorated names, and imports
+# of system DLLs only.
 # Usage: check_dll.sh OBJDUMP zarvo_ua.dll
 set -u
 objdump=$1 dll=$2
@@ -32,6 +33,19 @@ GetFIOZarvoAS 15
 GetFIOZarvo 16
 LIST
 )
+utf8=$(sort <<'LIST'
+zarvo_dictionary_open 23
+zarvo_dictionary_close 24
+zarvo_name 25
+zarvo_name_parts 26
+zarvo_title 27
+zarvo_office 28
+zarvo_split 29
+zarvo_sex 30
+zarvo_result_message 31
+zarvo_version 32
+LIST
+)
 com=$(sort <<'LIST'
 DllUnregisterServer 17
 DllRegisterServer 18
@@ -39,7 +53,11 @@ DllCanUnloadNow 19
 DllGetClassObject 20
 LIST
 )
-flat=$(echo "$exports" | grep -v '^Dll')
+flat=$(echo "$exports" | grep -v '^Dll' | grep -v '^zarvo_' | awk '$2 <= 16')
+utf8_seen=$(echo "$exports" | grep '^zarvo_')
+if [ "$utf8_seen" != "$utf8" ]; then
+  echo "UTF-8 exports differ:"; echo "$utf8_seen"; fail=1
+fi
 if [ "$flat" != "$expected" ]; then
   echo "flat exports differ:"; echo "$exports"; fail=1
 fi

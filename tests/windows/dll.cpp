@@ -52,6 +52,17 @@ const std::vector<ExportName>& FlatExports() {
   return kExports;
 }
 
+const std::vector<ExportName>& Utf8Exports() {
+  static const std::vector<ExportName> kExports = {
+      {"zarvo_dictionary_open", 23}, {"zarvo_dictionary_close", 24},
+      {"zarvo_name", 25},            {"zarvo_name_parts", 26},
+      {"zarvo_title", 27},           {"zarvo_office", 28},
+      {"zarvo_split", 29},           {"zarvo_sex", 30},
+      {"zarvo_result_message", 31},  {"zarvo_version", 32},
+  };
+  return kExports;
+}
+
 bool LoadApi(const std::wstring& path, Api* api, std::string* error) {
   api->module = LoadLibraryW(path.c_str());
   if (api->module == nullptr) {

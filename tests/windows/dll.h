@@ -62,6 +62,8 @@ struct ExportName {
 };
 // The 16 flat exports with their ordinals.
 const std::vector<ExportName>& FlatExports();
+// The UTF-8 functions with their ordinals (23-32).
+const std::vector<ExportName>& Utf8Exports();
 
 // Loads the DLL at path and looks every export up by name. Returns false
 // (with a reason in *error) when the DLL or an export is missing.

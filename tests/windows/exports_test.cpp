@@ -47,6 +47,8 @@ TEST(Exports, TableNamesTheFileAndHoldsOnlyTheLibrarysFunctions) {
                                      "DllCanUnloadNow", "DllGetClassObject"};
   std::set<std::string> flat;
   for (const ExportName& e : FlatExports()) flat.insert(e.name);
+  std::set<std::string> utf8;
+  for (const ExportName& e : Utf8Exports()) utf8.insert(e.name);
 
   const auto* names = reinterpret_cast<const DWORD*>(base + dir->AddressOfNames);
   const auto* ordinals = reinterpret_cast<const WORD*>(base + dir->AddressOfNameOrdinals);
@@ -56,15 +58,18 @@ TEST(Exports, TableNamesTheFileAndHoldsOnlyTheLibrarysFunctions) {
     const int ordinal = static_cast<int>(dir->Base + ordinals[i]);
     seen.insert(name);
     SCOPED_TRACE(name);
-    EXPECT_TRUE(flat.count(name) == 1 || com.count(name) == 1) << "unexpected export";
+    EXPECT_TRUE(flat.count(name) == 1 || com.count(name) == 1 || utf8.count(name) == 1 ||
+                (ordinal >= 21 && ordinal <= 22))
+        << "unexpected export";
     if (com.count(name) == 1) {
       EXPECT_GE(ordinal, 17);
       EXPECT_LE(ordinal, 20);
     }
   }
   for (const std::string& name : flat) EXPECT_EQ(seen.count(name), 1u) << name;
-  EXPECT_TRUE(dir->NumberOfFunctions == 16 || dir->NumberOfFunctions == 20)
-      << dir->NumberOfFunctions;
+  for (const std::string& name : utf8) EXPECT_EQ(seen.count(name), 1u) << name;
+  // The UTF-8 functions end the table at ordinal 32.
+  EXPECT_EQ(dir->NumberOfFunctions, 32u);
 }
 
 TEST(Exports, DllImportsOnlySystemLibraries) {

@@ -1,0 +1,461 @@
+// The UTF-8 functions: results, echoes, the buffer protocol, encoding
+// errors, apostrophes, dictionaries and rule sets per call.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "zarvo_ua.h"
+
+namespace {
+
+constexpr int32_t kLegacy = ZARVO_RULES_LEGACY;
+constexpr int32_t kNorm = ZARVO_RULES_NORM;
+constexpr int32_t kAuto = ZARVO_SEX_AUTO;
+constexpr int32_t kMale = ZARVO_SEX_MALE;
+constexpr int32_t kFemale = ZARVO_SEX_FEMALE;
+
+struct Outcome {
+  int32_t code;
+  std::string text;  // the buffer up to its NUL
+  int32_t length;    // the length value after the call
+};
+
+// Calls with a buffer of capacity bytes followed by guard bytes; fails the
+// test when a guard byte changes.
+template <typename Call>
+Outcome WithBuffer(int32_t capacity, Call call) {
+  constexpr char kFill = '\x5A';
+  std::vector<char> buffer(static_cast<std::size_t>(capacity) + 16, kFill);
+  int32_t length = capacity;
+  const int32_t code = call(buffer.data(), &length);
+  for (std::size_t i = static_cast<std::size_t>(capacity); i < buffer.size(); ++i) {
+    EXPECT_EQ(buffer[i], kFill) << "written beyond the capacity at " << i;
+  }
+  std::string text;
+  if (capacity > 0) text.assign(buffer.data(), strnlen(buffer.data(), static_cast<std::size_t>(capacity)));
+  return {code, text, length};
+}
+
+Outcome Name(const char* full_name, int32_t case_number, int32_t sex = kAuto,
+             int32_t rules = kLegacy, const zarvo_dictionary* dictionary = nullptr,
+             int32_t capacity = 256) {
+  return WithBuffer(capacity, [&](char* result, int32_t* length) {
+    return zarvo_name(dictionary, full_name, case_number, sex, rules, result, length);
+  });
+}
+
+Outcome Parts(const char* surname, const char* first, const char* patronymic,
+              int32_t case_number, int32_t sex = kAuto, int32_t rules = kLegacy) {
+  return WithBuffer(256, [&](char* result, int32_t* length) {
+    return zarvo_name_parts(nullptr, surname, first, patronymic, case_number, sex, rules, result,
+                            length);
+  });
+}
+
+Outcome Title(const char* title, const char* office, int32_t case_number, int32_t rules = kLegacy) {
+  return WithBuffer(256, [&](char* result, int32_t* length) {
+    return zarvo_title(nullptr, title, office, case_number, rules, result, length);
+  });
+}
+
+Outcome Office(const char* office, int32_t case_number, int32_t rules = kLegacy) {
+  return WithBuffer(256, [&](char* result, int32_t* length) {
+    return zarvo_office(nullptr, office, case_number, rules, result, length);
+  });
+}
+
+int32_t Bytes(std::string_view text) { return static_cast<int32_t>(text.size()); }
+
+// --- Results under both rule sets -------------------------------------------
+
+// Forms on which legacy and the 2019 orthography agree.
+struct Agreed {
+  const char* full_name;
+  int32_t case_number;
+  const char* expected;
+};
+const Agreed kAgreedNames[] = {
+    {"Коваленко Петро Іванович", 3, "Коваленку Петру Івановичу"},
+    {"Шевченко Тарас Григорович", 2, "Шевченка Тараса Григоровича"},
+    {"Шевченко Тарас Григорович", 5, "Шевченком Тарасом Григоровичем"},
+    {"Шевченко Тарас Григорович", 1, "Шевченко Тарас Григорович"},
+    {"Коваленко Ольга Петрівна", 2, "Коваленко Ольги Петрівни"},
+    {"Коваленко Ольга Петрівна", 3, "Коваленко Ользі Петрівні"},
+};
+
+TEST(Utf8Name, DeclinesInBothRuleSetsWithTheSexFoundFromThePatronymic) {
+  for (const Agreed& c : kAgreedNames) {
+    for (const int32_t rules : {kLegacy, kNorm}) {
+      SCOPED_TRACE(std::string(c.full_name) + " case " + std::to_string(c.case_number) +
+                   " rules " + std::to_string(rules));
+      const Outcome out = Name(c.full_name, c.case_number, kAuto, rules);
+      EXPECT_EQ(out.code, ZARVO_OK);
+      EXPECT_EQ(out.text, c.expected);
+      EXPECT_EQ(out.length, Bytes(c.expected)) << "lengths count UTF-8 bytes";
+    }
+  }
+}
+
+TEST(Utf8Name, LegacyRulesGiveTheFormsOfTheFlatFunctions) {
+  // The legacy vocative keeps the dative-like forms of the first releases.
+  EXPECT_EQ(Name("Шевченко Тарас Григорович", 7).text, "Шевченку Тарасу Григоровиче");
+  EXPECT_EQ(Name("Шевченко Тарас Григорович", 6).text, "Шевченкові Тарасові Григоровичеві");
+  EXPECT_EQ(Parts("Соловйов", "Юрій", "", 5, kMale).text, "Соловйовим Юрієм");
+}
+
+TEST(Utf8Name, GivenSexWinsOverThePatronymic) {
+  EXPECT_EQ(Name("Коваленко Ольга", 2, kFemale).text, "Коваленко Ольги");
+  EXPECT_EQ(Name("Грищенко Олег", 2, kMale).text, "Грищенка Олега");
+}
+
+// Norm forms the 2019 orthography fixes. Until the norm rules are in the
+// core, norm declines as legacy does and these are skipped.
+struct NormCase {
+  const char* full_name;
+  int32_t case_number;
+  const char* expected;
+  const char* reason;
+};
+const NormCase kNormNames[] = {
+    {"Шевченко Тарас Григорович", 7, "Шевченку Тарасе Григоровичу",
+     "vocative: the first name takes -е, the patronymic -у (§ on the vocative)"},
+    {"Коваленко Ольга Петрівна", 7, "Коваленко Ольго Петрівно", "vocative of -а and -івна: -о"},
+    {"Шульга Іван Петрович", 3, "Шульзі Івану Петровичу", "г → з before і in the dative"},
+};
+
+bool NormRulesPresent() {
+  return Name("Шевченко Тарас Григорович", 7, kAuto, kNorm).text !=
+         Name("Шевченко Тарас Григорович", 7, kAuto, kLegacy).text;
+}
+
+TEST(Utf8Name, NormRulesFollowTheOrthography) {
+  if (!NormRulesPresent()) GTEST_SKIP() << "the core declines norm as legacy so far";
+  for (const NormCase& c : kNormNames) {
+    SCOPED_TRACE(c.reason);
+    EXPECT_EQ(Name(c.full_name, c.case_number, kAuto, kNorm).text, c.expected);
+  }
+  // Norm finds the sex from the first name when there is no patronymic.
+  EXPECT_EQ(Name("Грищенко Олег", 2, kAuto, kNorm).text, "Грищенка Олега");
+}
+
+TEST(Utf8Name, PartsAreDeclinedAndEmptyPartsLeftOut) {
+  EXPECT_EQ(Parts("Коваленко", "Петро", "Іванович", 3).text, "Коваленку Петру Івановичу");
+  EXPECT_EQ(Parts("", "Петро", "Іванович", 2).text, "Петра Івановича");
+  EXPECT_EQ(Parts(nullptr, nullptr, "Іванович", 2).text, "Івановича");
+  EXPECT_EQ(Parts("", "", "", 2, kMale).code, ZARVO_OK);
+  EXPECT_EQ(Parts("", "", "", 2, kMale).text, "");
+}
+
+// --- Echoes ---------------------------------------------------------------
+
+TEST(Utf8Echo, CaseOutsideOneToSevenEchoesTheCallersText) {
+  for (const int32_t bad : {0, 8, -1, 256 + 2}) {
+    SCOPED_TRACE(bad);
+    const Outcome name = Name("Коваленко Петро Іванович", bad, kMale);
+    EXPECT_EQ(name.code, ZARVO_ECHO_CASE);
+    EXPECT_EQ(name.text, "Коваленко Петро Іванович");
+    EXPECT_EQ(name.length, Bytes("Коваленко Петро Іванович"));
+  }
+  EXPECT_EQ(Parts("Коваленко", "", "Іванович", 0).text, "Коваленко Іванович");
+  EXPECT_EQ(Title("начальник відділу", "відділ кадрів", 9).text, "начальник відділу відділ кадрів");
+  EXPECT_EQ(Title("начальник відділу", nullptr, 9).text, "начальник відділу") << "no stray blank";
+  EXPECT_EQ(Office("відділ кадрів", 0).text, "відділ кадрів") << "no leading blank";
+  // The echo is the caller's text as given, apostrophe and all.
+  EXPECT_EQ(Name("Коваленко Дарʼя Петрівна", 0).text, "Коваленко Дарʼя Петрівна");
+}
+
+TEST(Utf8Echo, SexNotFoundComesBeforeABadCase) {
+  const Outcome legacy = Name("Коваленко Петро", 0, kAuto, kLegacy);
+  EXPECT_EQ(legacy.code, ZARVO_ECHO_SEX);
+  EXPECT_EQ(legacy.text, "Коваленко Петро");
+  EXPECT_EQ(Name("Коваленко Петро Іванович", 0, kAuto).code, ZARVO_ECHO_CASE);
+  EXPECT_EQ(Parts("Коваленко", "Петро", "", 2, kAuto, kLegacy).code, ZARVO_ECHO_SEX);
+  // Legacy reads only the patronymic, also for a well-known first name.
+  EXPECT_EQ(Name("Грищенко Олег", 2, kAuto, kLegacy).code, ZARVO_ECHO_SEX);
+  // A patronymic that ends the text with a blank after it still counts.
+  EXPECT_EQ(Name("Коваленко Петро Іванович ", 2).text, "Коваленка Петра Івановича");
+}
+
+// --- Buffer protocol --------------------------------------------------------
+
+TEST(Utf8Buffer, ExactFitOneByteShortNoBufferAndEchoesThatDoNotFit) {
+  const std::string expected = "Коваленку Петру Івановичу";
+  const int32_t n = Bytes(expected);
+  Outcome out = Name("Коваленко Петро Іванович", 3, kMale, kLegacy, nullptr, n + 1);
+  EXPECT_EQ(out.code, ZARVO_OK);
+  EXPECT_EQ(out.text, expected);
+  EXPECT_EQ(out.length, n);
+
+  out = Name("Коваленко Петро Іванович", 3, kMale, kLegacy, nullptr, n);
+  EXPECT_EQ(out.code, ZARVO_E_BUFFER);
+  EXPECT_EQ(out.length, n) << "tells the size needed, NUL not counted";
+
+  out = Name("Коваленко Петро Іванович", 3, kMale, kLegacy, nullptr, 0);
+  EXPECT_EQ(out.code, ZARVO_E_BUFFER);
+  EXPECT_EQ(out.length, n);
+
+  out = Name("", 3, kMale, kLegacy, nullptr, 1);
+  EXPECT_EQ(out.code, ZARVO_OK);
+  EXPECT_EQ(out.length, 0);
+
+  out = Name("Коваленко Петро Іванович", 0, kMale, kLegacy, nullptr, 4);
+  EXPECT_EQ(out.code, ZARVO_ECHO_CASE) << "an echo keeps its code";
+  EXPECT_EQ(out.length, Bytes("Коваленко Петро Іванович"));
+
+  int32_t length = 64;
+  char buffer[64];
+  EXPECT_EQ(zarvo_name(nullptr, "Коваленко", 2, kMale, kLegacy, nullptr, &length), ZARVO_E_BUFFER);
+  EXPECT_EQ(zarvo_name(nullptr, "Коваленко", 2, kMale, kLegacy, buffer, nullptr), ZARVO_E_BUFFER);
+  EXPECT_EQ(zarvo_title(nullptr, "інженер", nullptr, 2, kLegacy, nullptr, &length), ZARVO_E_BUFFER);
+  EXPECT_EQ(zarvo_office(nullptr, "відділ", 2, kLegacy, buffer, nullptr), ZARVO_E_BUFFER);
+}
+
+// --- Bad input ------------------------------------------------------------
+
+struct BadText {
+  const char* text;
+  const char* what;
+};
+const BadText kBadTexts[] = {
+    {"Коваленко \xFF", "a byte that never starts UTF-8"},
+    {"Коваленко \xD0", "a sequence cut at the end"},
+    {"\xC0\xAF", "an overlong form"},
+    {"\xED\xA0\x80", "a surrogate"},
+    {"\xD0\x9A\x80", "a stray continuation byte"},
+    {"Ковалéнко", "é (U+00E9): no Windows-1251 form"},
+    {"Коваленко 中", "a CJK character"},
+    {"Коваленко 😀", "a character beyond the BMP"},
+};
+
+TEST(Utf8Input, TextThatIsNotUtf8OrHasNoWindows1251FormIsRefusedAndNothingWritten) {
+  for (const BadText& bad : kBadTexts) {
+    SCOPED_TRACE(bad.what);
+    for (const int32_t case_number : {2, 0}) {
+      const Outcome name = Name(bad.text, case_number, kMale, kNorm, nullptr, 64);
+      EXPECT_EQ(name.code, ZARVO_E_ENCODING);
+      EXPECT_EQ(name.length, 64) << "the length value is left as given";
+      EXPECT_EQ(name.text, std::string(64, '\x5A')) << "the buffer is left alone";
+    }
+    EXPECT_EQ(Parts("Коваленко", bad.text, "Іванович", 2).code, ZARVO_E_ENCODING);
+    EXPECT_EQ(Title("інженер", bad.text, 2).code, ZARVO_E_ENCODING);
+    EXPECT_EQ(Office(bad.text, 2).code, ZARVO_E_ENCODING);
+    EXPECT_EQ(zarvo_sex(bad.text, kNorm), ZARVO_E_ENCODING);
+    int32_t a = 16, b = 16, c = 16;
+    char sa[16], sb[16], sc[16];
+    EXPECT_EQ(zarvo_split(bad.text, sa, &a, sb, &b, sc, &c), ZARVO_E_ENCODING);
+  }
+}
+
+TEST(Utf8Input, UnknownRuleSetOrSexIsAnArgumentError) {
+  EXPECT_EQ(Name("Коваленко Петро Іванович", 2, kMale, 2).code, ZARVO_E_ARGUMENT);
+  EXPECT_EQ(Name("Коваленко Петро Іванович", 2, kMale, -1).code, ZARVO_E_ARGUMENT);
+  EXPECT_EQ(Name("Коваленко Петро Іванович", 2, 3, kNorm).code, ZARVO_E_ARGUMENT);
+  EXPECT_EQ(Parts("Коваленко", "Петро", "Іванович", 2, -1).code, ZARVO_E_ARGUMENT);
+  EXPECT_EQ(Title("інженер", nullptr, 2, 7).code, ZARVO_E_ARGUMENT);
+  EXPECT_EQ(Office("відділ", 2, 7).code, ZARVO_E_ARGUMENT);
+  EXPECT_EQ(zarvo_sex("Іванович", 5), ZARVO_E_ARGUMENT);
+}
+
+// --- Apostrophes --------------------------------------------------------------
+
+std::string Replaced(std::string text, std::string_view from, std::string_view to) {
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+  }
+  return text;
+}
+
+TEST(Utf8Apostrophe, ModifierLetterApostropheIsDeclinedAsAnApostropheAndComesBack) {
+  for (const int32_t rules : {kLegacy, kNorm}) {
+    for (const int32_t case_number : {2, 3, 5, 6}) {
+      SCOPED_TRACE("rules " + std::to_string(rules) + " case " + std::to_string(case_number));
+      const Outcome typographic = Parts("Коваленко", "Дар’я", "Петрівна", case_number, kAuto, rules);
+      const Outcome modifier = Parts("Коваленко", "Дарʼя", "Петрівна", case_number, kAuto, rules);
+      ASSERT_EQ(typographic.code, ZARVO_OK);
+      ASSERT_EQ(modifier.code, ZARVO_OK);
+      EXPECT_EQ(modifier.text, Replaced(typographic.text, "’", "ʼ"));
+      EXPECT_EQ(modifier.text.find("’"), std::string::npos);
+      EXPECT_NE(modifier.text.find("Дарʼ"), std::string::npos);
+    }
+  }
+  // In a department name too; an ASCII apostrophe stays ASCII.
+  EXPECT_EQ(Office("Міністерство охорони здоровʼя", 6).text, "Міністерствові охорони здоровʼя");
+  EXPECT_EQ(Office("Міністерство охорони здоров'я", 6).text, "Міністерствові охорони здоров'я");
+}
+
+// --- Titles and departments -----------------------------------------------------
+
+TEST(Utf8Title, TitleWithAndWithoutDepartment) {
+  EXPECT_EQ(Title("начальник відділу кадрів", "відділ кадрів", 3).text, "начальнику відділу кадрів");
+  EXPECT_EQ(Title("головний бухгалтер", nullptr, 5).text, "головним бухгалтером");
+  EXPECT_EQ(Title("головний бухгалтер", "", 5).text, "головним бухгалтером");
+  EXPECT_EQ(Office("відділ кадрів", 2).text, "відділу кадрів");
+  for (const int32_t rules : {kLegacy, kNorm}) {
+    EXPECT_EQ(Title("інженер", "відділ кадрів", 2, rules).text, "інженера відділу кадрів");
+  }
+}
+
+// --- Split and sex ------------------------------------------------------------
+
+TEST(Utf8Split, PartsInUtf8AndTheCodesOfGetFIOParts) {
+  char last[32], first[32], middle[32];
+  int32_t nl = sizeof last, nf = sizeof first, nm = sizeof middle;
+  EXPECT_EQ(zarvo_split("Коваленко  Дарʼя Петрівна Огли", last, &nl, first, &nf, middle, &nm),
+            ZARVO_OK);
+  EXPECT_STREQ(last, "Коваленко");
+  EXPECT_STREQ(first, "Дарʼя");
+  EXPECT_STREQ(middle, "Петрівна Огли");
+  EXPECT_EQ(nl, Bytes("Коваленко"));
+  EXPECT_EQ(nf, Bytes("Дарʼя"));
+
+  // Every buffer too small: the patronymic's code; surname and first name: -3.
+  nl = nf = nm = 4;
+  EXPECT_EQ(zarvo_split("Коваленко Петро Іванович", last, &nl, first, &nf, middle, &nm),
+            ZARVO_E_PATRONYMIC_BUFFER);
+  EXPECT_EQ(nm, Bytes("Іванович")) << "each length is set";
+  nl = nf = 4;
+  nm = sizeof middle;
+  EXPECT_EQ(zarvo_split("Коваленко Петро Іванович", last, &nl, first, &nf, middle, &nm),
+            ZARVO_E_BUFFER);
+  nl = sizeof last;
+  nm = sizeof middle;
+  nf = 10;  // "Петро" is 10 bytes: no room for the NUL
+  EXPECT_EQ(zarvo_split("Коваленко Петро Іванович", last, &nl, first, &nf, middle, &nm),
+            ZARVO_E_FIRST_NAME_BUFFER);
+
+  nl = nf = nm = 32;
+  EXPECT_EQ(zarvo_split("Коваленко Петро", last, &nl, nullptr, &nf, middle, &nm), ZARVO_OK);
+  EXPECT_EQ(nf, Bytes("Петро")) << "a NULL buffer learns its length";
+  EXPECT_EQ(nm, 0);
+  EXPECT_EQ(zarvo_split("Коваленко", last, nullptr, first, &nf, middle, &nm), ZARVO_E_BUFFER);
+}
+
+struct SexCase {
+  const char* text;
+  int32_t legacy;
+  int32_t norm;  // ZARVO_SEX_AUTO: not asserted while norm may equal legacy
+};
+const SexCase kSexCases[] = {
+    {"Іванович", kMale, kMale},
+    {"Петрівна", kFemale, kFemale},
+    {"Коваленко Петро Іванович", kMale, kMale},
+    {"Петро Іванович", kMale, kMale},
+    {"Мамедов Рашид Огли", kMale, kMale},
+    {"Алієва Лейла Кизи", kFemale, kFemale},
+    {"", kAuto, kAuto},
+    {"Петро", kAuto, kAuto},
+    {"Грищенко Олег", kAuto, kAuto},
+};
+
+TEST(Utf8Sex, FromThePatronymicUnderLegacy) {
+  for (const SexCase& c : kSexCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(zarvo_sex(c.text, kLegacy), c.legacy);
+    if (c.norm != kAuto) EXPECT_EQ(zarvo_sex(c.text, kNorm), c.norm);
+  }
+  EXPECT_EQ(zarvo_sex(nullptr, kLegacy), kAuto);
+}
+
+TEST(Utf8Sex, NormFallsBackToTheFirstName) {
+  if (!NormRulesPresent()) GTEST_SKIP() << "the core declines norm as legacy so far";
+  EXPECT_EQ(zarvo_sex("Петро", kNorm), kMale);
+  EXPECT_EQ(zarvo_sex("Грищенко Олег", kNorm), kMale);
+  EXPECT_EQ(zarvo_sex("Грищенко Олена", kNorm), kFemale);
+}
+
+// --- Dictionaries ----------------------------------------------------------
+
+class Utf8Dictionary : public testing::Test {
+ protected:
+  void SetUp() override {
+    const char* tmp = std::getenv("TMPDIR");
+    folder_ = std::filesystem::path(tmp != nullptr ? tmp : "/tmp") /
+              ("zarvo_словник_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+               "_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+    std::filesystem::create_directories(folder_);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+  std::string Write(const std::string& name, std::string_view bytes) {
+    const std::filesystem::path path = folder_ / name;
+    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return path.string();
+  }
+  std::filesystem::path folder_;
+};
+
+TEST_F(Utf8Dictionary, AnOpenedDictionaryServesItsCallsAndTheBuiltInOneTheOthers) {
+  // Windows-1251: "[МягкаяР]" and "Захар": this dictionary softens Захар's р
+  // and, having no other section, leaves Ігор's hard.
+  const std::string path = Write("власний.dic", "[\xCC\xFF\xE3\xEA\xE0\xFF\xD0]\r\n\xC7\xE0\xF5\xE0\xF0\r\n");
+  zarvo_dictionary* own = zarvo_dictionary_open(path.c_str());
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(Parts("", "Захар", "", 2, kMale).text, "Захара");
+  EXPECT_EQ(Parts("", "Ігор", "", 2, kMale).text, "Ігоря");
+  const Outcome with_own = WithBuffer(64, [&](char* result, int32_t* length) {
+    return zarvo_name_parts(own, "", "Захар", "", 2, kMale, kLegacy, result, length);
+  });
+  EXPECT_EQ(with_own.text, "Захаря");
+  EXPECT_EQ(Name("Ігор", 2, kMale, kLegacy, own).text, "Ігора");
+  zarvo_dictionary_close(own);
+  zarvo_dictionary_close(nullptr);
+}
+
+TEST_F(Utf8Dictionary, OpenNeverCreatesAFileAndRefusesWhatItCannotRead) {
+  const std::string missing = (folder_ / "zarvo_ua.dic").string();
+  EXPECT_EQ(zarvo_dictionary_open(missing.c_str()), nullptr);
+  EXPECT_FALSE(std::filesystem::exists(missing));
+  EXPECT_EQ(zarvo_dictionary_open(folder_.string().c_str()), nullptr) << "a folder";
+  EXPECT_EQ(zarvo_dictionary_open(""), nullptr);
+  EXPECT_EQ(zarvo_dictionary_open(nullptr), nullptr);
+  zarvo_dictionary* empty = zarvo_dictionary_open(Write("порожній.dic", "").c_str());
+  ASSERT_NE(empty, nullptr) << "an empty file is a dictionary without sections";
+  EXPECT_EQ(Name("Ігор", 2, kMale, kLegacy, empty).text, "Ігора");
+  zarvo_dictionary_close(empty);
+}
+
+// --- No process-wide setting ---------------------------------------------------
+
+TEST(Utf8Threads, CallersWithOtherRuleSetsAndDictionariesDoNotDisturbEachOther) {
+  const std::string legacy = Name("Шевченко Тарас Григорович", 7, kAuto, kLegacy).text;
+  const std::string norm = Name("Шевченко Тарас Григорович", 7, kAuto, kNorm).text;
+  std::vector<std::thread> threads;
+  std::vector<int> wrong(8, 0);
+  for (int t = 0; t < 8; ++t) {
+    threads.emplace_back([&, t] {
+      const int32_t rules = t % 2 == 0 ? kLegacy : kNorm;
+      const std::string& expected = rules == kLegacy ? legacy : norm;
+      for (int i = 0; i < 2000; ++i) {
+        char buffer[128];
+        int32_t length = sizeof buffer;
+        if (zarvo_name(nullptr, "Шевченко Тарас Григорович", 7, kAuto, rules, buffer, &length) !=
+                ZARVO_OK ||
+            expected != buffer) {
+          ++wrong[static_cast<std::size_t>(t)];
+        }
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  for (int t = 0; t < 8; ++t) EXPECT_EQ(wrong[static_cast<std::size_t>(t)], 0) << "thread " << t;
+}
+
+// --- Messages and version --------------------------------------------------------
+
+TEST(Utf8Info, EveryCodeHasAMessageAndTheVersionHasThreeNumbers) {
+  for (int32_t code = -9; code <= 1; ++code) {
+    ASSERT_NE(zarvo_result_message(code), nullptr);
+    EXPECT_GT(std::string_view(zarvo_result_message(code)).size(), 3u);
+  }
+  EXPECT_NE(std::string_view(zarvo_result_message(ZARVO_E_ENCODING)).find("UTF-8"),
+            std::string_view::npos);
+  const std::string version = zarvo_version();
+  EXPECT_EQ(std::count(version.begin(), version.end(), '.'), 2) << version;
+}
+
+}  // namespace

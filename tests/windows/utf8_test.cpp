@@ -1,0 +1,69 @@
+// The UTF-8 functions of zarvo_ua.dll, found by name and by ordinal, called
+// as a Windows program calls them.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "dll.h"
+
+namespace zarvo_test {
+namespace {
+
+template <typename Function>
+Function Export(const char* name) {
+  return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(Dll().module, name)));
+}
+
+TEST(Utf8Exports, EveryUtf8FunctionByNameAndByOrdinalIsTheSame) {
+  for (const ExportName& e : Utf8Exports()) {
+    SCOPED_TRACE(e.name);
+    const FARPROC by_name = GetProcAddress(Dll().module, e.name);
+    ASSERT_NE(by_name, nullptr);
+    EXPECT_EQ(by_name, GetProcAddress(Dll().module, MAKEINTRESOURCEA(e.ordinal)));
+  }
+}
+
+TEST(Utf8Exports, DeclinesUtf8TextWhateverTheProcessWideRules) {
+  const auto name = Export<decltype(&::zarvo_name)>("zarvo_name");
+  const auto sex = Export<decltype(&::zarvo_sex)>("zarvo_sex");
+  ASSERT_NE(name, nullptr);
+  char buffer[128];
+  int32_t length = sizeof buffer;
+  EXPECT_EQ(name(nullptr, "Коваленко Петро Іванович", 3, ZARVO_SEX_AUTO, ZARVO_RULES_LEGACY,
+                 buffer, &length),
+            ZARVO_OK);
+  EXPECT_STREQ(buffer, "Коваленку Петру Івановичу");
+  EXPECT_EQ(length, static_cast<int32_t>(std::string("Коваленку Петру Івановичу").size()));
+  length = sizeof buffer;
+  EXPECT_EQ(name(nullptr, "Коваленко 中", 3, ZARVO_SEX_MALE, ZARVO_RULES_NORM, buffer, &length),
+            ZARVO_E_ENCODING);
+  EXPECT_EQ(sex("Петрівна", ZARVO_RULES_LEGACY), ZARVO_SEX_FEMALE);
+  const auto version = Export<decltype(&::zarvo_version)>("zarvo_version");
+  EXPECT_STRNE(version(), "");
+}
+
+// A UTF-8 path with Cyrillic letters reaches the file through its wide form.
+TEST(Utf8Exports, OpensADictionaryByAUtf8Path) {
+  const auto open = Export<decltype(&::zarvo_dictionary_open)>("zarvo_dictionary_open");
+  const auto close = Export<decltype(&::zarvo_dictionary_close)>("zarvo_dictionary_close");
+  const auto parts = Export<decltype(&::zarvo_name_parts)>("zarvo_name_parts");
+  TempFolder folder(L"словник");
+  const std::wstring file = folder.WideFile(L"власний.dic");
+  ASSERT_TRUE(WriteBytes(file, "[МягкаяР]\r\nЗахар\r\n"_cp));
+  const int size = WideCharToMultiByte(CP_UTF8, 0, file.c_str(), -1, nullptr, 0, nullptr, nullptr);
+  std::string utf8(static_cast<std::size_t>(size), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, file.c_str(), -1, utf8.data(), size, nullptr, nullptr);
+  utf8.pop_back();  // the NUL
+  zarvo_dictionary* own = open(utf8.c_str());
+  ASSERT_NE(own, nullptr);
+  char buffer[64];
+  int32_t length = sizeof buffer;
+  EXPECT_EQ(parts(own, "", "Захар", "", 2, ZARVO_SEX_MALE, ZARVO_RULES_LEGACY, buffer, &length),
+            ZARVO_OK);
+  EXPECT_STREQ(buffer, "Захаря");
+  close(own);
+  EXPECT_EQ(open((utf8 + ".missing").c_str()), nullptr);
+}
+
+}  // namespace
+}  // namespace zarvo_test
