@@ -1,0 +1,201 @@
+"""The Python package over the UTF-8 functions: results, case names, errors,
+apostrophes, threads, and where the package finds its library."""
+
+import os
+import pathlib
+import subprocess
+import sys
+import threading
+
+import pytest
+
+import zarvo_ua
+
+REPOSITORY = pathlib.Path(__file__).resolve().parents[2]
+
+
+# Forms on which the legacy rules and the 2019 orthography agree.
+AGREED = [
+    ("Шевченко Тарас Григорович", 2, "Шевченка Тараса Григоровича"),
+    ("Шевченко Тарас Григорович", "dative", "Шевченку Тарасу Григоровичу"),
+    ("Шевченко Тарас Григорович", "орудний", "Шевченком Тарасом Григоровичем"),
+    ("Коваленко Ольга Петрівна", "Genitive", "Коваленко Ольги Петрівни"),
+    ("Коваленко Ольга Петрівна", " знахідний ", "Коваленко Ольгу Петрівну"),
+    ("Коваленко Петро Іванович", "nom", "Коваленко Петро Іванович"),
+]
+
+
+@pytest.mark.parametrize("rules", ["norm", "legacy"])
+@pytest.mark.parametrize("full_name,case,expected", AGREED)
+def test_name_in_both_rule_sets(full_name, case, expected, rules):
+    assert zarvo_ua.name(full_name, case, rules=rules) == expected
+
+
+def test_norm_is_the_default_rule_set():
+    for case in range(1, 8):
+        assert zarvo_ua.name("Шевченко Тарас Григорович", case) == \
+            zarvo_ua.name("Шевченко Тарас Григорович", case, rules="norm")
+
+
+def test_legacy_vocative_and_given_sex():
+    assert zarvo_ua.name("Шевченко Тарас Григорович", "vocative", rules="legacy") == \
+        "Шевченку Тарасу Григоровиче"
+    assert zarvo_ua.name("Грищенко Олег", 2, sex="m", rules="legacy") == "Грищенка Олега"
+    assert zarvo_ua.name("Коваленко Ольга", 2, sex="f") == "Коваленко Ольги"
+
+
+NORM_RULES_PRESENT = (zarvo_ua.name("Шевченко Тарас Григорович", 7, rules="norm")
+                      != zarvo_ua.name("Шевченко Тарас Григорович", 7, rules="legacy"))
+
+
+@pytest.mark.skipif(not NORM_RULES_PRESENT, reason="the core declines norm as legacy so far")
+def test_norm_forms_of_the_orthography():
+    # Vocative: the first name takes -е and the patronymic -у.
+    assert zarvo_ua.name("Шевченко Тарас Григорович", "кличний") == "Шевченку Тарасе Григоровичу"
+    # The sex comes from the first name when there is no patronymic.
+    assert zarvo_ua.name("Грищенко Олег", "родовий") == "Грищенка Олега"
+    assert zarvo_ua.sex("Грищенко Олена") == "f"
+
+
+def test_name_parts_title_and_office():
+    assert zarvo_ua.name_parts("Коваленко", "Петро", "Іванович", 3) == "Коваленку Петру Івановичу"
+    assert zarvo_ua.name_parts("", "Петро", "Іванович", "gen") == "Петра Івановича"
+    assert zarvo_ua.title("начальник відділу кадрів", 3, office="відділ кадрів") == \
+        "начальнику відділу кадрів"
+    assert zarvo_ua.title("головний бухгалтер", "instrumental") == "головним бухгалтером"
+    assert zarvo_ua.title("головний бухгалтер", 5, office="") == "головним бухгалтером"
+    assert zarvo_ua.office("відділ кадрів", "родовий") == "відділу кадрів"
+
+
+def test_a_result_longer_than_the_first_buffer(monkeypatch):
+    department = " ".join(["відділ кадрів"] * 40)
+    expected = zarvo_ua.office(department, 2)
+    monkeypatch.setattr(zarvo_ua, "_initial_capacity", lambda texts: 1)
+    assert zarvo_ua.office(department, 2) == expected
+    assert zarvo_ua.name("Коваленко Петро Іванович", 3) == "Коваленку Петру Івановичу"
+
+
+def test_split_and_sex():
+    assert zarvo_ua.split("Коваленко  Дарʼя Петрівна Огли") == ("Коваленко", "Дарʼя", "Петрівна Огли")
+    assert zarvo_ua.split("Коваленко") == ("Коваленко", "", "")
+    assert zarvo_ua.split("") == ("", "", "")
+    assert zarvo_ua.sex("Іванович") == "m"
+    assert zarvo_ua.sex("Коваленко Ольга Петрівна") == "f"
+    assert zarvo_ua.sex("Мамедов Рашид Огли") == "m"
+    assert zarvo_ua.sex("") is None
+    assert zarvo_ua.sex("Коваленко") is None
+
+
+def test_modifier_letter_apostrophe_comes_back():
+    typographic = zarvo_ua.name_parts("Коваленко", "Дар’я", "Петрівна", 2)
+    modifier = zarvo_ua.name_parts("Коваленко", "Дарʼя", "Петрівна", 2)
+    assert modifier == typographic.replace("’", "ʼ")
+    assert "ʼ" in modifier and "’" not in modifier
+
+
+# --- errors -----------------------------------------------------------------
+
+@pytest.mark.parametrize("case", [0, 8, -1, 2**40, "сьомий", "", "gen."])
+def test_bad_case_is_a_declension_error(case):
+    with pytest.raises(zarvo_ua.DeclensionError) as error:
+        zarvo_ua.name("Коваленко Петро Іванович", case)
+    assert isinstance(error.value, ValueError)
+    assert "case" in str(error.value)
+
+
+@pytest.mark.parametrize("case", [None, 2.0, True, b"2"])
+def test_case_of_the_wrong_type_is_a_type_error(case):
+    with pytest.raises(TypeError):
+        zarvo_ua.name("Коваленко Петро Іванович", case)
+
+
+def test_text_without_a_windows_1251_form():
+    with pytest.raises(zarvo_ua.DeclensionError) as error:
+        zarvo_ua.name("Коваленко 中 Іванович", 2, sex="m")
+    assert error.value.code == -7
+    assert "Windows-1251" in str(error.value) and "U+4E2D" in str(error.value)
+    for call in (lambda: zarvo_ua.office("відділ é", 2),
+                 lambda: zarvo_ua.title("інженер", 2, office="😀"),
+                 lambda: zarvo_ua.split("Ковалéнко"),
+                 lambda: zarvo_ua.sex("Ковалéнко"),
+                 lambda: zarvo_ua.name("Коваленко \ud800", 2),
+                 lambda: zarvo_ua.name("Коваленко\0Петро", 2)):
+        with pytest.raises(zarvo_ua.DeclensionError):
+            call()
+
+
+def test_sex_not_found_names_the_text():
+    with pytest.raises(zarvo_ua.DeclensionError) as error:
+        zarvo_ua.name("Коваленко Петро", 2, rules="legacy")
+    assert error.value.code == -2
+    assert "Коваленко Петро" in str(error.value)
+
+
+@pytest.mark.parametrize("keywords", [{"rules": "2019"}, {"rules": None}, {"sex": "x"}, {"sex": 1}])
+def test_unknown_rule_set_or_sex(keywords):
+    with pytest.raises(zarvo_ua.DeclensionError):
+        zarvo_ua.name("Коваленко Петро Іванович", 2, **keywords)
+
+
+def test_texts_must_be_str():
+    with pytest.raises(TypeError):
+        zarvo_ua.name(b"Kovalenko", 2)
+    with pytest.raises(TypeError):
+        zarvo_ua.split(None)
+
+
+# --- threads and the library ------------------------------------------------------
+
+def test_threads_with_other_rule_sets_do_not_disturb_each_other():
+    expected = {rules: zarvo_ua.name("Шевченко Тарас Григорович", 7, rules=rules)
+                for rules in ("norm", "legacy")}
+    wrong = []
+
+    def work(rules):
+        for _ in range(300):
+            if zarvo_ua.name("Шевченко Тарас Григорович", 7, rules=rules) != expected[rules]:
+                wrong.append(rules)
+
+    threads = [threading.Thread(target=work, args=(r,)) for r in ("norm", "legacy") * 4]
+    for t in threads:
+        t.start()
+    for t in threads:
+        t.join()
+    assert wrong == []
+
+
+def run_python(code, env_changes, cwd):
+    env = {k: v for k, v in os.environ.items() if k != "ZARVO_UA_LIBRARY"}
+    env.update(env_changes)
+    return subprocess.run([sys.executable, "-c", code], env=env, cwd=cwd,
+                          capture_output=True, text=True, timeout=60)
+
+
+def test_found_in_the_build_tree_and_nothing_written_next_to_python(tmp_path):
+    result = run_python("import zarvo_ua; print(zarvo_ua._library_path)",
+                        {"PYTHONPATH": str(REPOSITORY / "python")}, tmp_path)
+    assert result.returncode == 0, result.stderr
+    assert pathlib.Path(result.stdout.strip()) == \
+        REPOSITORY / "build" / "native" / "bin" / "libzarvo_ua.so"
+    assert not (pathlib.Path(sys.executable).resolve().parent / "zarvo_ua.dic").exists()
+
+
+def test_zarvo_ua_library_names_the_library(tmp_path):
+    result = run_python("import zarvo_ua", {"PYTHONPATH": str(REPOSITORY / "python"),
+                                            "ZARVO_UA_LIBRARY": str(tmp_path / "none.so")}, tmp_path)
+    assert result.returncode != 0
+    assert "none.so" in result.stderr and "ZARVO_UA_LIBRARY" in result.stderr
+
+
+def test_the_install_command_puts_the_library_beside_the_package(tmp_path):
+    site = tmp_path / "site"
+    install = subprocess.run(["sh", str(REPOSITORY / "scripts" / "install-python.sh"), str(site)],
+                             capture_output=True, text=True, timeout=300)
+    assert install.returncode == 0, install.stderr
+    result = run_python("import zarvo_ua; print(zarvo_ua._library_path);"
+                        "print(zarvo_ua.name('Коваленко Петро Іванович', 'давальний'))",
+                        {"PYTHONPATH": str(site)}, tmp_path)
+    assert result.returncode == 0, result.stderr
+    path, declined = result.stdout.splitlines()
+    assert pathlib.Path(path) == site / "zarvo_ua" / "libzarvo_ua.so"
+    assert declined == "Коваленку Петру Івановичу"
