@@ -15,6 +15,8 @@ packages=(
   g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 mingw-w64-tools
   libwine-dev wine wine32:i386 wine64
   llvm lld
+  python3 python3-pytest
+  postgresql-15 postgresql-server-dev-15 postgresql-common
 )
 
 if ! dpkg --print-foreign-architectures | grep -qx i386; then

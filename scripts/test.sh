@@ -5,6 +5,9 @@
 #   win64     the 64-bit zarvo_ua.dll under Wine, 64-bit programs (build/win64)
 #   sanitize  scripts/sanitize.sh, when it is there
 #   fuzz      scripts/fuzz.sh ${ZARVO_FUZZ_SECONDS:-60}, when it is there
+#   python    scripts/python_test.sh: the Python package with pytest
+#   postgres  scripts/postgres_test.sh: the PostgreSQL extension, pg_regress
+#             in a throw-away cluster (pg_virtualenv)
 # Ends with one line "N passed, M failed" over all stages and exits non-zero
 # when anything failed. A tree that does not configure or build counts as
 # one failure; so does a script stage that ends without its own
@@ -94,7 +97,7 @@ run_script() {
   echo "== $name: $p passed, $f failed"
 }
 
-stages=${ZARVO_STAGES:-${ZARVO_TREES:-"native win32 win64 sanitize fuzz"}}
+stages=${ZARVO_STAGES:-${ZARVO_TREES:-"native win32 win64 sanitize fuzz python postgres"}}
 for stage in $stages; do
   start=$(date +%s)
   case "$stage" in
@@ -103,7 +106,9 @@ for stage in $stages; do
     win64)    run_tree win64 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake ;;
     sanitize) run_script sanitize scripts/sanitize.sh ;;
     fuzz)     run_script fuzz scripts/fuzz.sh "${ZARVO_FUZZ_SECONDS:-60}" ;;
-    *) echo "unknown stage: $stage (stages: native win32 win64 sanitize fuzz)"; failed=$((failed + 1)) ;;
+    python)   run_script python scripts/python_test.sh ;;
+    postgres) run_script postgres scripts/postgres_test.sh ;;
+    *) echo "unknown stage: $stage (stages: native win32 win64 sanitize fuzz python postgres)"; failed=$((failed + 1)) ;;
   esac
   seconds=$(( $(date +%s) - start ))
   durations+=("$(printf '%-9s %4d:%02d' "$stage" $((seconds / 60)) $((seconds % 60)))")
