@@ -38,7 +38,7 @@
 
 #include "core/declension.h"
 #include "core/dictionary.h"
-#include "core/lists.h"
+#include "core/line_list.h"
 #include "flat/library.h"
 #include "fuzz_support.h"
 #include "zarvo_ua.h"

@@ -23,7 +23,7 @@
 #include "core/context.h"
 #include "core/cp1251.h"
 #include "core/dictionary.h"
-#include "core/lists.h"
+#include "core/line_list.h"
 
 // Windows-1251 literals: "Іванович"_cp.
 using zarvo::operator""_cp;

@@ -18,7 +18,7 @@
 #include "core/cp1251.h"
 #include "core/declension.h"
 #include "core/dictionary.h"
-#include "core/lists.h"
+#include "core/line_list.h"
 #include "core/text.h"
 
 #ifndef ZARVO_CLI_VERSION

@@ -52,12 +52,6 @@ std::string WithoutRepeats(const std::string& title, std::string_view department
 
 }  // namespace
 
-СписокЗначений SplitIntoWords(std::string_view text) {
-  СписокЗначений pieces;
-  ForEachPiece(text, [&pieces](std::string_view piece) { pieces.ДобавитьЗначение(piece); });
-  return pieces;
-}
-
 std::string ReplaceAll(std::string_view text, std::string_view old_part, std::string_view new_part) {
   if (old_part.empty()) return std::string(text);
   std::string out;

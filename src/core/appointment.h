@@ -5,13 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/lists.h"
-
 namespace zarvo {
-
-// The pieces of a text cut at the separators " -.,/()?[]"; a piece shorter
-// than three characters stays at the head of the next one.
-СписокЗначений SplitIntoWords(std::string_view text);
 
 // Every occurrence of old_part replaced, left to right, without overlaps.
 std::string ReplaceAll(std::string_view text, std::string_view old_part, std::string_view new_part);

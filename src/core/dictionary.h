@@ -8,7 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/lists.h"
+#include "core/line_list.h"
+#include "core/value_list.h"
 
 namespace zarvo {
 

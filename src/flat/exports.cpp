@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/declension.h"
+#include "core/text.h"
 #include "flat/library.h"
 #include "zarvo_ua.h"
 

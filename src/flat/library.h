@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "core/context.h"
-#include "core/lists.h"
+#include "core/file_system.h"
 #include "zarvo_ua.h"
 
 namespace zarvo::library {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/lists.h"
+#include "core/file_system.h"
 #include "flat/library.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/lists.h"
+#include "core/file_system.h"
 
 namespace zarvo::windows {
 

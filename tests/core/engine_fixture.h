@@ -16,7 +16,7 @@
 #include "core/context.h"
 #include "core/declension.h"
 #include "core/dictionary.h"
-#include "core/lists.h"
+#include "core/line_list.h"
 #include "core/text.h"
 #include "test_text.h"
 

@@ -1,6 +1,7 @@
 // СписокЗначений (list of values and of named lists) and Текст (the lines of
 // a text file).
-#include "core/lists.h"
+#include "core/line_list.h"
+#include "core/value_list.h"
 
 #include <gtest/gtest.h>
 

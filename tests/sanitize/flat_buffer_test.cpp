@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "core/cp1251.h"
-#include "core/lists.h"
+#include "core/file_system.h"
 #include "flat/library.h"
 #include "zarvo_ua.h"
 

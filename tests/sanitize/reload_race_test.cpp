@@ -22,7 +22,7 @@
 
 #include "core/cp1251.h"
 #include "core/dictionary.h"
-#include "core/lists.h"
+#include "core/line_list.h"
 #include "flat/library.h"
 #include "zarvo_ua.h"
 
