@@ -5,6 +5,7 @@
 // Splitting works on views of one buffer. The part after a separator is
 // declined by looping, not by recursing, and every search moves forward
 // only, so long texts take linear time and bounded stack.
+#include <algorithm>
 #include <array>
 
 #include "core/dictionary.h"
@@ -13,25 +14,6 @@
 #include "core/word_form.h"
 
 namespace zarvo {
-
-WordForm WordForm::Of(std::string_view word, std::size_t stem_length) {
-  WordForm form;
-  form.w = word;
-  form.s = word.substr(0, stem_length);
-  form.e = word.substr(stem_length);
-  const int n = static_cast<int>(form.e.size());
-  form.e_last = LetterAt(form.e, n);
-  form.e_pen = n >= 2 ? LetterAt(form.e, n - 1) : std::string_view();
-  form.DeriveStemLetters();
-  return form;
-}
-
-void WordForm::DeriveStemLetters() {
-  const std::size_t n = s.size();
-  s_last = LastLetter(s);
-  s_body = n >= 2 ? s.substr(0, n - 1) : std::string_view();
-  s_prev = s_body.size() >= 2 ? LastLetter(s_body) : std::string_view();
-}
 
 namespace {
 
@@ -53,15 +35,11 @@ constexpr std::string_view kOrdinalStems =
     "сороков п'ятидисят шостидесят сьомидесят восьмидесят  сот двухсот трьохсот чотирьохсот "
     "п'ятисот шостисот сьомисот восьмисот дев'ятисот  тисячн "_cp;
 
-constexpr auto kOrdinalStemList = SplitList<CountListWords(kOrdinalStems)>(kOrdinalStems);
+constexpr EndingList kOrdinalStemList{kOrdinalStems, ' '};
+static_assert(kOrdinalStemList.StartsWithMark(), "every stem stands between blanks");
 
-// " stem " occurs in the list. Without marks of its own, the stem must then
-// be one of the list's words.
-bool IsOrdinalStem(std::string_view stem) {
-  if (stem.empty()) return false;
-  if (!HasListMark(stem)) return kOrdinalStemList.Has(stem);
-  return Contains(kOrdinalStems, " " + std::string(stem) + " ");
-}
+// " stem " occurs in the list of ordinal stems.
+bool IsOrdinalStem(std::string_view stem) { return kOrdinalStemList.HoldsWord(stem); }
 
 // The first position at or after a growing start where a byte matches.
 template <typename Match>
@@ -97,6 +75,28 @@ struct IsNotUpperForm {
   bool operator()(char c) const { return UpperChar(c) != c; }
 };
 
+// The cursors of one text, one for each mark the rounds of Driver::Decline
+// look for.
+struct Marks {
+  explicit Marks(std::string_view body)
+      : hyphens(body, {}), second_hyphens(body, {}), blanks(body, {}), dots(body, {}),
+        slashes(body, {}), closing(body, {}), opening(body, {}), not_upper(body, {}) {}
+  Cursor<Is<'-'>> hyphens, second_hyphens;
+  Cursor<Is<' '>> blanks;
+  Cursor<Is<'.'>> dots;
+  Cursor<Is<'/'>> slashes;
+  Cursor<Is<')'>> closing;
+  Cursor<Is<'('>> opening;
+  Cursor<IsNotUpperForm> not_upper;
+};
+
+// Where a round cuts its word at a hyphen or a blank.
+struct Cut {
+  int32_t at = 0;          // 1-based within the word; 0: no cut
+  bool at_hyphen = false;  // the cut is a hyphen
+  bool numeric_prefix = false;  // the word starts with a number and a hyphen («5-го»)
+};
+
 class Driver {
  public:
   Driver(const Context& context, std::string_view sex, bool& head_declined, uint8_t case_number,
@@ -110,13 +110,27 @@ class Driver {
         out_(out) {}
 
   // Appends the declension of text, as DeclineWord would give it for text.
+  //
+  // Each round takes the text from `start` on: a word that keeps its form
+  // ends it; a cut at a hyphen or blank declines the left part (recursing
+  // into it) and goes on after the cut; a dot or slash passes its part
+  // unchanged, a bracket declines its part; what is left is a simple word.
   void Decline(std::string_view text);
 
  private:
+  // Appends w unchanged when it needs no declension; says whether it did.
+  bool KeepsItsForm(Marks& marks, std::size_t start, std::string_view w);
+  Cut FindCut(Marks& marks, std::size_t from, std::string_view w) const;
+  void DeclineBeforeCut(const Cut& cut, std::string_view w);
+
   void SimpleWord(std::string_view trimmed, std::string_view as_received, bool numeric_prefix);
+  bool IsIndeclinable(const WordForm& word) const;
+  SpeechPart ChooseSpeechPart(const WordForm& word, bool numeric_prefix) const;
+  AdjectiveChoice ChooseAdjective(const WordForm& word, SpeechPart hint) const;
   bool Lists(Section section, std::string_view word) const {
     return zarvo::Lists(context_.dictionary, section, word);
   }
+  bool appointment() const { return kind_ == PartKind::kAppointment; }
 
   const Context& context_;
   const std::string sex_;
@@ -127,21 +141,62 @@ class Driver {
   std::string& out_;
 };
 
+bool Driver::KeepsItsForm(Marks& marks, std::size_t start, std::string_view w) {
+  if (w.size() == 1 || marks.not_upper.Next(start) == std::string_view::npos) {
+    head_ = true;  // one character, or an abbreviation or number
+    out_.append(w);
+    return true;
+  }
+  if (case_number_ == 1) {
+    out_.append(w);
+    return true;
+  }
+  return false;
+}
+
+Cut Driver::FindCut(Marks& marks, std::size_t from, std::string_view w) const {
+  constexpr auto npos = std::string_view::npos;
+  const auto position = [from](std::size_t at) {
+    return at == npos ? 0 : static_cast<int32_t>(at - from + 1);
+  };
+  Cut cut;
+  const std::size_t first_hyphen = marks.hyphens.Next(from);
+  int32_t hyphen = position(first_hyphen);
+  int32_t blank = position(marks.blanks.Next(from));
+  if (hyphen > 0) {
+    const std::string_view before = TrimText(LeftStr(w, hyphen - 1));
+    if (!before.empty() && IsCanonicalNumber(before)) {
+      cut.numeric_prefix = true;
+      hyphen = position(marks.second_hyphens.Next(first_hyphen + 1));
+    }
+  }
+  // Once a job title's head word is declined, only hyphens cut.
+  if ((appointment() && head_) || blank == 0) {
+    cut.at = hyphen;
+  } else {
+    cut.at = hyphen > 0 ? std::min(hyphen, blank) : blank;
+  }
+  cut.at_hyphen = cut.at > 0 && cut.at == hyphen;
+  return cut;
+}
+
+void Driver::DeclineBeforeCut(const Cut& cut, std::string_view w) {
+  const std::string_view left = LeftStr(w, cut.at - 1);
+  if (cut.at_hyphen && Lists(Section::kIndeclinableBeforeHyphen, left)) {
+    out_.append(left);
+  } else {
+    Decline(left);
+  }
+  out_ += cut.at_hyphen ? '-' : ' ';
+  if (cut.at_hyphen && appointment()) head_ = false;
+}
+
 void Driver::Decline(std::string_view text) {
   constexpr auto npos = std::string_view::npos;
   std::size_t end = text.size();
   while (end > 0 && IsBlankChar(text[end - 1])) --end;
-  const std::string_view body = text.substr(0, end);
-  Cursor hyphens(body, Is<'-'>{});
-  Cursor second_hyphens(body, Is<'-'>{});
-  Cursor blanks(body, Is<' '>{});
-  Cursor dots(body, Is<'.'>{});
-  Cursor slashes(body, Is<'/'>{});
-  Cursor closing(body, Is<')'>{});
-  Cursor opening(body, Is<'('>{});
-  Cursor not_upper(body, IsNotUpperForm{});
+  Marks marks(text.substr(0, end));
 
-  const bool appointment = kind_ == PartKind::kAppointment;
   bool head_after_rest = false;  // set by a part before "." or "/", after the rest
   std::size_t start = 0;         // this round declines text[start..]
   for (;;) {
@@ -149,122 +204,88 @@ void Driver::Decline(std::string_view text) {
     while (from < end && IsBlankChar(text[from])) ++from;
     if (from >= end) break;
     const std::string_view w = text.substr(from, end - from);
+    if (KeepsItsForm(marks, start, w)) break;
 
-    if (w.size() == 1 || not_upper.Next(start) == npos) {
-      head_ = true;  // one character, or an abbreviation or number
-      out_.append(w);
-      break;
-    }
-    if (case_number_ == 1) {
-      out_.append(w);
-      break;
-    }
-
-    // Separators (1-based within w) and the numeric prefix «5-го».
-    const std::size_t first_hyphen = hyphens.Next(from);
-    int32_t c = first_hyphen == npos ? 0 : static_cast<int32_t>(first_hyphen - from + 1);
-    const std::size_t first_blank = blanks.Next(from);
-    int32_t d = first_blank == npos ? 0 : static_cast<int32_t>(first_blank - from + 1);
-    bool numeric_prefix = false;
-    if (c > 0) {
-      const std::string_view t = TrimText(LeftStr(w, c - 1));
-      if (!t.empty() && IsCanonicalNumber(t)) {
-        numeric_prefix = true;
-        const std::size_t second = second_hyphens.Next(first_hyphen + 1);
-        c = second == npos ? 0 : static_cast<int32_t>(second - from + 1);
-      }
-    }
-
-    if ((appointment && head_) || d == 0) {
-      d = c;
-    } else if (c > 0) {
-      d = MinInt(c, d);
-    }
-    if (d > 0) {
-      const std::string_view left = LeftStr(w, d - 1);
-      const bool at_hyphen = c == d;
-      if (at_hyphen && Lists(Section::kIndeclinableBeforeHyphen, left)) {
-        out_.append(left);
-      } else {
-        Decline(left);
-      }
-      out_ += at_hyphen ? '-' : ' ';
-      if (at_hyphen && appointment) head_ = false;
-      start = from + static_cast<std::size_t>(d);
+    const Cut cut = FindCut(marks, from, w);
+    if (cut.at > 0) {
+      DeclineBeforeCut(cut, w);
+      start = from + static_cast<std::size_t>(cut.at);
       continue;
     }
-    if (appointment && head_) {
+    if ((appointment() && head_) || w.back() == '.' || w.back() == '/') {
       out_.append(w);
       break;
     }
-
-    // Punctuation.
-    if (w.back() == '.' || w.back() == '/') {
-      out_.append(w);
-      break;
-    }
-    std::size_t mark = dots.Next(from);
-    if (mark == npos) mark = slashes.Next(from);
+    std::size_t mark = marks.dots.Next(from);
+    if (mark == npos) mark = marks.slashes.Next(from);
     if (mark != npos) {
       // The part up to the mark ends with it and so comes back unchanged;
       // it is declined after the rest, which matters for the head flag only.
       const std::string_view left = text.substr(from, mark - from + 1);
-      if (left.size() == 1 || not_upper.Next(from) > mark) head_after_rest = true;
+      if (left.size() == 1 || marks.not_upper.Next(from) > mark) head_after_rest = true;
       out_.append(left);
       start = mark + 1;
       continue;
     }
-    mark = closing.Next(from);
-    if (mark == npos) mark = opening.Next(from);
+    mark = marks.closing.Next(from);
+    if (mark == npos) mark = marks.opening.Next(from);
     if (mark != npos) {
       Decline(text.substr(from, mark - from));
       out_ += text[mark];
       start = mark + 1;
       continue;
     }
-
-    SimpleWord(w, text.substr(start), numeric_prefix);
+    SimpleWord(w, text.substr(start), cut.numeric_prefix);
     break;
   }
   if (head_after_rest) head_ = true;
 }
 
-void Driver::SimpleWord(std::string_view trimmed, std::string_view as_received,
-                        bool numeric_prefix) {
-  const std::string lower = LowerText(trimmed);
-  const StemAndEnding split = SplitVowelEnding(lower);
-  const WordForm word = WordForm::Of(lower, split.stem.size());
-  const bool name = kind_ != PartKind::kAppointment;
-
-  SpeechPart hint = hint_;
-  if (numeric_prefix || IsOrdinalStem(word.s)) hint = SpeechPart::kAdjective;
-
-  bool indeclinable = false;
+// Words that stay as they are: a woman's surname without an ending or in
+// -о («Коваль», «Шевченко»), -а after another vowel («Гарсіа»), -і, -ї, -у,
+// -ю, «огли» and «кизи» in names, and the dictionary's indeclinables.
+bool Driver::IsIndeclinable(const WordForm& word) const {
   if (kind_ == PartKind::kSurname && sex_ == "ж"_cp && (word.e.empty() || word.e == "о"_cp)) {
-    indeclinable = true;  // a woman's «Коваль», «Шевченко»
-  } else if (word.e_last == "а"_cp && word.e.size() > 1) {
-    indeclinable = true;  // «Гарсіа»
-  } else if (IsOneOf(word.e_last, "іїую"_cp)) {
-    indeclinable = true;
-  } else if (name && Contains("огли кизи "_cp, word.w)) {
-    indeclinable = true;
-  } else if (Lists(Section::kIndeclinable, word.w)) {
-    indeclinable = true;
+    return true;
   }
+  if (word.e_last == "а"_cp && word.e.size() > 1) return true;
+  if (IsOneOf(word.e_last, "іїую"_cp)) return true;
+  if (!appointment() && Contains("огли кизи "_cp, word.w)) return true;
+  return Lists(Section::kIndeclinable, word.w);
+}
 
-  if (hint == SpeechPart::kUndecided) {
-    if (Lists(Section::kAsNouns, word.w)) hint = SpeechPart::kNoun;
-    else if (Lists(Section::kAsAdjectives, word.w)) hint = SpeechPart::kAdjective;
-  }
+// Ordinals («п'ятий», «5-го») are adjectives; otherwise the caller's hint,
+// and where it leaves the choice open, the dictionary's lists.
+SpeechPart Driver::ChooseSpeechPart(const WordForm& word, bool numeric_prefix) const {
+  if (numeric_prefix || IsOrdinalStem(word.s)) return SpeechPart::kAdjective;
+  if (hint_ != SpeechPart::kUndecided) return hint_;
+  if (Lists(Section::kAsNouns, word.w)) return SpeechPart::kNoun;
+  if (Lists(Section::kAsAdjectives, word.w)) return SpeechPart::kAdjective;
+  return SpeechPart::kUndecided;
+}
+
+// Whether the word declines as an adjective, by which pattern and sex.
+// Surnames and the words of job titles may be adjectives by their form;
+// other words only when the speech part says so.
+AdjectiveChoice Driver::ChooseAdjective(const WordForm& word, SpeechPart hint) const {
   AdjectiveChoice choice;
   choice.sex = Lists(Section::kNeuter, word.w) ? "с"_cp : std::string_view(sex_);
   choice.stem = word.s;
   choice.adjectival = hint == SpeechPart::kAdjective;
-  if ((kind_ == PartKind::kSurname || kind_ == PartKind::kAppointment ||
-       hint == SpeechPart::kAdjective) &&
+  if ((kind_ == PartKind::kSurname || appointment() || hint == SpeechPart::kAdjective) &&
       hint != SpeechPart::kNoun) {
     RecogniseAdjective(word, kind_, hint, choice);
   }
+  return choice;
+}
+
+void Driver::SimpleWord(std::string_view trimmed, std::string_view as_received,
+                        bool numeric_prefix) {
+  const std::string lower = LowerText(trimmed);
+  const WordForm word = WordForm::Of(lower, SplitVowelEnding(lower).stem.size());
+  bool indeclinable = IsIndeclinable(word);
+  const SpeechPart hint = ChooseSpeechPart(word, numeric_prefix);
+  const AdjectiveChoice choice = ChooseAdjective(word, hint);
   if (!choice.adjectival) {
     head_ = true;
     if (IsOneOf(word.e_last, "еє"_cp)) indeclinable = true;  // a man's «Дюпре»

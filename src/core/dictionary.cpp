@@ -1,20 +1,45 @@
 #include "core/dictionary.h"
 
+#include <iterator>
+
 namespace zarvo {
 
+namespace {
+
+struct NamedSection {
+  Section section;
+  std::string_view name;
+};
+
+// Every Section with its header name, in the order of the enum. A section
+// added to the enum without its name here (or out of order) fails to
+// compile at the static_assert below.
+constexpr NamedSection kSectionNames[] = {
+    {Section::kSoftR, "МягкаяР"_cp},
+    {Section::kNoIoAlternation, "НетЧередованияИО"_cp},
+    {Section::kAsNouns, "КакСуществительные"_cp},
+    {Section::kAsAdjectives, "КакПрилагательные"_cp},
+    {Section::kIndeclinableBeforeHyphen, "НеСклоняетсяПередДефисом"_cp},
+    {Section::kGenitiveInU, "РодительныйПадеж2огоСклоненияОкончаниеУЮ"_cp},
+    {Section::kNeuter, "СреднийРод"_cp},
+    {Section::kIndeclinable, "НеСклоняется"_cp},
+    {Section::kLowerCaseOfficeWord, "НижнийРегистрПервоеСловоОтдела"_cp},
+};
+
+constexpr bool EverySectionNamedInOrder() {
+  if (std::size(kSectionNames) != static_cast<std::size_t>(Section::kCount)) return false;
+  for (std::size_t i = 0; i < std::size(kSectionNames); ++i) {
+    if (static_cast<std::size_t>(kSectionNames[i].section) != i) return false;
+    if (kSectionNames[i].name.empty()) return false;
+  }
+  return true;
+}
+static_assert(EverySectionNamedInOrder(), "kSectionNames must name every Section, in order");
+
+}  // namespace
+
 std::string_view SectionName(Section section) {
-  static constexpr std::array<std::string_view, static_cast<int>(Section::kCount)> kNames = {
-      "МягкаяР"_cp,
-      "НетЧередованияИО"_cp,
-      "КакСуществительные"_cp,
-      "КакПрилагательные"_cp,
-      "НеСклоняетсяПередДефисом"_cp,
-      "РодительныйПадеж2огоСклоненияОкончаниеУЮ"_cp,
-      "СреднийРод"_cp,
-      "НеСклоняется"_cp,
-      "НижнийРегистрПервоеСловоОтдела"_cp,
-  };
-  return kNames[static_cast<int>(section)];
+  return kSectionNames[static_cast<std::size_t>(section)].name;
 }
 
 std::unique_ptr<ExceptionDictionary> ExceptionDictionary::Parse(const Текст& lines) {

@@ -13,7 +13,8 @@
 
 namespace zarvo {
 
-// The sections the declension rules consult.
+// The sections the declension rules consult. Each has its header name in
+// dictionary.cpp (kSectionNames), checked at compile time.
 enum class Section : int {
   kSoftR,                // "МягкаяР"
   kNoIoAlternation,      // "НетЧередованияИО"
@@ -27,6 +28,7 @@ enum class Section : int {
   kCount
 };
 
+// The header name of a section (Windows-1251); section below kCount.
 std::string_view SectionName(Section section);
 
 // The built-in default dictionary, byte for byte as written to a missing file.

@@ -21,61 +21,6 @@ constexpr std::string_view LastLetter(std::string_view text) {
 
 constexpr bool IsListMark(char c) { return c == ' ' || c == ','; }
 
-constexpr bool SameBytes(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (a[i] != b[i]) return false;
-  }
-  return true;
-}
-
-// The words of a fixed list such as "ов ев єв " or "лая, ная,", split at
-// blanks and commas, for lookups that do not search the whole text.
-template <std::size_t N>
-struct EndingList {
-  std::array<std::string_view, N> words{};
-
-  // True when key is one of the words.
-  constexpr bool Has(std::string_view key) const {
-    for (const std::string_view w : words) {
-      if (SameBytes(w, key)) return true;
-    }
-    return false;
-  }
-  // True when key ends one of the words.
-  constexpr bool HasEnding(std::string_view key) const {
-    for (const std::string_view w : words) {
-      if (w.size() >= key.size() && SameBytes(w.substr(w.size() - key.size()), key)) return true;
-    }
-    return false;
-  }
-};
-
-constexpr std::size_t CountListWords(std::string_view list) {
-  std::size_t n = 0;
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    if (!IsListMark(list[i]) && (i == 0 || IsListMark(list[i - 1]))) ++n;
-  }
-  return n;
-}
-
-template <std::size_t N>
-constexpr EndingList<N> SplitList(std::string_view list) {
-  EndingList<N> out;
-  std::size_t n = 0;
-  for (std::size_t i = 0; i < list.size();) {
-    if (IsListMark(list[i])) {
-      ++i;
-      continue;
-    }
-    std::size_t j = i;
-    while (j < list.size() && !IsListMark(list[j])) ++j;
-    out.words[n++] = list.substr(i, j - i);
-    i = j;
-  }
-  return out;
-}
-
 // True when text holds a blank or a comma, the marks of the fixed lists.
 constexpr bool HasListMark(std::string_view text) {
   for (const char c : text) {
@@ -83,6 +28,78 @@ constexpr bool HasListMark(std::string_view text) {
   }
   return false;
 }
+
+// A fixed list of words written as one text, such as "ов ев єв " or
+// "лая, ная,": the words are cut at blanks and commas, and each is followed
+// by the list's mark. A rule asks whether a text occurs in the written list
+// (a tail followed by the mark, or a word between blanks); the answer is
+// that of a search of the written text, found from the words without
+// searching when the text holds no mark itself.
+class EndingList {
+ public:
+  static constexpr std::size_t kCapacity = 64;
+
+  // Fails to compile (a throw in a constant expression) when a word is not
+  // followed by mark or the list has more than kCapacity words.
+  consteval EndingList(std::string_view text, char mark) : text_(text), mark_(mark) {
+    for (std::size_t i = 0; i < text.size();) {
+      if (IsListMark(text[i])) {
+        ++i;
+        continue;
+      }
+      std::size_t j = i;
+      while (j < text.size() && !IsListMark(text[j])) ++j;
+      if (j == text.size() || text[j] != mark) throw "every word of a list is followed by its mark";
+      if (count_ == kCapacity) throw "too many words for an EndingList";
+      words_[count_++] = text.substr(i, j - i);
+      i = j;
+    }
+  }
+
+  // Whether tail followed by the mark occurs in the written list: tail ends
+  // one of its words.
+  constexpr bool HoldsEnding(std::string_view tail) const {
+    if (HasListMark(tail)) return Occurs(tail, false);
+    for (std::size_t i = 0; i < count_; ++i) {
+      const std::string_view w = words_[i];
+      if (w.size() >= tail.size() && w.substr(w.size() - tail.size()) == tail) return true;
+    }
+    return false;
+  }
+
+  // Whether the mark, word and the mark occur in the written list: for a
+  // list that starts with its mark, word is one of its words.
+  constexpr bool HoldsWord(std::string_view word) const {
+    if (word.empty()) return false;
+    if (HasListMark(word)) return Occurs(word, true);
+    for (std::size_t i = 0; i < count_; ++i) {
+      if (words_[i] == word) return true;
+    }
+    return false;
+  }
+
+  constexpr bool StartsWithMark() const { return !text_.empty() && text_.front() == mark_; }
+
+ private:
+  // Whether key, followed by the mark (and preceded by it when framed),
+  // occurs in the written list.
+  constexpr bool Occurs(std::string_view key, bool framed) const {
+    for (std::size_t at = text_.find(key); at != std::string_view::npos;
+         at = text_.find(key, at + 1)) {
+      const std::size_t after = at + key.size();
+      if (after < text_.size() && text_[after] == mark_ &&
+          (!framed || (at > 0 && text_[at - 1] == mark_))) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+  std::string_view text_;
+  char mark_;
+  std::array<std::string_view, kCapacity> words_{};
+  std::size_t count_ = 0;
+};
 
 }  // namespace zarvo
 

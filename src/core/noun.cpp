@@ -1,4 +1,6 @@
 // Noun declension by group and type, with the stem changes of Ukrainian.
+// Every choice of an ending and every stem change is a function or a table
+// of its own, named after the rule it applies.
 #include "core/dictionary.h"
 #include "core/letters.h"
 #include "core/text.h"
@@ -7,126 +9,181 @@
 namespace zarvo {
 namespace {
 
-constexpr std::string_view kVocativeInE = "ів їв ов ев єв ин ін їн "_cp;
-constexpr auto kVocativeInEList = SplitList<CountListWords(kVocativeInE)>(kVocativeInE);
-
 bool IsCase(uint8_t n, int a, int b) { return n == a || n == b; }
+
+// ---- First group: -а, -я ------------------------------------------------
+
+constexpr CaseRow kFirstGroupHard = {"и"_cp, "і"_cp, "у"_cp, "ою"_cp, "і"_cp, "о"_cp};
+constexpr CaseRow kFirstGroupMixed = {"і"_cp, "і"_cp, "у"_cp, "ею"_cp, "і"_cp, "е"_cp};
+
+// г, к, х become з, ц, с before the -і of the dative and locative
+// («Ользі»), in women's names and in the words of job titles.
+void FirstGroupVelarChange(const WordForm& word, std::string_view sex, PartKind kind,
+                           uint8_t case_number, std::string& stem) {
+  if ((sex != "ж"_cp && kind != PartKind::kAppointment) || !IsCase(case_number, 3, 6)) return;
+  std::string_view replacement;
+  if (word.s_last == "г"_cp) replacement = "з"_cp;
+  else if (word.s_last == "к"_cp) replacement = "ц"_cp;
+  else if (word.s_last == "х"_cp) replacement = "с"_cp;
+  if (!replacement.empty()) stem.assign(word.s_body).append(replacement);
+}
+
+// Soft -я: ї, єю after a vowel or й («Марії»), і, ею after a consonant;
+// the vocative -є for men and after a vowel, else -ю.
+std::string_view FirstGroupSoftEnding(const WordForm& word, std::string_view sex,
+                                      uint8_t case_number) {
+  const bool soft_before = IsVowel(word.e_pen) || word.s_last == "й"_cp;
+  switch (case_number) {
+    case 2: case 3: case 6: return soft_before ? "ї"_cp : "і"_cp;
+    case 4: return "ю"_cp;
+    case 5: return soft_before ? "єю"_cp : "ею"_cp;
+    case 7: return (sex == "м"_cp || IsVowel(word.e_pen)) ? "є"_cp : "ю"_cp;
+    default: return {};
+  }
+}
 
 Ending GroupOne(const WordForm& word, DeclensionType type, std::string_view sex, PartKind kind,
                 uint8_t case_number, std::string& stem, std::string& out) {
   std::string_view ending;
   switch (type) {
-    case DeclensionType::kHard: {
-      if ((sex == "ж"_cp || kind == PartKind::kAppointment) && IsCase(case_number, 3, 6)) {
-        std::string_view replacement;
-        if (word.s_last == "г"_cp) replacement = "з"_cp;
-        else if (word.s_last == "к"_cp) replacement = "ц"_cp;
-        else if (word.s_last == "х"_cp) replacement = "с"_cp;
-        if (!replacement.empty()) stem.assign(word.s_body).append(replacement);
-      }
-      static constexpr std::string_view kRow[] = {"и"_cp, "і"_cp, "у"_cp, "ою"_cp, "і"_cp, "о"_cp};
-      if (case_number >= 2 && case_number <= 7) ending = kRow[case_number - 2];
+    case DeclensionType::kHard:
+      FirstGroupVelarChange(word, sex, kind, case_number, stem);
+      ending = EndingOf(kFirstGroupHard, case_number);
       break;
-    }
-    case DeclensionType::kSoft: {
-      const bool soft_before = IsVowel(word.e_pen) || word.s_last == "й"_cp;
-      switch (case_number) {
-        case 2: case 3: case 6: ending = soft_before ? "ї"_cp : "і"_cp; break;
-        case 4: ending = "ю"_cp; break;
-        case 5: ending = soft_before ? "єю"_cp : "ею"_cp; break;
-        case 7: ending = (sex == "м"_cp || IsVowel(word.e_pen)) ? "є"_cp : "ю"_cp; break;
-        default: break;
-      }
+    case DeclensionType::kSoft:
+      ending = FirstGroupSoftEnding(word, sex, case_number);
       break;
-    }
-    default: {  // mixed
-      static constexpr std::string_view kRow[] = {"і"_cp, "і"_cp, "у"_cp, "ею"_cp, "і"_cp, "е"_cp};
-      if (case_number >= 2 && case_number <= 7) ending = kRow[case_number - 2];
+    default:  // mixed
+      ending = EndingOf(kFirstGroupMixed, case_number);
       break;
-    }
   }
   if (ending.empty()) return Ending::kNoCase;
   out.append(stem).append(ending);
   return Ending::kDone;
 }
 
+// ---- Second group: a man's word without an ending or in -о; neuters ------
+
+// What the stem changes of the oblique cases leave for choosing the ending.
+struct SecondGroupStem {
+  std::string_view s_last;  // the stem's last letter as the endings see it
+  bool soft_sign_dropped = false;
+  bool j_dropped = false;
+};
+
+// і becomes о in the closed syllable of a first name («Яків», «Якова»),
+// unless the dictionary lists the name. «Яків» and its endings take б in
+// the dative and locative.
+void FirstNameIoAlternation(const Context& context, const WordForm& word, uint8_t case_number,
+                            SecondGroupStem& changed, std::string& stem) {
+  const СписокЗначений* keep_i = FindSection(context.dictionary, Section::kNoIoAlternation);
+  if (keep_i == nullptr || keep_i->Содержит(word.w)) return;
+  // W followed by a blank occurs in "яків ": W is «яків» or its ending.
+  if (IsCase(case_number, 3, 6) && "яків"_cp.ends_with(word.w)) changed.s_last = "б"_cp;
+  stem.assign(LeftStr(word.s_body, TextLength(word.s_body) - 1)).append("о"_cp).append(changed.s_last);
+}
+
+// -ець loses its е: ц, and ч in the vocative («Кравець», «Кравця»,
+// «Кравче»); «швець» becomes «шевц-».
+void EtsAlternation(const WordForm& word, uint8_t case_number, std::string& stem) {
+  const std::string_view change = case_number == 7 ? "ч"_cp : "ц"_cp;
+  if (word.w.ends_with("швець"_cp)) {
+    stem.assign(LeftStr(word.w, TextLength(word.w) - 5)).append("шев"_cp).append(change);
+  } else {
+    stem.assign(LeftStr(word.s_body, TextLength(word.s_body) - 2)).append(change);
+  }
+}
+
+SecondGroupStem SecondGroupStemChange(const Context& context, const WordForm& word,
+                                      DeclensionType type, PartKind kind, uint8_t case_number,
+                                      std::string& stem) {
+  SecondGroupStem changed{word.s_last};
+  if (changed.s_last == "ь"_cp) {
+    stem.pop_back();
+    changed.soft_sign_dropped = true;
+  }
+  if (changed.s_last == "й"_cp && type == DeclensionType::kSoft) {
+    stem.pop_back();
+    changed.j_dropped = true;
+  } else if (word.s_prev == "і"_cp && kind == PartKind::kFirstName) {
+    FirstNameIoAlternation(context, word, case_number, changed, stem);
+  } else if (word.w.ends_with("ець"_cp)) {
+    EtsAlternation(word, case_number, stem);
+  }
+  return changed;
+}
+
+// What the second group's endings depend on, besides the case.
+struct SecondGroupFacts {
+  const WordForm& word;
+  const SecondGroupStem& stem;
+  bool hard;          // hard type
+  bool soft;          // soft type
+  bool hard_r;        // -р that the dictionary's soft-р list leaves hard
+  bool listed_for_u;  // genitive in -у/-ю by the dictionary
+  bool sibilant;
+};
+
+constexpr std::string_view kVocativeInE = "ів їв ов ев єв ин ін їн "_cp;
+constexpr EndingList kVocativeInEList{kVocativeInE, ' '};
+
+// The vocative: -е after hard stems whose last two letters stand in the
+// list («Іване», «Петрове»), after sibilants and in soft -ець; -ю after a
+// dropped й or ь («Андрію»); else -у («Олегу»).
+std::string_view SecondGroupVocative(const SecondGroupFacts& f) {
+  if (f.hard) return kVocativeInEList.HoldsEnding(RightStr(f.word.w, 2)) ? "е"_cp : "у"_cp;
+  if (f.sibilant) return "е"_cp;
+  if (f.soft && f.word.w.ends_with("ець"_cp)) return "е"_cp;
+  if (f.stem.j_dropped || f.stem.soft_sign_dropped) return "ю"_cp;
+  return "у"_cp;
+}
+
+// Cases 2..7.
+std::string_view SecondGroupEnding(const SecondGroupFacts& f, uint8_t case_number) {
+  const bool hard_genitive = f.hard || f.hard_r || f.sibilant;
+  switch (case_number) {
+    case 2:
+      if (hard_genitive) return f.listed_for_u ? "у"_cp : "а"_cp;
+      return f.listed_for_u ? "ю"_cp : "я"_cp;
+    case 3:
+      if (f.hard) return "у"_cp;
+      return (f.stem.j_dropped || f.stem.soft_sign_dropped || f.soft) ? "ю"_cp : "у"_cp;
+    case 4: return hard_genitive ? "а"_cp : "я"_cp;
+    case 5: return f.hard ? "ом"_cp : (f.stem.j_dropped ? "єм"_cp : "ем"_cp);
+    case 6: return f.hard ? "ові"_cp : (f.stem.j_dropped ? "єві"_cp : "еві"_cp);
+    default: return SecondGroupVocative(f);
+  }
+}
+
 Ending GroupTwo(const Context& context, const WordForm& word, DeclensionType type, PartKind kind,
                 uint8_t case_number, std::string& stem, std::string& out) {
   if (case_number < 2 || case_number > 7) return Ending::kNoCase;
-  std::string_view s_last = word.s_last;
-  bool soft_sign_stem = false;
-  bool j_stem = false;
-  if (s_last == "ь"_cp) {
-    stem.pop_back();
-    soft_sign_stem = true;
-  }
-  if (s_last == "й"_cp && type == DeclensionType::kSoft) {
-    stem.pop_back();
-    j_stem = true;
-  } else if (word.s_prev == "і"_cp && kind == PartKind::kFirstName) {
-    const СписокЗначений* keep_i = FindSection(context.dictionary, Section::kNoIoAlternation);
-    if (keep_i != nullptr && !keep_i->Содержит(word.w)) {
-      // W followed by a blank occurs in "яків ": W is «яків» or its ending.
-      if (IsCase(case_number, 3, 6) && "яків"_cp.ends_with(word.w)) {
-        s_last = "б"_cp;
-      }
-      stem.assign(LeftStr(word.s_body, TextLength(word.s_body) - 1)).append("о"_cp).append(s_last);
-    }
-  } else if (word.w.ends_with("ець"_cp)) {
-    const std::string_view change = case_number == 7 ? "ч"_cp : "ц"_cp;
-    if (word.w.ends_with("швець"_cp)) {
-      stem.assign(LeftStr(word.w, TextLength(word.w) - 5)).append("шев"_cp).append(change);
-    } else {
-      stem.assign(LeftStr(word.s_body, TextLength(word.s_body) - 2)).append(change);
-    }
-  }
-
-  const bool hard_r = s_last == "р"_cp && FindSection(context.dictionary, Section::kSoftR) != nullptr &&
-                      !Lists(context.dictionary, Section::kSoftR, word.w);
-  const bool listed_for_u = Lists(context.dictionary, Section::kGenitiveInU, word.w);
-  const bool sibilant = IsSibilant(s_last);
-  const bool hard_type = type == DeclensionType::kHard;
-
-  std::string_view ending;
-  switch (case_number) {
-    case 2:
-      if (hard_type || hard_r || sibilant) ending = listed_for_u ? "у"_cp : "а"_cp;
-      else ending = listed_for_u ? "ю"_cp : "я"_cp;
-      break;
-    case 3:
-      if (hard_type) ending = "у"_cp;
-      else if (j_stem || soft_sign_stem || type == DeclensionType::kSoft) ending = "ю"_cp;
-      else ending = "у"_cp;
-      break;
-    case 4:
-      ending = (hard_type || hard_r || sibilant) ? "а"_cp : "я"_cp;
-      break;
-    case 5:
-      ending = hard_type ? "ом"_cp : (j_stem ? "єм"_cp : "ем"_cp);
-      break;
-    case 6:
-      ending = hard_type ? "ові"_cp : (j_stem ? "єві"_cp : "еві"_cp);
-      break;
-    default:  // 7
-      if (hard_type) {
-        // The last two letters of W followed by a blank stand in the list.
-        const std::string_view tail = RightStr(word.w, 2);
-        const bool listed = HasListMark(tail) ? Contains(kVocativeInE, std::string(tail) + ' ')
-                                              : kVocativeInEList.HasEnding(tail);
-        ending = listed ? "е"_cp : "у"_cp;
-      } else if (sibilant) {
-        ending = "е"_cp;
-      } else if (type == DeclensionType::kSoft && word.w.ends_with("ець"_cp)) {
-        ending = "е"_cp;
-      } else if (j_stem || soft_sign_stem) {
-        ending = "ю"_cp;
-      } else {
-        ending = "у"_cp;
-      }
-      break;
-  }
-  out.append(stem).append(ending);
+  const SecondGroupStem changed = SecondGroupStemChange(context, word, type, kind, case_number, stem);
+  const SecondGroupFacts facts{
+      word,
+      changed,
+      type == DeclensionType::kHard,
+      type == DeclensionType::kSoft,
+      changed.s_last == "р"_cp && FindSection(context.dictionary, Section::kSoftR) != nullptr &&
+          !Lists(context.dictionary, Section::kSoftR, word.w),
+      Lists(context.dictionary, Section::kGenitiveInU, word.w),
+      IsSibilant(changed.s_last),
+  };
+  out.append(stem).append(SecondGroupEnding(facts, case_number));
   return Ending::kDone;
+}
+
+// ---- Third group: a woman's word without an ending ----------------------
+
+// The instrumental doubles a last consonant after a vowel («сіллю»), except
+// labials and р; a hard stem that does not double takes an apostrophe.
+void ThirdGroupInstrumentalStem(const WordForm& word, DeclensionType type, std::string& stem) {
+  if (!IsOneOf(word.s_last, "мвбпфр"_cp) && IsVowel(word.s_prev)) {
+    const char doubled = word.s_last[0];  // s_last views stem itself
+    stem += doubled;
+  } else if (type == DeclensionType::kHard) {
+    stem += '\'';
+  }
 }
 
 Ending GroupThree(const WordForm& original, DeclensionType type, uint8_t case_number,
@@ -144,12 +201,7 @@ Ending GroupThree(const WordForm& original, DeclensionType type, uint8_t case_nu
     case 4: out.append(stem).append(ending_e); return Ending::kDone;
     case 7: out.append(stem).append("е"_cp); return Ending::kDone;
     case 5:
-      if (!IsOneOf(word.s_last, "мвбпфр"_cp) && IsVowel(word.s_prev)) {
-        const char doubled = word.s_last[0];  // s_last views stem itself
-        stem += doubled;
-      } else if (type == DeclensionType::kHard) {
-        stem += '\'';
-      }
+      ThirdGroupInstrumentalStem(word, type, stem);
       out.append(stem).append("ю"_cp);
       return Ending::kDone;
     default:
@@ -161,7 +213,7 @@ Ending GroupThree(const WordForm& original, DeclensionType type, uint8_t case_nu
 
 Ending DeclineNoun(const Context& context, const WordForm& word, std::string_view sex,
                    PartKind kind, uint8_t case_number, std::string& out) {
-  const GroupAndType found = DetermineGroupAndType(context, word.w, word.e, sex);
+  const GroupAndType found = DetermineGroupAndType(context, word, sex);
   if (!found.ok) {
     out.append(word.w);
     return Ending::kDone;

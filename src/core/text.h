@@ -73,10 +73,18 @@ void LowerInPlace(std::string& text);
 bool IsUpperForm(std::string_view text);
 
 std::string IntToText(int32_t value);
+// The number a text writes, or 0 when it writes none; 0 is also the value
+// of "0", so a caller that must tell them apart asks IsCanonicalNumber.
+// Accepted: leading blanks (code 32 only), one sign, then decimal digits, or
+// hexadecimal digits of either case after "$", "x", "X", "0x" or "0X".
+// Nothing may follow the digits. A decimal must lie in the 32-bit signed
+// range; a hexadecimal is a 32-bit pattern (at most 32 significant bits)
+// taken as two's complement, which its sign then negates.
 int32_t TextToIntOrZero(std::string_view text);
-// True when IntToText(TextToIntOrZero(text)) == text.
+// True when IntToText(TextToIntOrZero(text)) == text: a decimal number as
+// IntToText writes it (an optional "-", no "+", blanks or leading zeros,
+// not "-0").
 bool IsCanonicalNumber(std::string_view text);
-inline int32_t MinInt(int32_t a, int32_t b) { return a < b ? a : b; }
 
 }  // namespace zarvo
 

@@ -3,12 +3,12 @@
 #include "core/dictionary.h"
 #include "core/letters.h"
 #include "core/text.h"
+#include "core/word_form.h"
 
 namespace zarvo {
 namespace {
 
 constexpr std::string_view kVowels = "аеёиоуэыюяіїє'`\""_cp;
-
 
 }  // namespace
 
@@ -33,97 +33,95 @@ StemAndEnding SplitVowelEnding(std::string_view word) {
   return {word.substr(0, stem), word.substr(stem)};
 }
 
-GroupAndType DetermineGroupAndType(const Context& context, std::string_view word,
-                                   std::string_view ending, std::string_view gender) {
-  const int n = static_cast<int>(ending.size());
-  const std::string_view e_first = LetterAt(ending, 1);
-  const std::string_view e_last = LetterAt(ending, n);
-  const std::string_view e_pen = n >= 2 ? LetterAt(ending, n - 1) : std::string_view();
-  const std::string_view stem = word.substr(0, word.size() - ending.size());
-  const int stem_length = static_cast<int>(stem.size());
-  const std::string_view s_last = LetterAt(stem, stem_length);
-  const std::string_view s_pen = stem_length >= 2 ? LetterAt(stem, stem_length - 1) : std::string_view();
+namespace {
 
-  const bool masculine = gender == "м"_cp;
-  const bool feminine = gender == "ж"_cp;
-  const bool neuter = gender == "с"_cp;
+struct Gender {
+  bool masculine, feminine, neuter;
+};
 
-  GroupAndType result;
-  if (n >= 1) {
-    if ((masculine || feminine) && IsOneOf(e_last, "ая"_cp)) result.group = 1;
-    else if (masculine && e_last == "о"_cp) result.group = 2;
-    else if (neuter && IsOneOf(e_last, "оея"_cp)) result.group = 2;
-  } else {
-    if (masculine || neuter) result.group = 2;
-    else if (feminine) result.group = 3;
+// 1: -а/-я of a man or woman; 2: a man's -о or no ending, a neuter -о, -е,
+// -я; 3: a woman's word without an ending. 0: none of these.
+int GroupOf(const WordForm& word, Gender g) {
+  if (!word.e.empty()) {
+    if ((g.masculine || g.feminine) && IsOneOf(word.e_last, "ая"_cp)) return 1;
+    if (g.masculine && word.e_last == "о"_cp) return 2;
+    if (g.neuter && IsOneOf(word.e_last, "оея"_cp)) return 2;
+    return 0;
   }
+  if (g.masculine || g.neuter) return 2;
+  return g.feminine ? 3 : 0;
+}
+
+// A soft stem: a vowel before a soft ending («-ія»), or a soft last
+// consonant of the stem.
+bool HasSoftStem(const WordForm& word) {
+  if (word.e.size() >= 2 && IsVowel(word.e_pen) && IsOneOf(word.e_last, "іяєюї"_cp)) return true;
+  return IsSoftConsonant(word.s_last, LetterAt(word.e, 1), LastLetter(word.s_body));
+}
+
+DeclensionType TypeOf(const Context& context, const WordForm& word, int group, Gender g) {
+  const bool soft = HasSoftStem(word);
+  const bool sibilant = IsSibilant(word.s_last);
+  switch (group) {
+    case 1:
+      if (soft) return DeclensionType::kSoft;
+      return sibilant ? DeclensionType::kMixed : DeclensionType::kHard;
+    case 2:
+      if (word.s_last == "р"_cp && IsVowel(LastLetter(word.s_body))) {
+        // -р after a vowel is hard unless the dictionary lists the word.
+        return Lists(context.dictionary, Section::kSoftR, word.w) ? DeclensionType::kSoft
+                                                                  : DeclensionType::kHard;
+      }
+      if (!soft && !sibilant) {
+        return word.s_last == "ь"_cp ? DeclensionType::kMixed : DeclensionType::kHard;
+      }
+      if (g.masculine && soft) return DeclensionType::kSoft;
+      if (g.neuter && word.e == "е"_cp && !sibilant) return DeclensionType::kSoft;
+      if (g.neuter && word.e_last == "я"_cp) return DeclensionType::kSoft;
+      if ((g.masculine || g.neuter) && sibilant) return DeclensionType::kMixed;
+      return DeclensionType::kNone;
+    default:  // 3
+      return (soft || sibilant) ? DeclensionType::kSoft : DeclensionType::kHard;
+  }
+}
+
+void ReportNoGroup(const Context& context, const WordForm& word, std::string_view gender) {
+  std::string message;
+  message.append("Неопределена группа, род: "_cp);
+  message.append(gender);
+  if (!word.e.empty()) message.append(" окончание: -"_cp).append(word.e_last);
+  else message.append(" без окончания"_cp);
+  message.append("! ").append(word.w);
+  SendDiagnostic(context, message, "!");
+}
+
+void ReportNoType(const Context& context, const WordForm& word, std::string_view gender,
+                  int group) {
+  std::string message;
+  message.append("Неопределен тип, род: "_cp);
+  message.append(gender).append(", группа: "_cp).append(IntToText(group));
+  message.append("! ").append(word.w);
+  SendDiagnostic(context, message, "!");
+}
+
+}  // namespace
+
+GroupAndType DetermineGroupAndType(const Context& context, const WordForm& word,
+                                   std::string_view gender) {
+  const Gender g{gender == "м"_cp, gender == "ж"_cp, gender == "с"_cp};
+  GroupAndType result;
+  result.group = GroupOf(word, g);
   if (result.group == 0) {
-    std::string message;
-    message.append("Неопределена группа, род: "_cp);
-    message.append(gender);
-    if (n >= 1) message.append(" окончание: -"_cp).append(e_last);
-    else message.append(" без окончания"_cp);
-    message.append("! ").append(word);
-    SendDiagnostic(context, message, "!");
+    ReportNoGroup(context, word, gender);
     return result;
   }
-
-  const bool soft = (n >= 2 && IsVowel(e_pen) && IsOneOf(e_last, "іяєюї"_cp))
-                        ? true
-                        : IsSoftConsonant(s_last, e_first, s_pen);
-  const bool hard = !soft;
-  const bool sibilant = IsSibilant(s_last);
-
-  DeclensionType type = DeclensionType::kNone;
-  switch (result.group) {
-    case 1:
-      type = hard ? (sibilant ? DeclensionType::kMixed : DeclensionType::kHard) : DeclensionType::kSoft;
-      break;
-    case 2:
-      if (s_last == "р"_cp && IsVowel(s_pen)) {
-        type = Lists(context.dictionary, Section::kSoftR, word) ? DeclensionType::kSoft
-                                                                : DeclensionType::kHard;
-      } else if (hard && !sibilant) {
-        type = s_last == "ь"_cp ? DeclensionType::kMixed : DeclensionType::kHard;
-      } else if (masculine && soft) {
-        type = DeclensionType::kSoft;
-      } else if (neuter && ending == "е"_cp && !sibilant) {
-        type = DeclensionType::kSoft;
-      } else if (neuter && e_last == "я"_cp) {
-        type = DeclensionType::kSoft;
-      } else if ((masculine || neuter) && sibilant) {
-        type = DeclensionType::kMixed;
-      }
-      break;
-    default:  // 3
-      type = (soft || sibilant) ? DeclensionType::kSoft : DeclensionType::kHard;
-      break;
-  }
-  if (type == DeclensionType::kNone) {
-    std::string message;
-    message.append("Неопределен тип, род: "_cp);
-    message.append(gender).append(", группа: "_cp).append(IntToText(result.group));
-    message.append("! ").append(word);
-    SendDiagnostic(context, message, "!");
+  result.type = TypeOf(context, word, result.group, g);
+  if (result.type == DeclensionType::kNone) {
+    ReportNoType(context, word, gender, result.group);
     return result;
   }
   result.ok = true;
-  result.type = type;
   return result;
-}
-
-void MatchLetterCaseInPlace(std::string& declined, std::string_view model) {
-  if (IsUpperForm(model)) {
-    for (char& c : declined) c = UpperChar(c);
-  } else if (!declined.empty() && UpperChar(model.front()) == model.front()) {
-    declined.front() = UpperChar(declined.front());
-  }
-}
-
-std::string MatchLetterCase(std::string_view declined, std::string_view model) {
-  std::string out(declined);
-  MatchLetterCaseInPlace(out, model);
-  return out;
 }
 
 }  // namespace zarvo

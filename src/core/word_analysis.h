@@ -1,6 +1,6 @@
-// Letter classes, stem and vowel ending, declension group and type, and
-// letter case. Everything but MatchLetterCase takes lower-case text. A
-// letter is a text of one character, or empty where there is none.
+// Letter classes, stem and vowel ending, and declension group and type.
+// Everything takes lower-case text. A letter is a text of one character, or
+// empty where there is none.
 #ifndef ZARVO_CORE_WORD_ANALYSIS_H_
 #define ZARVO_CORE_WORD_ANALYSIS_H_
 
@@ -39,14 +39,12 @@ struct GroupAndType {
   DeclensionType type = DeclensionType::kNone;
 };
 
-// Group and type of word with its ending for gender "м", "ж" or "с" (any
-// other value finds no group). Failures send their "!" message.
-GroupAndType DetermineGroupAndType(const Context& context, std::string_view word,
-                                   std::string_view ending, std::string_view gender);
+struct WordForm;
 
-// The declined word in the letter case of the model (the word as received).
-std::string MatchLetterCase(std::string_view declined, std::string_view model);
-void MatchLetterCaseInPlace(std::string& declined, std::string_view model);
+// Group and type of the word for gender "м", "ж" or "с" (any other value
+// finds no group). Failures send their "!" message.
+GroupAndType DetermineGroupAndType(const Context& context, const WordForm& word,
+                                   std::string_view gender);
 
 }  // namespace zarvo
 

@@ -2,6 +2,7 @@
 #ifndef ZARVO_CORE_WORD_FORM_H_
 #define ZARVO_CORE_WORD_FORM_H_
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -21,10 +22,18 @@ struct WordForm {
   std::string_view s_body;  // s without its last letter (s of two letters or more)
   std::string_view s_prev;  // last letter of s_body (s_body of two letters or more)
 
-  // Derives every value from w and the stem length.
+  // Derives every value from the word and the length of its stem.
   static WordForm Of(std::string_view word, std::size_t stem_length);
   void DeriveStemLetters();
 };
+
+// The endings of the cases 2..7, in order.
+using CaseRow = std::array<std::string_view, 6>;
+
+// The row's ending for case_number; empty outside 2..7.
+constexpr std::string_view EndingOf(const CaseRow& row, uint8_t case_number) {
+  return case_number >= 2 && case_number <= 7 ? row[case_number - 2] : std::string_view();
+}
 
 enum class AdjectivePattern : char {
   kNone,

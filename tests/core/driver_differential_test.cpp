@@ -3,6 +3,7 @@
 // rules on many random texts built from the characters that matter.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <string_view>
@@ -43,7 +44,7 @@ std::string Reference(const Context& context, std::string_view word, std::string
   if ((appointment && head) || d == 0) {
     d = c;
   } else if (c > 0) {
-    d = MinInt(c, d);
+    d = std::min(c, d);
   }
   if (d > 0) {
     const std::string left(LeftStr(w, d - 1));

@@ -390,13 +390,6 @@ TEST(IsCanonicalNumber, IsTheRoundTripOfTheTwoConversions) {
   }
 }
 
-TEST(MinInt, GivesTheSmaller) {
-  EXPECT_EQ(zarvo::MinInt(1, 2), 1);
-  EXPECT_EQ(zarvo::MinInt(2, 1), 1);
-  EXPECT_EQ(zarvo::MinInt(-5, -5), -5);
-  EXPECT_EQ(zarvo::MinInt(INT32_MIN, INT32_MAX), INT32_MIN);
-}
-
 // -------------------------------------------------------- Windows-1251
 
 TEST(Cp1251, EveryDefinedByteRoundTrips) {

@@ -1,4 +1,4 @@
-// Letter classes, stem and ending, declension group and type, letter case.
+// Letter classes, stem and ending, declension group and type.
 #include "core/word_analysis.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/word_form.h"
 #include "engine_fixture.h"
 
 namespace zarvo_test {
@@ -106,7 +107,8 @@ class GroupAndTypeTest : public EngineTest {
  protected:
   zarvo::GroupAndType Determine(const char* word, const char* gender) const {
     const std::string w = U(word);
-    return zarvo::DetermineGroupAndType(context(), w, zarvo::SplitVowelEnding(w).ending, U(gender));
+    const zarvo::WordForm form = zarvo::WordForm::Of(w, zarvo::SplitVowelEnding(w).stem.size());
+    return zarvo::DetermineGroupAndType(context(), form, U(gender));
   }
 };
 
@@ -196,36 +198,10 @@ TEST_F(GroupAndTypeTest, FailureWithoutSinkIsSilent) {
   zarvo::Context silent;
   silent.dictionary = &BuiltinDictionary();
   const std::string word = U("мати");
-  const zarvo::GroupAndType result =
-      zarvo::DetermineGroupAndType(silent, word, zarvo::SplitVowelEnding(word).ending, U("ж"));
+  const zarvo::WordForm form = zarvo::WordForm::Of(word, zarvo::SplitVowelEnding(word).stem.size());
+  const zarvo::GroupAndType result = zarvo::DetermineGroupAndType(silent, form, U("ж"));
   EXPECT_FALSE(result.ok);
   EXPECT_EQ(result.group, 0);
-}
-
-TEST(MatchLetterCaseTest, FollowsTheModel) {
-  const struct {
-    const char* declined;
-    const char* model;
-    const char* expected;
-  } cases[] = {
-      {"іванові", "Іван", "Іванові"},
-      {"іванові", "ІВАН", "ІВАНОВІ"},
-      {"іванові", "іван", "іванові"},
-      {"іванові", "іВАН", "іванові"},
-      {"іванові", "", "ІВАНОВІ"},      // empty model
-      {"іванові", "123", "ІВАНОВІ"},   // model without letters
-      {"перший", "1-й", "Перший"},     // digit first, not all capitals
-      {"іванова", " іванов", "Іванова"},  // a blank counts as a capital
-      {"маккензі", "МакКензі", "Маккензі"},
-      {"", "Іван", ""},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(Utf8(zarvo::MatchLetterCase(U(c.declined), U(c.model))), c.expected)
-        << c.declined << " / " << c.model;
-    std::string in_place = U(c.declined);
-    zarvo::MatchLetterCaseInPlace(in_place, U(c.model));
-    EXPECT_EQ(Utf8(in_place), c.expected) << c.declined << " / " << c.model << " (in place)";
-  }
 }
 
 }  // namespace
