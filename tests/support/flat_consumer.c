@@ -25,7 +25,7 @@ static int length(const char* s) {
   return n;
 }
 
-/* Every flat function, so that the link resolves each one. */
+/* Every exported function, so that the link resolves each one. */
 static void* volatile all_functions[] = {
     (void*)GetSex,          (void*)GetFIOParts,           (void*)SetStatusProc,
     (void*)SetMessageProc,  (void*)GetFIOZarvo,           (void*)GetFIOZarvoAS,
@@ -33,6 +33,9 @@ static void* volatile all_functions[] = {
     (void*)GetIFZarvoFS,    (void*)GetAppointmentZarvo,   (void*)GetOfficeZarvo,
     (void*)GetFullAppointmentZarvo, (void*)UpdateExceptions, (void*)GetExceptionsFileName,
     (void*)SetDictionary,
+    (void*)zarvo_dictionary_open, (void*)zarvo_dictionary_close, (void*)zarvo_name,
+    (void*)zarvo_name_parts, (void*)zarvo_title, (void*)zarvo_office, (void*)zarvo_split,
+    (void*)zarvo_sex, (void*)zarvo_result_message, (void*)zarvo_version,
 };
 
 static int run_checks(void) {
@@ -69,6 +72,19 @@ static int run_checks(void) {
   len = sizeof buf;
   if (GetExceptionsFileName(buf, &len) != ZARVO_OK || len < 12) return 14;
   if (!same(buf + len - 12, "zarvo_ua.dic")) return 15;
+
+  /* The UTF-8 functions: "Коваленко Петро Іванович" to the dative. */
+  len = sizeof buf;
+  if (zarvo_name(0, "\xD0\x9A\xD0\xBE\xD0\xB2\xD0\xB0\xD0\xBB\xD0\xB5\xD0\xBD\xD0\xBA\xD0\xBE "
+                 "\xD0\x9F\xD0\xB5\xD1\x82\xD1\x80\xD0\xBE "
+                 "\xD0\x86\xD0\xB2\xD0\xB0\xD0\xBD\xD0\xBE\xD0\xB2\xD0\xB8\xD1\x87",
+                 3, ZARVO_SEX_AUTO, ZARVO_RULES_LEGACY, buf, &len) != ZARVO_OK) return 16;
+  if (!same(buf, "\xD0\x9A\xD0\xBE\xD0\xB2\xD0\xB0\xD0\xBB\xD0\xB5\xD0\xBD\xD0\xBA\xD1\x83 "
+                 "\xD0\x9F\xD0\xB5\xD1\x82\xD1\x80\xD1\x83 "
+                 "\xD0\x86\xD0\xB2\xD0\xB0\xD0\xBD\xD0\xBE\xD0\xB2\xD0\xB8\xD1\x87\xD1\x83")) return 17;
+  if (zarvo_sex("\xD0\x9F\xD0\xB5\xD1\x82\xD1\x80\xD1\x96\xD0\xB2\xD0\xBD\xD0\xB0", ZARVO_RULES_NORM) != ZARVO_SEX_FEMALE)
+    return 18;
+  if (!zarvo_version()[0]) return 19;
   return 0;
 }
 

@@ -1,16 +1,15 @@
 // Tests of bindings/ZarvoUa.cs under Mono against libzarvo_ua.so: the same
 // declarations that a Windows program uses with zarvo_ua.dll.
 //   mono zarvo_ua_cs_test.exe DICTIONARY_FILE VERSION
-// Prints every failure and "N passed, M failed, K skipped"; exit code 1 when
-// anything failed. Built without ZARVO_UTF8, checks of the UTF-8 functions
-// are skipped where the library does not export them.
+// Prints every failure and "N passed, M failed"; exit code 1 when anything
+// failed.
 using System;
 using System.Collections.Generic;
 using ZarvoUa;
 
 static class ZarvoUaTest
 {
-    static int passed, failed, skipped;
+    static int passed, failed;
     static string dictionaryFile, version;
 
     static void Equal<T>(T expected, T actual, string what)
@@ -41,13 +40,6 @@ static class ZarvoUaTest
             test();
             ++passed;
         }
-#if !ZARVO_UTF8
-        catch (EntryPointNotFoundException e) when (name.StartsWith("Utf8_"))
-        {
-            ++skipped;
-            Console.WriteLine("SKIPPED " + name + ": " + e.Message);
-        }
-#endif
         catch (Exception e)
         {
             ++failed;
@@ -217,7 +209,7 @@ static class ZarvoUaTest
         Run("Utf8_TitlesSplitSex", Utf8_TitlesSplitSex);
         Run("Utf8_ErrorsAndVersion", Utf8_ErrorsAndVersion);
         Run("Utf8_DictionaryHandle", Utf8_DictionaryHandle);
-        Console.WriteLine(passed + " passed, " + failed + " failed, " + skipped + " skipped");
+        Console.WriteLine(passed + " passed, " + failed + " failed");
         return failed == 0 ? 0 : 1;
     }
 }

@@ -137,7 +137,6 @@ begin
   Check(Ord(ZarvoToCp1251('Ґ')[1]) = $A5, 'Ґ is $A5');
 end;
 
-{$IFDEF ZARVO_UTF8}
 procedure BadCase; begin ZarvoName('Коваленко Петро Іванович', 8); end;
 procedure NoCp1251Form; begin ZarvoName('Коваленко 中 Іванович', 2); end;
 
@@ -165,7 +164,6 @@ begin
   zarvo_dictionary_close(Dictionary);
   Check(zarvo_dictionary_open(PAnsiChar(DictionaryFile + '.missing')) = nil, 'missing dictionary');
 end;
-{$ENDIF}
 
 begin
   DictionaryFile := ParamStr(1);
@@ -173,9 +171,7 @@ begin
   TestLegacyFullNames;
   TestLegacyRawCalls;
   TestCp1251;
-{$IFDEF ZARVO_UTF8}
   TestUtf8;
-{$ENDIF}
   WriteLn(Passed, ' passed, ', Failed, ' failed');
   if Failed > 0 then Halt(1);
 end.
