@@ -7,7 +7,8 @@
 # run (under Wine for Windows trees).
 #
 # Variables: MODE, BUILD_DIR, SOURCE_DIR, WORK_DIR, VERSION, WINDOWS (ON/OFF),
-# BITS; for Windows trees TOOLCHAIN_FILE and WINE (the tree's wine-run.sh).
+# MAKE_PROGRAM (ninja); for Windows trees BITS, TOOLCHAIN_FILE and WINE (the
+# tree's wine-run.sh).
 cmake_minimum_required(VERSION 3.25)
 
 function(run)
@@ -70,12 +71,13 @@ function(build_consumer prefix)
   # Only this tree's .pc file; pkg-config finds the rest relative to it.
   set(ENV{PKG_CONFIG_LIBDIR} ${prefix}/lib/pkgconfig)
   unset(ENV{PKG_CONFIG_PATH})
-  set(options -G Ninja)
+  set(options -G Ninja -DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM})
   if(WINDOWS)
-    # The toolchain file confines find_package to the MinGW root, so the
-    # package folder is named directly.
-    list(APPEND options -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN_FILE}
-                        -Dzarvo_ua_DIR=${prefix}/lib/cmake/zarvo_ua)
+    # The toolchain file confines every search to the MinGW root: a cross
+    # build adds the tree as a root of its own, as it would a sysroot.
+    set(toolchain ${WORK_DIR}/toolchain.cmake)
+    file(WRITE ${toolchain} "include(${TOOLCHAIN_FILE})\nlist(APPEND CMAKE_FIND_ROOT_PATH ${prefix})\n")
+    list(APPEND options -DCMAKE_TOOLCHAIN_FILE=${toolchain} -DCMAKE_PREFIX_PATH=/)
   else()
     list(APPEND options -DCMAKE_PREFIX_PATH=${prefix})
   endif()
