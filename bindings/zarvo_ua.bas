@@ -148,6 +148,7 @@ Private Declare PtrSafe Sub CopyMemory Lib "kernel32" Alias "RtlMoveMemory" ( _
 
 Private Const CP_1251 As Long = 1251
 Private Const CP_UTF8 As Long = 65001
+Private Const WC_NO_BEST_FIT_CHARS As Long = &H400
 Private Const FIRST_BUFFER As Long = 256
 
 ' ---- Loading --------------------------------------------------------------
@@ -169,15 +170,18 @@ End Sub
 ' ---- Conversions ------------------------------------------------------------
 
 ' The text in CodePage, followed by a NUL byte. The array always has at
-' least one element, so VarPtr(b(0)) is always valid.
+' least one element, so VarPtr(b(0)) is always valid. Code page 1251 gets no
+' best-fit letters: a character that it lacks becomes "?", as in the
+' automation object.
 Private Function Encode(ByVal Text As String, ByVal CodePage As Long) As Byte()
-    Dim b() As Byte, n As Long
+    Dim b() As Byte, n As Long, flags As Long
+    If CodePage = CP_1251 Then flags = WC_NO_BEST_FIT_CHARS
     If Len(Text) = 0 Then
         ReDim b(0)
     Else
-        n = WideCharToMultiByte(CodePage, 0, StrPtr(Text), Len(Text), 0, 0, 0, 0)
+        n = WideCharToMultiByte(CodePage, flags, StrPtr(Text), Len(Text), 0, 0, 0, 0)
         ReDim b(n)   ' n bytes and the NUL in b(n)
-        If n > 0 Then WideCharToMultiByte CodePage, 0, StrPtr(Text), Len(Text), VarPtr(b(0)), n, 0, 0
+        If n > 0 Then WideCharToMultiByte CodePage, flags, StrPtr(Text), Len(Text), VarPtr(b(0)), n, 0, 0
     End If
     Encode = b
 End Function

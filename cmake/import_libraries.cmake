@@ -9,7 +9,7 @@
 # undecorated export: the argument sizes come from the DLL's own symbol
 # table, the names and ordinals from the module-definition file.
 #
-# Variables: DEF (the .def the DLL was linked with), DLL, NM, BITS (32/64),
+# Variables: DEF (zarvo_ua.def), DLL, NM, BITS (32/64),
 # LLVM_DLLTOOL, MINGW_DLLTOOL (32-bit), OUT_DIR, WORK_DIR.
 cmake_minimum_required(VERSION 3.25)
 
@@ -19,11 +19,13 @@ foreach(var DEF DLL BITS LLVM_DLLTOOL OUT_DIR WORK_DIR)
   endif()
 endforeach()
 
+# The public exports, "Name @N" lines; the private ones (the registration
+# functions) have no place in an import library.
 file(STRINGS ${DEF} def_lines)
 set(exports "")
 foreach(line IN LISTS def_lines)
-  if(line MATCHES "^[ \t]+([A-Za-z_][A-Za-z0-9_]*)[ \t]+@([0-9]+)([ \t]+PRIVATE)?[ \t]*$")
-    list(APPEND exports "${CMAKE_MATCH_1}|${CMAKE_MATCH_2}|${CMAKE_MATCH_3}")
+  if(line MATCHES "^[ \t]+([A-Za-z_][A-Za-z0-9_]*)[ \t]+@([0-9]+)[ \t]*$")
+    list(APPEND exports "${CMAKE_MATCH_1}@${CMAKE_MATCH_2}")
   endif()
 endforeach()
 if(NOT exports)
@@ -39,14 +41,9 @@ endif()
 
 set(def_text "LIBRARY zarvo_ua.dll\nEXPORTS\n")
 foreach(entry IN LISTS exports)
-  string(REPLACE "|" ";" fields "${entry}")
+  string(REPLACE "@" ";" fields "${entry}")
   list(GET fields 0 name)
   list(GET fields 1 ordinal)
-  list(LENGTH fields field_count)
-  set(private "")
-  if(field_count GREATER 2)
-    list(GET fields 2 private)
-  endif()
   set(symbol ${name})
   if(BITS EQUAL 32)
     # The stdcall symbol "_Name@N" of the function in the DLL.
@@ -55,7 +52,7 @@ foreach(entry IN LISTS exports)
     endif()
     set(symbol ${name}${CMAKE_MATCH_1})
   endif()
-  string(APPEND def_text "  ${symbol} @${ordinal}${private}\n")
+  string(APPEND def_text "  ${symbol} @${ordinal}\n")
 endforeach()
 
 file(MAKE_DIRECTORY ${WORK_DIR})
