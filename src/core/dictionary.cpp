@@ -24,6 +24,12 @@ constexpr NamedSection kSectionNames[] = {
     {Section::kNeuter, "СреднийРод"_cp},
     {Section::kIndeclinable, "НеСклоняется"_cp},
     {Section::kLowerCaseOfficeWord, "НижнийРегистрПервоеСловоОтдела"_cp},
+    {Section::kAlternationIO, "ЧергуванняІО"_cp},
+    {Section::kAlternationIE, "ЧергуванняІЕ"_cp},
+    {Section::kFleetingVowel, "ВипаднийГолосний"_cp},
+    {Section::kKeepsVowel, "БезВипадання"_cp},
+    {Section::kMaleNames, "ЧоловічіІмена"_cp},
+    {Section::kFemaleNames, "ЖіночіІмена"_cp},
 };
 
 constexpr bool EverySectionNamedInOrder() {

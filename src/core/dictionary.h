@@ -25,6 +25,13 @@ enum class Section : int {
   kNeuter,               // "СреднийРод"
   kIndeclinable,         // "НеСклоняется"
   kLowerCaseOfficeWord,  // "НижнийРегистрПервоеСловоОтдела"
+  // Consulted by the norm rules only (see norm_words.h):
+  kAlternationIO,        // "ЧергуванняІО": і of the last syllable becomes о
+  kAlternationIE,        // "ЧергуванняІЕ": і of the last syllable becomes е
+  kFleetingVowel,        // "ВипаднийГолосний": the last о or е of the stem drops
+  kKeepsVowel,           // "БезВипадання": -ок words that keep their о
+  kMaleNames,            // "ЧоловічіІмена"
+  kFemaleNames,          // "ЖіночіІмена"
   kCount
 };
 

@@ -1,6 +1,7 @@
 // Full names: the three parts declined with their part kinds and joined,
 // with the optional check of the given sex against the patronymic.
 #include "core/declension.h"
+#include "core/norm_words.h"
 #include "core/text.h"
 
 namespace zarvo {
@@ -12,7 +13,7 @@ std::string DeclineParts(const Context& context, std::string_view last_name,
                          std::string_view display_name) {
   std::string sex = LowerText(given_sex);
   if (check_sex) {
-    const std::string_view found = SexFromPatronymic(middle_name);
+    const std::string_view found = FindSex(context, first_name, middle_name);
     if (found != "-") {
       if (!sex.empty() && sex != found) {
         std::string message;
@@ -27,6 +28,11 @@ std::string DeclineParts(const Context& context, std::string_view last_name,
       message.append("Невозможно определить пол to отчеству у "_cp);
       message.append(display_name);
       SendDiagnostic(context, message, {});
+    }
+  } else if (IsNorm(context) && sex != "м"_cp && sex != "ж"_cp) {
+    // Norm finds a sex that was not given (Грищенко Олег, Грищенка Олега).
+    if (const std::string_view found = FindSex(context, first_name, middle_name); found != "-") {
+      sex.assign(found);
     }
   }
 

@@ -1,5 +1,6 @@
 // Splitting a one-text full name and finding the sex from the patronymic.
 #include "core/declension.h"
+#include "core/norm_words.h"
 #include "core/text.h"
 
 namespace zarvo {
@@ -36,12 +37,28 @@ std::string_view SexFromPatronymic(std::string_view text) {
   return "-";
 }
 
+// The sex of a first name from the given-name lists; a double name
+// (Анна-Марія) by its first part. Apostrophes are read as the plain one.
+std::string_view SexFromFirstName(const Context& context, std::string_view first_name) {
+  std::string name = LowerText(TrimText(first_name));
+  for (char& c : name) {
+    if (c == '\x92' || c == '`') c = '\'';
+  }
+  for (;;) {
+    if (Listed(context, Section::kMaleNames, name)) return "м"_cp;
+    if (Listed(context, Section::kFemaleNames, name)) return "ж"_cp;
+    const std::size_t hyphen = name.find('-');
+    if (hyphen == std::string::npos || hyphen == 0) return "-";
+    name.resize(hyphen);
+  }
+}
+
 std::string_view FindSex(const Context& context, std::string_view first_name,
                          std::string_view patronymic) {
-  // Norm's given-name fallback comes with the norm word lists.
-  static_cast<void>(context);
-  static_cast<void>(first_name);
-  return SexFromPatronymic(patronymic);
+  if (!IsNorm(context)) return SexFromPatronymic(patronymic);
+  const std::string_view by_patronymic = SexFromPatronymic(TrimText(patronymic));
+  if (by_patronymic != "-") return by_patronymic;
+  return SexFromFirstName(context, first_name);
 }
 
 }  // namespace zarvo

@@ -159,7 +159,26 @@ TEST(BuiltinDictionary, EveryConsultedSectionIsPresent) {
       {Section::kIndeclinable, "НеСклоняется"},
       {Section::kLowerCaseOfficeWord, "НижнийРегистрПервоеСловоОтдела"},
   };
-  static_assert(std::size(names) == static_cast<std::size_t>(Section::kCount));
+  // Sections that only the norm rules consult: not in the built-in text,
+  // which stays as it was, but read from a user's file like the others.
+  const std::pair<Section, std::string_view> norm_names[] = {
+      {Section::kAlternationIO, "ЧергуванняІО"},
+      {Section::kAlternationIE, "ЧергуванняІЕ"},
+      {Section::kFleetingVowel, "ВипаднийГолосний"},
+      {Section::kKeepsVowel, "БезВипадання"},
+      {Section::kMaleNames, "ЧоловічіІмена"},
+      {Section::kFemaleNames, "ЖіночіІмена"},
+  };
+  static_assert(std::size(names) + std::size(norm_names) ==
+                static_cast<std::size_t>(Section::kCount));
+  for (const auto& [section, name] : norm_names) {
+    SCOPED_TRACE(std::string(name));
+    EXPECT_EQ(Utf8(zarvo::SectionName(section)), name);
+    EXPECT_EQ(dictionary->Find(section), nullptr);
+    const auto with_it = ParseBytes(U("[" + std::string(name) + "]\r\nслово\r\n"));
+    ASSERT_NE(with_it->Find(section), nullptr);
+    EXPECT_TRUE(with_it->Lists(section, U("Слово")));
+  }
   for (const auto& [section, name] : names) {
     SCOPED_TRACE(std::string(name));
     EXPECT_EQ(Utf8(zarvo::SectionName(section)), name);

@@ -108,6 +108,7 @@ class EngineTest : public ::testing::Test {
   // No dictionary at all: every section absent.
   void UseNoDictionary() { context_.dictionary = nullptr; }
   void UseBuiltinDictionary() { context_.dictionary = &BuiltinDictionary(); }
+  void UseRules(zarvo::Rules rules) { context_.rules = rules; }
   void UseDictionary(std::unique_ptr<zarvo::ExceptionDictionary> dictionary) {
     own_dictionary_ = std::move(dictionary);
     context_.dictionary = own_dictionary_.get();

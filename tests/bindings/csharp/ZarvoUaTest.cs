@@ -166,7 +166,9 @@ static class ZarvoUaTest
         Equal("Коваленко|Петро|Іванович", string.Join("|", Zarvo.Split("Коваленко Петро Іванович")), "split");
         Equal(Sex.Male, Zarvo.SexOf("Іванович"), "male");
         Equal(Sex.Female, Zarvo.SexOf("Петрівна"), "female");
-        Equal(Sex.Auto, Zarvo.SexOf("Петро"), "not found");
+        Equal(Sex.Auto, Zarvo.SexOf("Петро", Rules.Legacy), "not found from a first name under legacy");
+        Equal(Sex.Male, Zarvo.SexOf("Петро"), "a first name under norm");
+        Equal(Sex.Auto, Zarvo.SexOf("Коваленко"), "not found");
     }
 
     static void Utf8_ErrorsAndVersion()

@@ -1,0 +1,151 @@
+// The built-in supplement of the norm rules: words of each dictionary
+// section that the 2019 orthography treats apart from the general rules.
+// Lists are lower-case, sorted at compile time and searched by halving.
+#include "core/norm_words.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
+
+#include "core/text.h"
+
+namespace zarvo {
+namespace {
+
+// The words of a list written as one text, separated by blanks.
+constexpr std::size_t CountWords(std::string_view text) {
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != ' ' && (i == 0 || text[i - 1] == ' ')) ++n;
+  }
+  return n;
+}
+
+template <std::size_t N>
+constexpr std::array<std::string_view, N> Sorted(std::string_view text) {
+  std::array<std::string_view, N> words{};
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    if (text[i] == ' ') {
+      ++i;
+      continue;
+    }
+    std::size_t j = i;
+    while (j < text.size() && text[j] != ' ') ++j;
+    words[n++] = text.substr(i, j - i);
+    i = j;
+  }
+  std::sort(words.begin(), words.end());
+  return words;
+}
+
+// Lookups take the engine's lower-case words, so the lists hold no capital.
+constexpr bool AllLowerCase(std::string_view text) {
+  for (const char c : text) {
+    if (text_detail::kCase.lower[static_cast<unsigned char>(c)] != static_cast<unsigned char>(c)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+#define ZARVO_WORD_LIST(name, text)                                        \
+  constexpr std::string_view name##Text = text;                            \
+  static_assert(AllLowerCase(name##Text));                                 \
+  constexpr auto name = Sorted<CountWords(name##Text)>(name##Text)
+
+// Final р soft: Ігоря, Бондаря, Кобзаря. Every other р after a vowel is hard
+// (Захара, Макара, Назара, Комара, Маляра, Кушніра).
+ZARVO_WORD_LIST(kSoftR,
+                "ігор лазар секретар бондар пономар кухар кобзар лікар пекар писар шинкар "
+                "аптекар бібліотекар слюсар косар цар лимар дігтяр лихвар звонар сухар кесар "
+                "вівчар воротар друкар шахтар токар"_cp);
+
+// Nouns that the adjective rules would take: nouns in -ній (Чорній, Чорнія),
+// and feminine surnames that are nouns (Дудка, Дудки; Голова, Голови).
+ZARVO_WORD_LIST(kAsNouns,
+                "чорній арсеній антоній євгеній геній "
+                "дудка будка прядка рибка шабка голова сова вдова удова основа підкова корова "
+                "полова сила могила жила кобила притула лопата хата капуста весна гідзула "
+                "дружина завалихата іволга іговіна рева рябіна сарана щербина"_cp);
+
+// First names whose і does not alternate in the closed last syllable: in norm
+// only the listed names alternate (ЧергуванняІО), so this list guards a
+// user's additions there. The legacy entries stay in it.
+ZARVO_WORD_LIST(kNoIoAlternation, "лаврін олефір леонід гліб веніамін"_cp);
+
+// і of the last syllable becomes о outside the nominative: Федір, Федора;
+// Кіт, Кота (first names and surnames alike).
+ZARVO_WORD_LIST(kAlternationIO,
+                "федір сидір тихін антін прокіп яків никифір ісидір тиміш харитін нестір "
+                "кіт ніс віл чорновіл"_cp);
+
+// і of the last syllable becomes е: Лебідь, Лебедя; Кремінь, Кременя.
+ZARVO_WORD_LIST(kAlternationIE, "лебідь кремінь гребінь камінь корінь ячмінь"_cp);
+
+// The last о or е of the stem drops outside the nominative (Журавель,
+// Журавля; Орел, Орла); -ець and -ок words drop theirs by rule.
+ZARVO_WORD_LIST(kFleetingVowel, "журавель орел козел котел осел"_cp);
+
+// -ок words whose о stays: the root «бок» and words that are no diminutives.
+ZARVO_WORD_LIST(kKeepsVowel, "чорнобок білобок кривобок жовтобок пророк урок сорок"_cp);
+
+ZARVO_WORD_LIST(kMaleNames,
+                "адам альберт анатолій андрій андрон антін антон аркадій арсен арсеній "
+                "артем артур аскольд афанасій бажан богдан борис бронислав вадим валентин "
+                "валерій вальдемар василь веніамін віктор віталій владислав володимир "
+                "всеволод в'ячеслав гаврило геннадій георгій герман гліб гнат гордій "
+                "григорій давид данило демид дем'ян денис дмитро едуард еміль євген "
+                "євстахій єгор захар зенон зеновій зиновій зорян іван ігнат ігор ізяслав "
+                "іларіон ілля ілько йосип казимир карл кирило климент корній костянтин "
+                "кузьма лаврентій лаврін левко лев леонід леонтій лука лук'ян любомир макар "
+                "максим марко мар'ян мартин матвій микола мирон мирослав михайло мстислав мусій "
+                "назар назарій наум нестор никифір нікіта олег олекса олександр олексій олесь омелян "
+                "онисим опанас орест осип остап охрім павло панас петро пилип платон "
+                "потап прокіп прохор радим роберт родіон роман ростислав руслан рустам "
+                "сава савелій самійло святослав севастьян северин семен сергій сидір "
+                "сильвестр симон спиридон станіслав стах степан стефан тарас теодор "
+                "тиміш тимофій тимур тит тихін трохим улас устим федір фелікс філімон "
+                "фома харитон хома христофор юліан юрій юрко юхим яким яків ян ярема "
+                "ярополк ярослав"_cp);
+
+ZARVO_WORD_LIST(kFemaleNames,
+                "аделіна аліна аліса алла алевтина алеся альона анастасія ангеліна анжела "
+                "анна антоніна богдана божена валентина валерія варвара василина вероніка "
+                "віолета віра вікторія влада владислава галина галя ганна дана дарина "
+                "дар'я діана діна домініка єва євгенія євдокія єлизавета жанна зінаїда "
+                "злата зореслава зоряна зоя іванна іванка ізабелла ілона інга інна ірина "
+                "калина камілла кароліна катерина килина кіра клавдія ксенія лада лариса "
+                "леся лідія лілія ліля ліна любов людмила майя маргарита марина марія "
+                "марта маруся мар'яна меланія мілана мирослава надія настя наталія наталя "
+                "наталка неоніла ніна нінель оксана олександра олена олеся ольга оля "
+                "орина орися параска поліна раїса регіна роксолана руслана сабіна "
+                "світлана серафима сніжана соломія софія станіслава стефанія таїсія тамара "
+                "тетяна уляна устина фаїна христина юліана юлія юстина явдоха ядвіга яна "
+                "ярина ярослава"_cp);
+
+#undef ZARVO_WORD_LIST
+
+std::span<const std::string_view> WordsOf(Section section) {
+  switch (section) {
+    case Section::kSoftR: return kSoftR;
+    case Section::kAsNouns: return kAsNouns;
+    case Section::kNoIoAlternation: return kNoIoAlternation;
+    case Section::kAlternationIO: return kAlternationIO;
+    case Section::kAlternationIE: return kAlternationIE;
+    case Section::kFleetingVowel: return kFleetingVowel;
+    case Section::kKeepsVowel: return kKeepsVowel;
+    case Section::kMaleNames: return kMaleNames;
+    case Section::kFemaleNames: return kFemaleNames;
+    default: return {};
+  }
+}
+
+}  // namespace
+
+bool NormSupplementLists(Section section, std::string_view word) {
+  const std::span<const std::string_view> words = WordsOf(section);
+  return std::binary_search(words.begin(), words.end(), word);
+}
+
+}  // namespace zarvo
