@@ -248,7 +248,7 @@ begin
     Inc(I);
   end;
   SetLength(Result, N);
-  SetCodePage(Result, 1251, False);
+  if N > 0 then SetCodePage(Result, 1251, False);
 end;
 
 function ZarvoFromCp1251(P: PAnsiChar; Len: Integer): UnicodeString;
@@ -269,21 +269,32 @@ begin
   Result := UTF8Encode(S);
 end;
 
-function FromUtf8(P: PAnsiChar; Len: Integer): UnicodeString;
+function DecodeUtf8(const Bytes: RawByteString): UnicodeString;
+begin
+{$IFDEF FPC}
+  Result := UTF8Decode(Bytes);
+{$ELSE}
+  Result := UTF8ToString(Bytes);
+{$ENDIF}
+end;
+
+{ A NUL-terminated text that the library owns. }
+function FromUtf8(P: PAnsiChar): UnicodeString;
 var
   Bytes: RawByteString;
+  Len: Integer;
 begin
+  Len := 0;
+  if P <> nil then
+    while P[Len] <> #0 do Inc(Len);
   SetLength(Bytes, Len);
   if Len > 0 then Move(P^, Bytes[1], Len);
-  Result := UTF8Decode(Bytes);
+  Result := DecodeUtf8(Bytes);
 end;
 
 function ZarvoMessage(Code: Integer): UnicodeString;
-var
-  P: PAnsiChar;
 begin
-  P := zarvo_result_message(Code);
-  Result := FromUtf8(P, StrLen(P));
+  Result := FromUtf8(zarvo_result_message(Code));
 end;
 
 function LegacyMessage(Code: Integer): string;
@@ -378,7 +389,7 @@ var
 begin
   Code := Place(Call, Bytes);
   if Code <> ZARVO_OK then raise EZarvoError.CreateCode(Code, string(ZarvoMessage(Code)));
-  Result := UTF8Decode(Bytes);
+  Result := DecodeUtf8(Bytes);
 end;
 
 function ZarvoFIO(const LastName, FirstName, MiddleName: UnicodeString; Male: Boolean;

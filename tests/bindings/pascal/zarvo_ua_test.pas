@@ -66,6 +66,7 @@ begin
   for C := 1 to 7 do
     Same(Expected[C], ZarvoFIO('Коваленко', 'Петро', 'Іванович', True, C), 'case ' + IntToStr(C));
   Same('Коваленко Олені Петрівні', ZarvoFIOFromText('Коваленко Олена Петрівна', 3), 'sex found');
+  Same('Коваленка Петра', ZarvoFIO('Коваленко', 'Петро', '', True, 2), 'no patronymic');
   Same('головному бухгалтеру відділу кадрів',
        ZarvoAppointment('головний бухгалтер', 'відділ кадрів', 3), 'title and office');
   Check(RaisedCode(CaseZero) = ZARVO_ECHO_CASE, 'case 0 raises -1');
