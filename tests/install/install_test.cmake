@@ -92,12 +92,28 @@ function(build_consumer prefix)
   endforeach()
 endfunction()
 
+# A 64-bit consumer (the native compiler) does not take a 32-bit package.
+function(check_other_bitness_refused prefix)
+  set(dir ${WORK_DIR}/other-bitness)
+  file(REMOVE_RECURSE ${dir})
+  execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/install/consumer -B ${dir}
+                          -G Ninja -DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}
+                          -Dzarvo_ua_DIR=${prefix}/lib/cmake/zarvo_ua
+                  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(result EQUAL 0 OR NOT out MATCHES "32bit")
+    message(FATAL_ERROR "a 64-bit consumer took the 32-bit package:\n${out}")
+  endif()
+endfunction()
+
 if(MODE STREQUAL "install")
   set(prefix ${WORK_DIR}/stage)
   file(REMOVE_RECURSE ${prefix})
   run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
   check_layout(${prefix})
   build_consumer(${prefix})
+  if(WINDOWS AND BITS EQUAL 32)
+    check_other_bitness_refused(${prefix})
+  endif()
 elseif(MODE STREQUAL "package")
   set(packages ${WORK_DIR}/packages)
   set(unpacked ${WORK_DIR}/unpacked)
