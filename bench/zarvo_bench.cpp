@@ -140,6 +140,38 @@ void BM_GetFullAppointmentZarvo(benchmark::State& state) {
 }
 BENCHMARK(BM_GetFullAppointmentZarvo);
 
+// Job titles with their departments through the core, under each rule set
+// (argument 0 legacy, 1 norm), all seven cases in turn.
+void BM_TitlesWithDepartments(benchmark::State& state) {
+  const std::string titles[][2] = {
+      {Cp("начальник відділу кадрів"), Cp("Відділ кадрів")},
+      {Cp("старший інженер"), Cp("Відділ інформаційних технологій")},
+      {Cp("завідувач відділом кадрів"), Cp("відділ кадрів")},
+      {Cp("головний бухгалтер"), Cp("Бухгалтерія")},
+      {Cp("голова"), Cp("профспілковий комітет")},
+      {Cp("старша бухгалтерка"), Cp("управління культури")},
+      {Cp("бібліотекар"), Cp("науково-технічна бібліотека")},
+      {Cp("директор"), Cp("державне підприємство")},
+  };
+  const auto dictionary = zarvo::ExceptionDictionary::Builtin();
+  zarvo::Context context;
+  context.dictionary = dictionary.get();
+  context.rules = state.range(0) == 0 ? zarvo::Rules::kLegacy : zarvo::Rules::kNorm;
+  std::size_t i = 0;
+  uint8_t case_number = 1;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        zarvo::DeclineAppointmentAndOffice(context, titles[i][0], titles[i][1], case_number));
+    if (++i == std::size(titles)) {
+      i = 0;
+      case_number = case_number == 7 ? 1 : case_number + 1;
+    }
+  }
+  state.SetLabel(state.range(0) == 0 ? "legacy" : "norm");
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_TitlesWithDepartments)->Arg(0)->Arg(1);
+
 // Full names on 1..N threads while another thread reloads every millisecond.
 std::atomic<bool> g_reloading{false};
 std::atomic<int64_t> g_reloads{0};

@@ -1,5 +1,5 @@
-// The word engine: DeclineWord with every part kind, with the built-in
-// dictionary and without one.
+// The word engine: DeclineWord with every part kind under both rule sets,
+// with the built-in dictionary and without one.
 //
 // Input: 3 control bytes, then the word (any bytes). Control: 0 the case
 // number (b % 10, so 0..9), 1 the sex ("м", "ж", "-", "", "М", "Ж"), 2 the
@@ -19,7 +19,7 @@ using zarvo::PartKind;
 using zarvo::SpeechPart;
 
 constexpr PartKind kKinds[] = {PartKind::kSurname, PartKind::kFirstName, PartKind::kPatronymic,
-                               PartKind::kAppointment};
+                               PartKind::kAppointment, PartKind::kOffice};
 constexpr SpeechPart kHints[] = {SpeechPart::kUndecided, SpeechPart::kAdjective,
                                  SpeechPart::kNoun};
 
@@ -59,11 +59,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     zarvo::Context context;
     context.dictionary = dictionary;
     context.diagnostics = log.Sink();
-    for (const PartKind kind : kKinds) {
-      bool head = head_at_start;
-      const std::string out =
-          zarvo::DeclineWord(context, input.text, sex, head, case_number, kind, hint);
-      if (case_number == 1) CheckNominative(input.text, out);
+    for (const zarvo::Rules rules : {zarvo::Rules::kLegacy, zarvo::Rules::kNorm}) {
+      context.rules = rules;
+      for (const PartKind kind : kKinds) {
+        // A long input takes the norm rules as a department only (see kLongInput).
+        if (long_input && rules == zarvo::Rules::kNorm && kind != PartKind::kOffice) continue;
+        bool head = head_at_start;
+        const std::string out =
+            zarvo::DeclineWord(context, input.text, sex, head, case_number, kind, hint);
+        if (case_number == 1) CheckNominative(input.text, out);
+      }
     }
     // The word engine's messages all carry the "!" prefix.
     FUZZ_CHECK(log.without_bang == 0);

@@ -135,6 +135,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   zarvo::DeclineAppointmentAndOffice(with_log, titled[0], titled[1], case_number);
   zarvo::DeclineAppointmentAndOffice(with_log, titled[0], {}, case_number);
   zarvo::DeclineAppointmentAndOffice(with_log, {}, titled[1], case_number);
+  with_log.rules = zarvo::Rules::kNorm;
+  zarvo::DeclineAppointmentAndOffice(with_log, titled[0], titled[1], case_number);
+  zarvo::DeclineAppointmentAndOffice(with_log, {}, titled[1], case_number);
   FUZZ_CHECK(log.without_bang == 0);
   return 0;
 }

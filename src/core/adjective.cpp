@@ -50,13 +50,34 @@ const CaseRow* RowOf(std::string_view sex, AdjectivePattern pattern) {
   return kRows[by_sex][static_cast<int>(pattern)];
 }
 
+// Norm: the tails of feminine adjectives in job titles and departments.
+// Unlike the list above, they leave out the tails of common nouns (-ава
+// держава, -ата палата, -ика клініка, -ина частина, -іна ціна, -їна країна,
+// -ька вчителька: only -ська, -цька, -зька) and add those of adjectives it
+// lacks (-вна головна, -ена, -мна, -шня внутрішня, -ша старша, молодша,
+// -ща вища, -ча виконавча, робоча, дитяча).
+constexpr EndingList kNormFeminineList{
+    "лая ная рая тая ева єва іва ова вга лга бка гка дка цка ала ила іла сла ула ана бна вна дна "
+    "ена жна зна йна мна нна пна рна сна тна чна шна ьна яна дня жня тня шня ста дча вча оча яча "
+    "жча рша дша ища "_cp,
+    ' '};
+constexpr EndingList kNormFeminineList4{"ська цька зька лика "_cp, ' '};
+
+bool IsNormFeminineAdjective(std::string_view w) {
+  return (w.size() >= 4 && kNormFeminineList4.HoldsWord(w.substr(w.size() - 4))) ||
+         (w.size() >= 3 && kNormFeminineList.HoldsWord(w.substr(w.size() - 3))) ||
+         w.ends_with("ая"_cp);
+}
+
 bool EndsWith3(std::string_view text, std::string_view tail) {
   return text.size() >= 3 && text.ends_with(tail);
 }
 
 // A man's word: -ий (hard; -лиций its own row), -ій (soft), -їй, which lose
 // the two letters; or a possessive -ов, -ін ... («Іванов»).
-void RecogniseMasculine(const WordForm& word, AdjectiveChoice& choice) {
+// Norm: a job title or department has no possessive adjectives («архів»,
+// «магазин» are nouns).
+void RecogniseMasculine(const WordForm& word, bool norm_appointment, AdjectiveChoice& choice) {
   using P = AdjectivePattern;
   if (word.s_last == "й"_cp) {
     if (word.s_prev == "и"_cp) {
@@ -71,7 +92,8 @@ void RecogniseMasculine(const WordForm& word, AdjectiveChoice& choice) {
       choice.pattern = P::kVowelJ;
     }
     if (choice.adjectival) choice.stem = LeftStr(choice.stem, TextLength(choice.stem) - 2);
-  } else if (word.w.size() > 2 && kPossessiveList.HoldsEnding(RightStr(word.w, 2))) {
+  } else if (word.w.size() > 2 && !norm_appointment &&
+             kPossessiveList.HoldsEnding(RightStr(word.w, 2))) {
     choice.adjectival = true;
     choice.pattern = P::kPossessive;
   }
@@ -80,10 +102,13 @@ void RecogniseMasculine(const WordForm& word, AdjectiveChoice& choice) {
 // A woman's word or a word of a job title in -а/-я: adjectival by its tail
 // («Біла», «Толстая»), then hard -а, hard -ая after a consonant, -я after a
 // vowel, or soft -я (-лиця its own row).
-void RecogniseFeminine(const WordForm& word, SpeechPart hint, AdjectiveChoice& choice) {
+void RecogniseFeminine(const WordForm& word, bool norm_appointment, SpeechPart hint,
+                       AdjectiveChoice& choice) {
   using P = AdjectivePattern;
   if (IsOneOf(word.e_last, "ая"_cp) && hint == SpeechPart::kUndecided) {
-    if (kFeminineList.HoldsEnding(RightStr(word.w, 3)) || RightStr(word.w, 2) == "ая"_cp) {
+    if (norm_appointment ? IsNormFeminineAdjective(word.w)
+                         : kFeminineList.HoldsEnding(RightStr(word.w, 3)) ||
+                               RightStr(word.w, 2) == "ая"_cp) {
       choice.adjectival = true;
     }
   }
@@ -121,11 +146,12 @@ void RecogniseNeuter(const WordForm& word, AdjectiveChoice& choice) {
 
 }  // namespace
 
-void RecogniseAdjective(const WordForm& word, PartKind kind, SpeechPart hint,
-                        AdjectiveChoice& choice) {
-  const bool appointment = kind == PartKind::kAppointment;
-  if (choice.sex == "м"_cp) RecogniseMasculine(word, choice);
-  if (choice.sex == "ж"_cp || appointment) RecogniseFeminine(word, hint, choice);
+void RecogniseAdjective(const Context& context, const WordForm& word, PartKind kind,
+                        SpeechPart hint, AdjectiveChoice& choice) {
+  const bool appointment = IsAppointmentKind(kind);
+  const bool norm_appointment = appointment && context.rules == Rules::kNorm;
+  if (choice.sex == "м"_cp) RecogniseMasculine(word, norm_appointment, choice);
+  if (choice.sex == "ж"_cp || appointment) RecogniseFeminine(word, norm_appointment, hint, choice);
   if (choice.sex == "с"_cp || appointment) RecogniseNeuter(word, choice);
 }
 

@@ -75,12 +75,12 @@ std::string DeclineAppointmentAndOffice(const Context& context, std::string_view
   const uint8_t office_case = IsBlank(title) ? case_number : 2;
   head_declined = false;
   std::string department =
-      DeclineWord(context, office, kMale, head_declined, office_case, PartKind::kAppointment);
+      DeclineWord(context, office, kMale, head_declined, office_case, PartKind::kOffice);
   std::string chosen_title = title;
   if (!IsBlank(office)) {
     head_declined = false;
     std::string instrumental =
-        DeclineWord(context, office, kMale, head_declined, 5, PartKind::kAppointment);
+        DeclineWord(context, office, kMale, head_declined, 5, PartKind::kOffice);
     std::string title_before_genitive = WithoutRepeats(title, department);
     std::string title_before_instrumental = WithoutRepeats(title, instrumental);
     if (CountPieces(title_before_genitive) > CountPieces(title_before_instrumental)) {

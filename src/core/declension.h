@@ -18,7 +18,13 @@ enum class PartKind : char {
   kFirstName,    // "И"
   kPatronymic,   // "О"
   kAppointment,  // "Д": a word of a job title or of a department name
+  kOffice,       // "Д" as well, known to be a department: norm declines it as inanimate
 };
+
+// Job-title and department words share the rules of "Д".
+constexpr bool IsAppointmentKind(PartKind kind) {
+  return kind == PartKind::kAppointment || kind == PartKind::kOffice;
+}
 
 // Part-of-speech hint of DeclineWord.
 enum class SpeechPart : char { kUndecided, kAdjective, kNoun };

@@ -10,6 +10,7 @@
 
 #include "core/dictionary.h"
 #include "core/letters.h"
+#include "core/norm_words.h"
 #include "core/text.h"
 #include "core/word_form.h"
 
@@ -40,6 +41,35 @@ static_assert(kOrdinalStemList.StartsWithMark(), "every stem stands between blan
 
 // " stem " occurs in the list of ordinal stems.
 bool IsOrdinalStem(std::string_view stem) { return kOrdinalStemList.HoldsWord(stem); }
+
+// Nouns in -я after a doubled consonant that are not neuter.
+constexpr EndingList kNotNeuterList{"ілля рілля стаття суддя "_cp, ' '};
+
+// Norm: a neuter noun of a job title or department: «підприємство» and
+// the other -ство, -цтво nouns, «управління» and the others in -я after a
+// doubled consonant, or a listed one («училище», «місто»).
+bool IsNormNeuterNoun(const Context& context, const WordForm& word) {
+  if (Listed(context, Section::kNeuter, word.w)) return true;
+  if (word.e == "о"_cp) return word.w.ends_with("ство"_cp) || word.w.ends_with("цтво"_cp);
+  if (word.e == "я"_cp) {
+    return !word.s_body.empty() && word.s_last == LastLetter(word.s_body) &&
+           !kNotNeuterList.HoldsWord(word.w);
+  }
+  return false;
+}
+
+// Norm: the first part in -о of a compound adjective stays as it is
+// («науково-технічного»).
+bool IsNormCompoundFirstPart(std::string_view left) {
+  return left.size() >= 2 && LowerChar(left.back()) == "о"_cp[0];
+}
+
+// Norm: an abbreviated head noun such as «в.о.» (виконувач обов'язків) or
+// «зав.» (завідувач): the words after it stay as they are.
+bool IsNormAbbreviatedHead(const Context& context, std::string_view abbreviation) {
+  return abbreviation.size() <= 16 &&
+         Listed(context, Section::kAbbreviatedHeads, LowerText(abbreviation));
+}
 
 // The first position at or after a growing start where a byte matches.
 template <typename Match>
@@ -126,11 +156,16 @@ class Driver {
   void SimpleWord(std::string_view trimmed, std::string_view as_received, bool numeric_prefix);
   bool IsIndeclinable(const WordForm& word) const;
   SpeechPart ChooseSpeechPart(const WordForm& word, bool numeric_prefix) const;
-  AdjectiveChoice ChooseAdjective(const WordForm& word, SpeechPart hint) const;
+  AdjectiveChoice ChooseAdjective(const WordForm& word, SpeechPart hint, bool neuter_noun) const;
+  bool IsNormAdverb(const WordForm& word, SpeechPart hint, bool indeclinable) const;
+  bool IsNormInanimateAccusative(const AdjectiveChoice& choice) const;
+  void MatchFirstLetter(std::string_view as_received, std::size_t at);
   bool Lists(Section section, std::string_view word) const {
-    return zarvo::Lists(context_.dictionary, section, word);
+    return Listed(context_, section, word);
   }
-  bool appointment() const { return kind_ == PartKind::kAppointment; }
+  // Under norm, a word of a job title or department.
+  bool norm_appointment() const { return IsNorm(context_) && appointment(); }
+  bool appointment() const { return IsAppointmentKind(kind_); }
 
   const Context& context_;
   const std::string sex_;
@@ -182,7 +217,8 @@ Cut Driver::FindCut(Marks& marks, std::size_t from, std::string_view w) const {
 
 void Driver::DeclineBeforeCut(const Cut& cut, std::string_view w) {
   const std::string_view left = LeftStr(w, cut.at - 1);
-  if (cut.at_hyphen && Lists(Section::kIndeclinableBeforeHyphen, left)) {
+  if (cut.at_hyphen && (Lists(Section::kIndeclinableBeforeHyphen, left) ||
+                        (norm_appointment() && IsNormCompoundFirstPart(left)))) {
     out_.append(left);
   } else {
     Decline(left);
@@ -213,6 +249,7 @@ void Driver::Decline(std::string_view text) {
       continue;
     }
     if ((appointment() && head_) || w.back() == '.' || w.back() == '/') {
+      if (norm_appointment() && w.back() == '.' && IsNormAbbreviatedHead(context_, w)) head_ = true;
       out_.append(w);
       break;
     }
@@ -223,6 +260,7 @@ void Driver::Decline(std::string_view text) {
       // it is declined after the rest, which matters for the head flag only.
       const std::string_view left = text.substr(from, mark - from + 1);
       if (left.size() == 1 || marks.not_upper.Next(from) > mark) head_after_rest = true;
+      if (norm_appointment() && IsNormAbbreviatedHead(context_, left)) head_ = true;
       out_.append(left);
       start = mark + 1;
       continue;
@@ -267,16 +305,35 @@ SpeechPart Driver::ChooseSpeechPart(const WordForm& word, bool numeric_prefix) c
 // Whether the word declines as an adjective, by which pattern and sex.
 // Surnames and the words of job titles may be adjectives by their form;
 // other words only when the speech part says so.
-AdjectiveChoice Driver::ChooseAdjective(const WordForm& word, SpeechPart hint) const {
+// The dictionary's neuter nouns, and under norm a job title's or
+// department's neuter noun (the norm list of neuters is theirs only).
+AdjectiveChoice Driver::ChooseAdjective(const WordForm& word, SpeechPart hint,
+                                        bool neuter_noun) const {
   AdjectiveChoice choice;
-  choice.sex = Lists(Section::kNeuter, word.w) ? "с"_cp : std::string_view(sex_);
+  choice.sex = neuter_noun || zarvo::Lists(context_.dictionary, Section::kNeuter, word.w)
+                   ? "с"_cp
+                   : std::string_view(sex_);
   choice.stem = word.s;
   choice.adjectival = hint == SpeechPart::kAdjective;
   if ((kind_ == PartKind::kSurname || appointment() || hint == SpeechPart::kAdjective) &&
       hint != SpeechPart::kNoun) {
-    RecogniseAdjective(word, kind_, hint, choice);
+    RecogniseAdjective(context_, word, kind_, hint, choice);
   }
   return choice;
+}
+
+// Norm: a word in -о of a job title or department that is no neuter noun
+// is an adverb («тимчасово виконуючий обов'язки»): it stays as it is and
+// is no head.
+bool Driver::IsNormAdverb(const WordForm& word, SpeechPart hint, bool indeclinable) const {
+  return norm_appointment() && word.e == "о"_cp && hint == SpeechPart::kUndecided && !indeclinable;
+}
+
+// Norm: a department's masculine adjective takes the inanimate accusative,
+// the nominative («науково-технічний відділ»).
+bool Driver::IsNormInanimateAccusative(const AdjectiveChoice& choice) const {
+  return IsNorm(context_) && kind_ == PartKind::kOffice && case_number_ == 4 &&
+         choice.sex == "м"_cp;
 }
 
 void Driver::SimpleWord(std::string_view trimmed, std::string_view as_received,
@@ -284,24 +341,42 @@ void Driver::SimpleWord(std::string_view trimmed, std::string_view as_received,
   const std::string lower = LowerText(trimmed);
   const WordForm word = WordForm::Of(lower, SplitVowelEnding(lower).stem.size());
   bool indeclinable = IsIndeclinable(word);
-  const SpeechPart hint = ChooseSpeechPart(word, numeric_prefix);
-  const AdjectiveChoice choice = ChooseAdjective(word, hint);
+  SpeechPart hint = ChooseSpeechPart(word, numeric_prefix);
+  const bool norm_neuter =
+      norm_appointment() && hint != SpeechPart::kAdjective && IsNormNeuterNoun(context_, word);
+  const std::size_t at = out_.size();
+  if (norm_neuter) {
+    hint = SpeechPart::kNoun;
+  } else if (IsNormAdverb(word, hint, indeclinable)) {
+    out_.append(word.w);
+    MatchFirstLetter(as_received, at);
+    return;
+  }
+  const AdjectiveChoice choice = ChooseAdjective(word, hint, norm_neuter);
   if (!choice.adjectival) {
     head_ = true;
-    if (IsOneOf(word.e_last, "еє"_cp)) indeclinable = true;  // a man's «Дюпре»
+    // A man's «Дюпре»; under norm a neuter noun in -е declines.
+    if (IsOneOf(word.e_last, "еє"_cp) && !norm_neuter) indeclinable = true;
   }
 
-  const std::size_t at = out_.size();
   if (indeclinable) {
     out_.append(word.w);
   } else if (choice.adjectival) {
-    // Without an ending table the word stays as it is, as a noun does
-    // whose group cannot be found.
-    if (DeclineAdjective(choice, case_number_, word.w, out_) == Ending::kNoRow) out_.append(word.w);
+    if (IsNormInanimateAccusative(choice)) {
+      out_.append(word.w);
+    } else if (DeclineAdjective(choice, case_number_, word.w, out_) == Ending::kNoRow) {
+      // Without an ending table the word stays as it is, as a noun does
+      // whose group cannot be found.
+      out_.append(word.w);
+    }
   } else {
     DeclineNoun(context_, word, choice.sex, kind_, case_number_, out_);
   }
-  // Letter case of the word as received (never all capitals here).
+  MatchFirstLetter(as_received, at);
+}
+
+// Letter case of the word as received (never all capitals here).
+void Driver::MatchFirstLetter(std::string_view as_received, std::size_t at) {
   if (out_.size() > at && UpperChar(as_received.front()) == as_received.front()) {
     out_[at] = UpperChar(out_[at]);
   }

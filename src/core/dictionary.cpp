@@ -30,6 +30,8 @@ constexpr NamedSection kSectionNames[] = {
     {Section::kKeepsVowel, "БезВипадання"_cp},
     {Section::kMaleNames, "ЧоловічіІмена"_cp},
     {Section::kFemaleNames, "ЖіночіІмена"_cp},
+    {Section::kGenitiveInA, "РодовийНаА"_cp},
+    {Section::kAbbreviatedHeads, "СкороченіПосади"_cp},
 };
 
 constexpr bool EverySectionNamedInOrder() {

@@ -32,6 +32,8 @@ enum class Section : int {
   kKeepsVowel,           // "БезВипадання": -ок words that keep their о
   kMaleNames,            // "ЧоловічіІмена"
   kFemaleNames,          // "ЖіночіІмена"
+  kGenitiveInA,          // "РодовийНаА": department nouns with the genitive in -а
+  kAbbreviatedHeads,     // "СкороченіПосади": abbreviated head nouns of job titles
   kCount
 };
 

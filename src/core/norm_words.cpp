@@ -59,7 +59,9 @@ constexpr bool AllLowerCase(std::string_view text) {
 ZARVO_WORD_LIST(kSoftR,
                 "ігор лазар секретар бондар пономар кухар кобзар лікар пекар писар шинкар "
                 "аптекар бібліотекар слюсар косар цар лимар дігтяр лихвар звонар сухар кесар "
-                "вівчар воротар друкар шахтар токар"_cp);
+                "вівчар воротар друкар шахтар токар "
+                // professions (бібліотекаря; комісара, бригадира, маляра are hard)
+                "бунтар винар господар дзвонар ключар кустар паламар рибар свинар хлібопекар"_cp);
 
 // Nouns that the adjective rules would take: nouns in -ній (Чорній, Чорнія),
 // and feminine surnames that are nouns (Дудка, Дудки; Голова, Голови).
@@ -67,7 +69,24 @@ ZARVO_WORD_LIST(kAsNouns,
                 "чорній арсеній антоній євгеній геній "
                 "дудка будка прядка рибка шабка голова сова вдова удова основа підкова корова "
                 "полова сила могила жила кобила притула лопата хата капуста весна гідзула "
-                "дружина завалихата іволга іговіна рева рябіна сарана щербина"_cp);
+                "дружина завалихата іволга іговіна рева рябіна сарана щербина "
+                // words of job titles: person nouns in -а, nouns in -ала, -дка,
+                // -ста, -ова, and the neuter nouns in -е
+                "зала мова розвідка розмова староста "
+                "кладовище місце море поле селище сонце сховище училище"_cp);
+
+// Borrowed nouns that do not decline; the adjectival endings of job titles
+// would take those in -е, -є.
+ZARVO_WORD_LIST(kIndeclinable, "ательє аудіо бістро відео казино кафе кашне лото піаніно фойє фото"_cp);
+
+// Adjectives that the adjectival endings of job titles miss.
+ZARVO_WORD_LIST(kAsAdjectives, "велика верхня давня остання"_cp);
+
+// Neuter nouns of job titles and departments that their ending does not
+// tell (the -ство, -цтво nouns and those in -я after a doubled consonant
+// are neuter by rule).
+ZARVO_WORD_LIST(kNeuter,
+                "вікно кладовище місто місце море поле село селище сонце сховище училище"_cp);
 
 // First names whose і does not alternate in the closed last syllable: in norm
 // only the listed names alternate (ЧергуванняІО), so this list guards a
@@ -85,7 +104,9 @@ ZARVO_WORD_LIST(kAlternationIE, "лебідь кремінь гребінь ка
 
 // The last о or е of the stem drops outside the nominative (Журавель,
 // Журавля; Орел, Орла); -ець and -ок words drop theirs by rule.
-ZARVO_WORD_LIST(kFleetingVowel, "журавель орел козел котел осел"_cp);
+ZARVO_WORD_LIST(kFleetingVowel,
+                "журавель орел козел котел осел "
+                "вузол відділок осередок посол садок учень"_cp);
 
 // -ок words whose о stays: the root «бок» and words that are no diminutives.
 ZARVO_WORD_LIST(kKeepsVowel, "чорнобок білобок кривобок жовтобок пророк урок сорок"_cp);
@@ -124,6 +145,14 @@ ZARVO_WORD_LIST(kFemaleNames,
                 "тетяна уляна устина фаїна христина юліана юлія юстина явдоха ядвіга яна "
                 "ярина ярослава"_cp);
 
+// Department nouns with the genitive in -а: concrete things, not
+// institutions (вузла зв'язку, гаража, дитячого садка).
+ZARVO_WORD_LIST(kGenitiveInA, "вузол гараж садок"_cp);
+
+// Abbreviated head nouns of job titles (виконувач обов'язків, завідувач,
+// заступник, начальник, помічник).
+ZARVO_WORD_LIST(kAbbreviatedHeads, "в.о. т.в.о. зав. заст. нач. пом."_cp);
+
 #undef ZARVO_WORD_LIST
 
 std::span<const std::string_view> WordsOf(Section section) {
@@ -137,6 +166,11 @@ std::span<const std::string_view> WordsOf(Section section) {
     case Section::kKeepsVowel: return kKeepsVowel;
     case Section::kMaleNames: return kMaleNames;
     case Section::kFemaleNames: return kFemaleNames;
+    case Section::kIndeclinable: return kIndeclinable;
+    case Section::kAsAdjectives: return kAsAdjectives;
+    case Section::kNeuter: return kNeuter;
+    case Section::kGenitiveInA: return kGenitiveInA;
+    case Section::kAbbreviatedHeads: return kAbbreviatedHeads;
     default: return {};
   }
 }

@@ -3,6 +3,7 @@
 // of its own, named after the rule it applies.
 #include "core/dictionary.h"
 #include "core/letters.h"
+#include "core/norm_words.h"
 #include "core/text.h"
 #include "core/word_form.h"
 
@@ -20,7 +21,7 @@ constexpr CaseRow kFirstGroupMixed = {"і"_cp, "і"_cp, "у"_cp, "ею"_cp, "і"
 // («Ользі»), in women's names and in the words of job titles.
 void FirstGroupVelarChange(const WordForm& word, std::string_view sex, PartKind kind,
                            uint8_t case_number, std::string& stem) {
-  if ((sex != "ж"_cp && kind != PartKind::kAppointment) || !IsCase(case_number, 3, 6)) return;
+  if ((sex != "ж"_cp && !IsAppointmentKind(kind)) || !IsCase(case_number, 3, 6)) return;
   std::string_view replacement;
   if (word.s_last == "г"_cp) replacement = "з"_cp;
   else if (word.s_last == "к"_cp) replacement = "ц"_cp;
@@ -42,8 +43,15 @@ std::string_view FirstGroupSoftEnding(const WordForm& word, std::string_view sex
   }
 }
 
-Ending GroupOne(const WordForm& word, DeclensionType type, std::string_view sex, PartKind kind,
-                uint8_t case_number, std::string& stem, std::string& out) {
+// Norm: the vocative of a soft job-title or department noun: -е after a
+// consonant («судде», «працівнице»), -є after a vowel («комісіє»).
+std::string_view NormFirstGroupSoftVocative(const WordForm& word) {
+  return IsVowel(word.e_pen) ? "є"_cp : "е"_cp;
+}
+
+Ending GroupOne(const Context& context, const WordForm& word, DeclensionType type,
+                std::string_view sex, PartKind kind, uint8_t case_number, std::string& stem,
+                std::string& out) {
   std::string_view ending;
   switch (type) {
     case DeclensionType::kHard:
@@ -51,7 +59,11 @@ Ending GroupOne(const WordForm& word, DeclensionType type, std::string_view sex,
       ending = EndingOf(kFirstGroupHard, case_number);
       break;
     case DeclensionType::kSoft:
-      ending = FirstGroupSoftEnding(word, sex, case_number);
+      if (case_number == 7 && IsNorm(context) && IsAppointmentKind(kind)) {
+        ending = NormFirstGroupSoftVocative(word);
+      } else {
+        ending = FirstGroupSoftEnding(word, sex, case_number);
+      }
       break;
     default:  // mixed
       ending = EndingOf(kFirstGroupMixed, case_number);
@@ -84,13 +96,28 @@ void FirstNameIoAlternation(const Context& context, const WordForm& word, uint8_
 }
 
 // -ець loses its е: ц, and ч in the vocative («Кравець», «Кравця»,
-// «Кравче»); «швець» becomes «шевц-».
-void EtsAlternation(const WordForm& word, uint8_t case_number, std::string& stem) {
+// «Кравче»); «швець» becomes «шевц-». Norm: л before the dropped е is
+// soft («стрілець», «стрільця»).
+void EtsAlternation(const Context& context, const WordForm& word, uint8_t case_number,
+                    std::string& stem) {
   const std::string_view change = case_number == 7 ? "ч"_cp : "ц"_cp;
   if (word.w.ends_with("швець"_cp)) {
     stem.assign(LeftStr(word.w, TextLength(word.w) - 5)).append("шев"_cp).append(change);
   } else {
-    stem.assign(LeftStr(word.s_body, TextLength(word.s_body) - 2)).append(change);
+    stem.assign(LeftStr(word.s_body, TextLength(word.s_body) - 2));
+    if (IsNorm(context) && stem.ends_with("л"_cp)) stem.append("ь"_cp);
+    stem.append(change);
+  }
+}
+
+// Norm: a listed noun drops the last vowel of its stem, the fleeting о or
+// е before the final consonant («учень», «учня»; «посол», «посла»).
+void NormFleetingVowel(std::string& stem) {
+  for (std::size_t i = stem.size(); i-- > 0;) {
+    if (IsVowel(std::string_view(&stem[i], 1))) {
+      stem.erase(i, 1);
+      return;
+    }
   }
 }
 
@@ -108,7 +135,9 @@ SecondGroupStem SecondGroupStemChange(const Context& context, const WordForm& wo
   } else if (word.s_prev == "і"_cp && kind == PartKind::kFirstName) {
     FirstNameIoAlternation(context, word, case_number, changed, stem);
   } else if (word.w.ends_with("ець"_cp)) {
-    EtsAlternation(word, case_number, stem);
+    EtsAlternation(context, word, case_number, stem);
+  } else if (IsNorm(context) && Listed(context, Section::kFleetingVowel, word.w)) {
+    NormFleetingVowel(stem);
   }
   return changed;
 }
@@ -119,9 +148,13 @@ struct SecondGroupFacts {
   const SecondGroupStem& stem;
   bool hard;          // hard type
   bool soft;          // soft type
-  bool hard_r;        // -р that the dictionary's soft-р list leaves hard
-  bool listed_for_u;  // genitive in -у/-ю by the dictionary
+  bool hard_r;        // -р that the soft-р list leaves hard
+  bool listed_for_u;  // genitive in -у/-ю
   bool sibilant;
+  // Norm only:
+  bool inanimate;     // a department or neuter noun
+  bool neuter;
+  bool appointment;   // a word of a job title or department
 };
 
 constexpr std::string_view kVocativeInE = "ів їв ов ев єв ин ін їн "_cp;
@@ -138,6 +171,30 @@ std::string_view SecondGroupVocative(const SecondGroupFacts& f) {
   return "у"_cp;
 }
 
+// Norm: the vocative of a job-title or department noun: -е for hard stems
+// («директоре», «інспекторе»), -у for those in г, к, х («начальнику»,
+// «заступнику»), -ю for soft ones («лікарю», «водію»), -е after a sibilant
+// and in -ець («ткаче», «кравче»).
+std::string_view NormSecondGroupVocative(const SecondGroupFacts& f) {
+  if (f.hard) return IsOneOf(f.stem.s_last, "гкх"_cp) ? "у"_cp : "е"_cp;
+  if (f.sibilant || f.word.w.ends_with("ець"_cp)) return "е"_cp;
+  return "ю"_cp;
+}
+
+// Norm: the locative of an inanimate noun: -і («у відділі», «на комбінаті»,
+// «в управлінні»), -ї after a dropped й («у музеї»), -у after г, к, х
+// («у цеху», «у банку»).
+std::string_view NormInanimateLocative(const SecondGroupFacts& f) {
+  if (IsOneOf(f.stem.s_last, "гкх"_cp)) return "у"_cp;
+  return f.stem.j_dropped ? "ї"_cp : "і"_cp;
+}
+
+// Norm: an inanimate noun's accusative is its nominative, and so is a
+// neuter noun's vocative.
+bool NormKeepsNominative(const SecondGroupFacts& f, uint8_t case_number) {
+  return f.inanimate && (case_number == 4 || (f.neuter && case_number == 7));
+}
+
 // Cases 2..7.
 std::string_view SecondGroupEnding(const SecondGroupFacts& f, uint8_t case_number) {
   const bool hard_genitive = f.hard || f.hard_r || f.sibilant;
@@ -149,27 +206,52 @@ std::string_view SecondGroupEnding(const SecondGroupFacts& f, uint8_t case_numbe
       if (f.hard) return "у"_cp;
       return (f.stem.j_dropped || f.stem.soft_sign_dropped || f.soft) ? "ю"_cp : "у"_cp;
     case 4: return hard_genitive ? "а"_cp : "я"_cp;
-    case 5: return f.hard ? "ом"_cp : (f.stem.j_dropped ? "єм"_cp : "ем"_cp);
-    case 6: return f.hard ? "ові"_cp : (f.stem.j_dropped ? "єві"_cp : "еві"_cp);
-    default: return SecondGroupVocative(f);
+    case 5:
+      if (f.neuter && f.word.e == "я"_cp) return "ям"_cp;  // norm: «управлінням»
+      return f.hard ? "ом"_cp : (f.stem.j_dropped ? "єм"_cp : "ем"_cp);
+    case 6:
+      if (f.inanimate) return NormInanimateLocative(f);
+      return f.hard ? "ові"_cp : (f.stem.j_dropped ? "єві"_cp : "еві"_cp);
+    default:
+      return f.appointment ? NormSecondGroupVocative(f) : SecondGroupVocative(f);
   }
 }
 
-Ending GroupTwo(const Context& context, const WordForm& word, DeclensionType type, PartKind kind,
-                uint8_t case_number, std::string& stem, std::string& out) {
+// Norm: the masculine nouns of a department (institutions, organisations
+// and their parts) take the genitive in -у, -ю («відділу», «інституту»,
+// «музею»), except those listed for -а («вузла», «гаража»).
+bool NormOfficeGenitiveInU(const Context& context, const WordForm& word, std::string_view sex,
+                           PartKind kind) {
+  return IsNorm(context) && kind == PartKind::kOffice && sex != "с"_cp &&
+         !Listed(context, Section::kGenitiveInA, word.w);
+}
+
+Ending GroupTwo(const Context& context, const WordForm& word, DeclensionType type,
+                std::string_view sex, PartKind kind, uint8_t case_number, std::string& stem,
+                std::string& out) {
   if (case_number < 2 || case_number > 7) return Ending::kNoCase;
   const SecondGroupStem changed = SecondGroupStemChange(context, word, type, kind, case_number, stem);
+  const bool norm = IsNorm(context);
+  const bool neuter = norm && sex == "с"_cp;
   const SecondGroupFacts facts{
       word,
       changed,
       type == DeclensionType::kHard,
       type == DeclensionType::kSoft,
-      changed.s_last == "р"_cp && FindSection(context.dictionary, Section::kSoftR) != nullptr &&
-          !Lists(context.dictionary, Section::kSoftR, word.w),
-      Lists(context.dictionary, Section::kGenitiveInU, word.w),
+      changed.s_last == "р"_cp && SectionPresent(context, Section::kSoftR) &&
+          !Listed(context, Section::kSoftR, word.w),
+      Lists(context.dictionary, Section::kGenitiveInU, word.w) ||
+          NormOfficeGenitiveInU(context, word, sex, kind),
       IsSibilant(changed.s_last),
+      neuter || (norm && kind == PartKind::kOffice),
+      neuter,
+      norm && IsAppointmentKind(kind),
   };
-  out.append(stem).append(SecondGroupEnding(facts, case_number));
+  if (NormKeepsNominative(facts, case_number)) {
+    out.append(word.w);
+  } else {
+    out.append(stem).append(SecondGroupEnding(facts, case_number));
+  }
   return Ending::kDone;
 }
 
@@ -221,8 +303,8 @@ Ending DeclineNoun(const Context& context, const WordForm& word, std::string_vie
   std::string stem(word.s);
   if (word.e.size() > 1) stem.append(word.e.substr(0, word.e.size() - 1));
   switch (found.group) {
-    case 1: return GroupOne(word, found.type, sex, kind, case_number, stem, out);
-    case 2: return GroupTwo(context, word, found.type, kind, case_number, stem, out);
+    case 1: return GroupOne(context, word, found.type, sex, kind, case_number, stem, out);
+    case 2: return GroupTwo(context, word, found.type, sex, kind, case_number, stem, out);
     default: return GroupThree(word, found.type, case_number, stem, out);
   }
 }

@@ -2,6 +2,7 @@
 
 #include "core/dictionary.h"
 #include "core/letters.h"
+#include "core/norm_words.h"
 #include "core/text.h"
 #include "core/word_form.h"
 
@@ -68,9 +69,9 @@ DeclensionType TypeOf(const Context& context, const WordForm& word, int group, G
       return sibilant ? DeclensionType::kMixed : DeclensionType::kHard;
     case 2:
       if (word.s_last == "р"_cp && IsVowel(LastLetter(word.s_body))) {
-        // -р after a vowel is hard unless the dictionary lists the word.
-        return Lists(context.dictionary, Section::kSoftR, word.w) ? DeclensionType::kSoft
-                                                                  : DeclensionType::kHard;
+        // -р after a vowel is hard unless the soft-р list holds the word.
+        return Listed(context, Section::kSoftR, word.w) ? DeclensionType::kSoft
+                                                        : DeclensionType::kHard;
       }
       if (!soft && !sibilant) {
         return word.s_last == "ь"_cp ? DeclensionType::kMixed : DeclensionType::kHard;

@@ -52,8 +52,8 @@ struct AdjectiveChoice {
 };
 
 // Decides whether the word declines as an adjective, and by which pattern.
-void RecogniseAdjective(const WordForm& word, PartKind kind, SpeechPart hint,
-                        AdjectiveChoice& choice);
+void RecogniseAdjective(const Context& context, const WordForm& word, PartKind kind,
+                        SpeechPart hint, AdjectiveChoice& choice);
 
 enum class Ending { kDone, kNoRow, kNoCase };
 

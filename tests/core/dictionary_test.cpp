@@ -168,6 +168,8 @@ TEST(BuiltinDictionary, EveryConsultedSectionIsPresent) {
       {Section::kKeepsVowel, "БезВипадання"},
       {Section::kMaleNames, "ЧоловічіІмена"},
       {Section::kFemaleNames, "ЖіночіІмена"},
+      {Section::kGenitiveInA, "РодовийНаА"},
+      {Section::kAbbreviatedHeads, "СкороченіПосади"},
   };
   static_assert(std::size(names) + std::size(norm_names) ==
                 static_cast<std::size_t>(Section::kCount));

@@ -84,6 +84,7 @@ inline const char* KindLetter(zarvo::PartKind kind) {
     case zarvo::PartKind::kFirstName: return "И";
     case zarvo::PartKind::kPatronymic: return "О";
     case zarvo::PartKind::kAppointment: return "Д";
+    case zarvo::PartKind::kOffice: return "Д (department)";
   }
   return "?";
 }
