@@ -125,7 +125,11 @@ ZARVO_API int32_t ZARVO_CALL GetFullAppointmentZarvo(const char* cAppointment, c
                                                      int32_t* nLen);
 
 /* Exception dictionary. UpdateExceptions and SetDictionary return 1 when
- * the file was read (or was missing and has been created), else 0. */
+ * the file was read (or was missing and has been created), else 0.
+ * libzarvo_ua.so starts with the name zarvo_ua.dic next to the host
+ * executable but never creates that file: while it is missing the built-in
+ * dictionary is in force and UpdateExceptions returns 0. A name set with
+ * SetDictionary is created when missing, as in zarvo_ua.dll. */
 ZARVO_API int32_t ZARVO_CALL UpdateExceptions(void);
 ZARVO_API int32_t ZARVO_CALL GetExceptionsFileName(char* cResult, int32_t* nLen);
 ZARVO_API int32_t ZARVO_CALL SetDictionary(const char* cFileName);

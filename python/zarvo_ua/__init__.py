@@ -171,8 +171,10 @@ def _fail(code, texts):
             if bad is not None:
                 reason += f": {bad!r} (U+{ord(bad):04X}) in {text!r}"
                 break
-    elif code in (_ECHO_CASE, _ECHO_SEX):
-        reason += ": " + " ".join(t for t in texts if t)
+    elif code == _ECHO_SEX:
+        reason += f" (pass sex='m' or 'f'): {' '.join(t for t in texts if t)!r}"
+    elif code == _ECHO_CASE:
+        reason += f": {' '.join(t for t in texts if t)!r}"
     raise DeclensionError(reason, code)
 
 

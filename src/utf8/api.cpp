@@ -21,7 +21,6 @@ struct zarvo_dictionary {
 namespace {
 
 using zarvo::operator""_cp;
-using zarvo::utf8::Apostrophes;
 
 // No C++ exception may unwind into the caller's frames.
 template <typename Body>
@@ -70,13 +69,12 @@ bool CopyIfFits(std::string_view text, char* buffer, int32_t capacity) {
   return true;
 }
 
-// A result (ZARVO_OK) or an echo (ZARVO_ECHO_*): *length becomes its length
-// in bytes; it is copied when it fits. A result that does not fit is
-// ZARVO_E_BUFFER; an echo keeps its code.
-int32_t Place(std::string_view text, int32_t code, char* result, int32_t* length) {
+// An echo (ZARVO_ECHO_*) of the caller's UTF-8: *length becomes its length
+// in bytes; it is copied when it fits, and keeps its code when it does not.
+int32_t Place(std::string_view echo, int32_t code, char* result, int32_t* length) {
   const int32_t capacity = *length;
-  *length = static_cast<int32_t>(text.size());
-  if (!CopyIfFits(text, result, capacity) && code == ZARVO_OK) return ZARVO_E_BUFFER;
+  *length = static_cast<int32_t>(echo.size());
+  CopyIfFits(echo, result, capacity);
   return code;
 }
 
@@ -90,14 +88,34 @@ std::string Joined(std::initializer_list<std::string_view> parts) {
   return joined;
 }
 
-// The caller's texts of one call in Windows-1251.
+// The caller's texts of one call, in Windows-1251 for the core, and the
+// core's results placed back in UTF-8.
 class Texts {
  public:
-  bool Add(const char* utf8, std::string* out) { return zarvo::utf8::ToCp1251(Arg(utf8), out, &seen_); }
-  std::string Out(std::string_view cp1251) const { return zarvo::utf8::ToUtf8(cp1251, seen_); }
+  bool Add(const char* utf8, std::string* out) {
+    return zarvo::utf8::AppendCp1251(Arg(utf8), out, &seen_);
+  }
+
+  // A part of a split into its own buffer: true when it fits.
+  bool PlacePart(std::string_view cp1251, char* buffer, int32_t* length) const {
+    const std::size_t size = zarvo::utf8::Utf8Size(cp1251, seen_);
+    const int32_t capacity = *length;
+    *length = static_cast<int32_t>(size);
+    if (static_cast<int64_t>(size) + 1 > capacity) return false;
+    if (buffer != nullptr) {
+      zarvo::utf8::WriteUtf8(cp1251, seen_, buffer);
+      buffer[size] = '\0';
+    }
+    return true;
+  }
+
+  // A declined result: ZARVO_OK, or ZARVO_E_BUFFER when it does not fit.
+  int32_t Place(std::string_view cp1251, char* result, int32_t* length) const {
+    return PlacePart(cp1251, result, length) ? ZARVO_OK : ZARVO_E_BUFFER;
+  }
 
  private:
-  Apostrophes seen_;
+  zarvo::utf8::Apostrophes seen_;
 };
 
 // Reads a whole file named by a UTF-8 path (std::filesystem gives Windows
@@ -151,7 +169,7 @@ ZARVO_API int32_t ZARVO_CALL zarvo_name(const zarvo_dictionary* dictionary, cons
     if (!IsCaseNumber(case_number)) return Place(Arg(full_name), ZARVO_ECHO_CASE, result, length);
     const std::string declined = zarvo::DeclineFullName(context, name, SexLetter(sex),
                                                         static_cast<uint8_t>(case_number), false);
-    return Place(texts.Out(declined), ZARVO_OK, result, length);
+    return texts.Place(declined, result, length);
   });
 }
 
@@ -177,7 +195,7 @@ ZARVO_API int32_t ZARVO_CALL zarvo_name_parts(const zarvo_dictionary* dictionary
     }
     const std::string declined = zarvo::DeclineFullNameParts(
         context, last, first, middle, SexLetter(sex), static_cast<uint8_t>(case_number), false);
-    return Place(texts.Out(declined), ZARVO_OK, result, length);
+    return texts.Place(declined, result, length);
   });
 }
 
@@ -196,7 +214,7 @@ ZARVO_API int32_t ZARVO_CALL zarvo_title(const zarvo_dictionary* dictionary, con
     }
     const std::string declined = zarvo::DeclineAppointmentAndOffice(
         context, appointment, department, static_cast<uint8_t>(case_number));
-    return Place(texts.Out(declined), ZARVO_OK, result, length);
+    return texts.Place(declined, result, length);
   });
 }
 
@@ -213,7 +231,7 @@ ZARVO_API int32_t ZARVO_CALL zarvo_office(const zarvo_dictionary* dictionary, co
     if (!IsCaseNumber(case_number)) return Place(Arg(office), ZARVO_ECHO_CASE, result, length);
     const std::string declined = zarvo::DeclineAppointmentAndOffice(
         context, {}, department, static_cast<uint8_t>(case_number));
-    return Place(texts.Out(declined), ZARVO_OK, result, length);
+    return texts.Place(declined, result, length);
   });
 }
 
@@ -233,10 +251,7 @@ ZARVO_API int32_t ZARVO_CALL zarvo_split(const char* full_name, char* surname,
     // earlier one, as GetFIOParts does. A NULL buffer only learns its length.
     int32_t code = ZARVO_OK;
     auto place = [&](std::string_view part, char* buffer, int32_t* length, int32_t part_code) {
-      const std::string text = texts.Out(part);
-      const int32_t capacity = *length;
-      *length = static_cast<int32_t>(text.size());
-      if (!CopyIfFits(text, buffer, capacity)) code = part_code;
+      if (!texts.PlacePart(part, buffer, length)) code = part_code;
     };
     place(parts.first_name, first_name, first_name_length, ZARVO_E_FIRST_NAME_BUFFER);
     place(parts.last_name, surname, surname_length, ZARVO_E_BUFFER);
@@ -267,7 +282,7 @@ ZARVO_API const char* ZARVO_CALL zarvo_result_message(int32_t code) {
   switch (code) {
     case ZARVO_OK: return "done";
     case ZARVO_ECHO_CASE: return "the case number is outside 1..7";
-    case ZARVO_ECHO_SEX: return "the sex cannot be found from the name; give it";
+    case ZARVO_ECHO_SEX: return "the sex cannot be found from the name";
     case ZARVO_E_BUFFER: return "the result buffer is too small, or a buffer or length is NULL";
     case ZARVO_E_FIRST_NAME_BUFFER: return "the first name's buffer is too small";
     case ZARVO_E_PATRONYMIC_BUFFER: return "the patronymic's buffer is too small";

@@ -1,36 +1,127 @@
 #include "utf8/caller_text.h"
 
+#include <array>
+#include <cstring>
+
 #include "core/cp1251.h"
 
 namespace zarvo::utf8 {
 namespace {
 
-constexpr std::string_view kModifierApostrophe = "\xCA\xBC";       // U+02BC
-constexpr std::string_view kPunctuationApostrophe = "\xE2\x80\x99";  // U+2019, 0x92
+constexpr char32_t kModifierApostrophe = 0x02BC;
+constexpr char32_t kPunctuationApostrophe = 0x2019;
+constexpr unsigned char kApostropheByte = 0x92;
 
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
+// Tables so that a letter costs one look-up each way (the core's ByteOf
+// searches the upper half for every character outside А..я).
+struct Utf8Char {
+  char bytes[3];
+  unsigned char size;
+};
+
+constexpr Utf8Char Encode(char32_t cp) {
+  if (cp < 0x80) return {{static_cast<char>(cp), 0, 0}, 1};
+  if (cp < 0x800) {
+    return {{static_cast<char>(0xC0 | (cp >> 6)), static_cast<char>(0x80 | (cp & 0x3F)), 0}, 2};
   }
+  return {{static_cast<char>(0xE0 | (cp >> 12)), static_cast<char>(0x80 | ((cp >> 6) & 0x3F)),
+           static_cast<char>(0x80 | (cp & 0x3F))},
+          3};
+}
+
+struct Tables {
+  std::array<Utf8Char, 256> utf8{};             // byte → UTF-8 (0x98: U+FFFD)
+  std::array<unsigned char, 256> cyrillic{};    // U+0400..U+04FF → byte, 0: none
+  std::array<unsigned char, 256> punctuation{}; // U+2000..U+20FF → byte, 0: none
+};
+
+constexpr Tables MakeTables() {
+  Tables t;
+  for (int byte = 0; byte < 256; ++byte) {
+    char32_t cp = byte < 0x80 ? static_cast<char32_t>(byte) : cp1251_detail::kHighHalf[byte - 0x80];
+    if (cp == 0 && byte >= 0x80) cp = 0xFFFD;
+    t.utf8[byte] = Encode(cp);
+    if (cp >= 0x0400 && cp <= 0x04FF) t.cyrillic[cp - 0x0400] = static_cast<unsigned char>(byte);
+    if (cp >= 0x2000 && cp <= 0x20FF) t.punctuation[cp - 0x2000] = static_cast<unsigned char>(byte);
+  }
+  return t;
+}
+
+constexpr Tables kTables = MakeTables();
+
+// The byte of a code point, or -1.
+int ByteOf(char32_t cp) {
+  if (cp >= 0x0400 && cp <= 0x04FF) {
+    const unsigned char byte = kTables.cyrillic[cp - 0x0400];
+    return byte != 0 ? byte : -1;
+  }
+  if (cp >= 0x2000 && cp <= 0x20FF) {
+    const unsigned char byte = kTables.punctuation[cp - 0x2000];
+    return byte != 0 ? byte : -1;
+  }
+  return cp1251_detail::ByteOf(cp);  // Latin-1 signs, №, ™, or none
 }
 
 }  // namespace
 
-bool ToCp1251(std::string_view utf8, std::string* out, Apostrophes* seen) {
-  if (utf8.find(kPunctuationApostrophe) != std::string_view::npos) seen->punctuation = true;
-  if (utf8.find(kModifierApostrophe) == std::string_view::npos) return Utf8ToCp1251(utf8, out);
-  seen->modifier = true;
-  std::string mapped(utf8);
-  ReplaceAll(mapped, kModifierApostrophe, kPunctuationApostrophe);
-  return Utf8ToCp1251(mapped, out);
+bool AppendCp1251(std::string_view utf8, std::string* out, Apostrophes* seen) {
+  // Every character takes at most as many bytes as in UTF-8.
+  const std::size_t start = out->size();
+  out->resize(start + utf8.size());
+  char* next = out->data() + start;
+  std::size_t pos = 0;
+  while (pos < utf8.size()) {
+    const auto lead = static_cast<unsigned char>(utf8[pos]);
+    if (lead < 0x80) {
+      *next++ = static_cast<char>(lead);
+      ++pos;
+      continue;
+    }
+    char32_t cp = 0;
+    if ((lead == 0xD0 || lead == 0xD1) && pos + 1 < utf8.size() &&
+        (static_cast<unsigned char>(utf8[pos + 1]) & 0xC0) == 0x80) {
+      cp = (static_cast<char32_t>(lead & 0x1F) << 6) | (static_cast<unsigned char>(utf8[pos + 1]) & 0x3F);
+      pos += 2;
+    } else {
+      cp = cp1251_detail::DecodeUtf8(utf8, pos);
+      if (cp == kModifierApostrophe) {
+        seen->modifier = true;
+        cp = kPunctuationApostrophe;
+      } else if (cp == kPunctuationApostrophe) {
+        seen->punctuation = true;
+      }
+    }
+    const int byte = ByteOf(cp);  // a malformed sequence has none either
+    if (byte < 0) return false;
+    *next++ = static_cast<char>(byte);
+  }
+  out->resize(static_cast<std::size_t>(next - out->data()));
+  return true;
 }
 
-std::string ToUtf8(std::string_view cp1251, const Apostrophes& seen) {
-  std::string out = Cp1251ToUtf8(cp1251);
-  if (seen.GiveModifierBack() && cp1251.find('\x92') != std::string_view::npos) {
-    ReplaceAll(out, kPunctuationApostrophe, kModifierApostrophe);
+std::size_t Utf8Size(std::string_view cp1251, const Apostrophes& seen) {
+  std::size_t size = 0;
+  for (const char c : cp1251) size += kTables.utf8[static_cast<unsigned char>(c)].size;
+  if (seen.GiveModifierBack()) {
+    // U+02BC takes two bytes where U+2019 takes three.
+    for (const char c : cp1251) size -= static_cast<unsigned char>(c) == kApostropheByte ? 1 : 0;
   }
-  return out;
+  return size;
+}
+
+void WriteUtf8(std::string_view cp1251, const Apostrophes& seen, char* out) {
+  constexpr Utf8Char kModifier = Encode(kModifierApostrophe);
+  const bool modifier = seen.GiveModifierBack();
+  for (const char c : cp1251) {
+    const auto byte = static_cast<unsigned char>(c);
+    const Utf8Char& u = modifier && byte == kApostropheByte ? kModifier : kTables.utf8[byte];
+    out[0] = u.bytes[0];
+    if (u.size > 1) {
+      out[1] = u.bytes[1];
+      if (u.size > 2) out[2] = u.bytes[2];
+    }
+    out += u.size;
+  }
 }
 
 }  // namespace zarvo::utf8

@@ -7,6 +7,7 @@
 #ifndef ZARVO_UTF8_CALLER_TEXT_H_
 #define ZARVO_UTF8_CALLER_TEXT_H_
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -14,18 +15,20 @@ namespace zarvo::utf8 {
 
 // What the caller's texts of one call held.
 struct Apostrophes {
-  bool modifier = false;      // U+02BC
-  bool punctuation = false;   // U+2019
+  bool modifier = false;     // U+02BC
+  bool punctuation = false;  // U+2019
   // The apostrophe 0x92 of a result goes back out as U+02BC.
   bool GiveModifierBack() const { return modifier && !punctuation; }
 };
 
-// Converts utf8 into *out. False when it is not UTF-8 or holds a character
-// that Windows-1251 lacks (other than U+02BC).
-bool ToCp1251(std::string_view utf8, std::string* out, Apostrophes* seen);
+// Appends the Windows-1251 form of utf8 to *out. False when it is not UTF-8
+// or holds a character that Windows-1251 lacks (other than U+02BC).
+bool AppendCp1251(std::string_view utf8, std::string* out, Apostrophes* seen);
 
-// The UTF-8 form of a core result.
-std::string ToUtf8(std::string_view cp1251, const Apostrophes& seen);
+// The number of bytes of the UTF-8 form of a core result.
+std::size_t Utf8Size(std::string_view cp1251, const Apostrophes& seen);
+// Writes that form (Utf8Size bytes, no NUL) to out.
+void WriteUtf8(std::string_view cp1251, const Apostrophes& seen, char* out);
 
 }  // namespace zarvo::utf8
 
