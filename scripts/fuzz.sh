@@ -27,7 +27,7 @@ RSS_LIMIT_MB=2048
 
 # target:max_len. Names and job titles are short; dictionaries have lines;
 # the flat target's input carries its control bytes after the texts.
-TARGETS=(decline_word:256 full_name:256 dictionary:2048 flat:512)
+TARGETS=(decline_word:256 full_name:256 dictionary:2048 flat:512 utf8:256)
 
 CXX="${FUZZ_CXX:-clang++}"
 if ! command -v "$CXX" >/dev/null; then
