@@ -7,7 +7,9 @@ CREATE EXTENSION zarvo_ua;
 SELECT current_setting('server_encoding') AS server_encoding;
 SELECT zarvo_name('Шевченко Тарас Григорович', 2), zarvo_name('Коваленко Ольга Петрівна', 3, rules => 'legacy');
 SELECT zarvo_name_parts('Коваленко', 'Дар’я', 'Петрівна', 5, rules => 'legacy');
-SELECT zarvo_title('начальник відділу кадрів', 3, office => 'відділ кадрів'), zarvo_office('відділ кадрів', 6);
+-- The locative of a department: norm -і for an inanimate noun (у відділі), legacy -ові.
+SELECT zarvo_title('начальник відділу кадрів', 3, office => 'відділ кадрів'),
+       zarvo_office('відділ кадрів', 6) AS norm, zarvo_office('відділ кадрів', 6, 'legacy') AS legacy;
 SELECT zarvo_sex('Петрівна'), (zarvo_split('Коваленко Петро Іванович')).*;
 CREATE TABLE names AS SELECT 'Ґонта Євгенія Олексіївна'::text AS n;
 SELECT zarvo_name(n, 2, rules => 'legacy'), zarvo_name(n, 5, rules => 'legacy') FROM names;
