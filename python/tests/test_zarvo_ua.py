@@ -68,7 +68,7 @@ def test_name_parts_title_and_office():
 
 
 def test_a_result_longer_than_the_first_buffer(monkeypatch):
-    department = " ".join(["відділ кадрів"] * 40)
+    department = " ".join(["відділ кадрів"] * 80)  # a result beyond the 1024-byte buffer
     expected = zarvo_ua.office(department, 2)
     monkeypatch.setattr(zarvo_ua, "_initial_capacity", lambda texts: 1)
     assert zarvo_ua.office(department, 2) == expected

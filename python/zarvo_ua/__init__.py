@@ -16,6 +16,7 @@ package, and in the build tree (build/native/bin of the repository).
 import ctypes
 import os
 import pathlib
+import threading
 
 __all__ = ["DeclensionError", "name", "name_parts", "title", "office", "split", "sex"]
 
@@ -133,6 +134,8 @@ def _encode(text, what):
 
 
 def _case(case):
+    if type(case) is int and 1 <= case <= 7:
+        return case
     if isinstance(case, bool):
         raise TypeError("zarvo_ua: case must be 1..7 or a case name, not a bool")
     if isinstance(case, int):
@@ -181,7 +184,21 @@ def _fail(code, texts):
 def _initial_capacity(texts):
     # Enough for nearly every result: Cyrillic letters take two bytes, and
     # endings add a few.
-    return 64 + 3 * sum(len(t) for t in texts)
+    return 64 + 3 * sum(map(len, texts))
+
+
+_buffers = threading.local()
+
+
+def _buffer(capacity):
+    """A result buffer of this thread with at least capacity bytes."""
+    buffer = getattr(_buffers, "buffer", None)
+    if buffer is None or len(buffer) < capacity:
+        buffer = ctypes.create_string_buffer(max(capacity, 1024))
+        _buffers.buffer = buffer
+        _buffers.length = ctypes.c_int32()
+        _buffers.length_pointer = ctypes.byref(_buffers.length)
+    return buffer
 
 
 def _call(function, texts, *arguments):
@@ -189,12 +206,13 @@ def _call(function, texts, *arguments):
     the library asks."""
     capacity = _initial_capacity(texts)
     while True:
-        buffer = ctypes.create_string_buffer(capacity)
-        length = ctypes.c_int32(capacity)
-        code = function(*arguments, buffer, ctypes.byref(length))
+        buffer = _buffer(capacity)
+        length = _buffers.length
+        length.value = len(buffer)
+        code = function(*arguments, buffer, _buffers.length_pointer)
         if code == _OK:
-            return buffer.raw[:length.value].decode("utf-8")
-        if code == _E_BUFFER and length.value >= capacity:
+            return ctypes.string_at(buffer, length.value).decode("utf-8")
+        if code == _E_BUFFER and length.value >= len(buffer):
             capacity = length.value + 1
             continue
         _fail(code, texts)
