@@ -5,13 +5,33 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace zarvo {
 
+// A set of bytes as 256 bits, made at compile time from the letters of a
+// text (a "_cp" literal), so that membership is one bit test.
+class LetterSet {
+ public:
+  consteval LetterSet(std::string_view letters) {
+    for (const char c : letters) {
+      const auto b = static_cast<unsigned char>(c);
+      bits_[b >> 6] |= uint64_t{1} << (b & 63);
+    }
+  }
+  constexpr bool Has(char c) const {
+    const auto b = static_cast<unsigned char>(c);
+    return (bits_[b >> 6] >> (b & 63) & 1) != 0;
+  }
+
+ private:
+  uint64_t bits_[4] = {};
+};
+
 // True when letter is one character of set; false for the empty letter.
-constexpr bool IsOneOf(std::string_view letter, std::string_view set) {
-  return letter.size() == 1 && set.find(letter[0]) != std::string_view::npos;
+constexpr bool IsOneOf(std::string_view letter, LetterSet set) {
+  return letter.size() == 1 && set.Has(letter[0]);
 }
 
 // The last letter of a text, or empty.

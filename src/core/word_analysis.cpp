@@ -9,7 +9,7 @@
 namespace zarvo {
 namespace {
 
-constexpr std::string_view kVowels = "аеёиоуэыюяіїє'`\""_cp;
+constexpr LetterSet kVowels{"аеёиоуэыюяіїє'`\""_cp};
 
 }  // namespace
 
