@@ -82,7 +82,7 @@ class EndingList {
     if (HasListMark(tail)) return Occurs(tail, false);
     for (std::size_t i = 0; i < count_; ++i) {
       const std::string_view w = words_[i];
-      if (w.size() >= tail.size() && w.substr(w.size() - tail.size()) == tail) return true;
+      if (w.size() >= tail.size() && SameBytes(w.substr(w.size() - tail.size()), tail)) return true;
     }
     return false;
   }
@@ -93,7 +93,7 @@ class EndingList {
     if (word.empty()) return false;
     if (HasListMark(word)) return Occurs(word, true);
     for (std::size_t i = 0; i < count_; ++i) {
-      if (words_[i] == word) return true;
+      if (words_[i].size() == word.size() && SameBytes(words_[i], word)) return true;
     }
     return false;
   }
@@ -101,6 +101,15 @@ class EndingList {
   constexpr bool StartsWithMark() const { return !text_.empty() && text_.front() == mark_; }
 
  private:
+  // Equal texts of equal length, compared in line: the words are a few
+  // bytes long, and a call of memcmp per word costs more than the loop.
+  static constexpr bool SameBytes(std::string_view a, std::string_view b) {
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      if (a[i] != b[i]) return false;
+    }
+    return true;
+  }
+
   // Whether key, followed by the mark (and preceded by it when framed),
   // occurs in the written list.
   constexpr bool Occurs(std::string_view key, bool framed) const {
