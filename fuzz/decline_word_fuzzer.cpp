@@ -62,8 +62,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     for (const zarvo::Rules rules : {zarvo::Rules::kLegacy, zarvo::Rules::kNorm}) {
       context.rules = rules;
       for (const PartKind kind : kKinds) {
-        // A long input takes the norm rules as a department only (see kLongInput).
-        if (long_input && rules == zarvo::Rules::kNorm && kind != PartKind::kOffice) continue;
+        // A long input takes the norm rules as a department only, and legacy
+        // (where a department word is a job-title word) not as one (see
+        // kLongInput).
+        if (long_input && (rules == zarvo::Rules::kNorm) != (kind == PartKind::kOffice)) continue;
         bool head = head_at_start;
         const std::string out =
             zarvo::DeclineWord(context, input.text, sex, head, case_number, kind, hint);

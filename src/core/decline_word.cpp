@@ -67,8 +67,10 @@ bool IsNormCompoundFirstPart(std::string_view left) {
 // Norm: an abbreviated head noun such as «в.о.» (виконувач обов'язків) or
 // «зав.» (завідувач): the words after it stay as they are.
 bool IsNormAbbreviatedHead(const Context& context, std::string_view abbreviation) {
-  return abbreviation.size() <= 16 &&
-         Listed(context, Section::kAbbreviatedHeads, LowerText(abbreviation));
+  char lower[16];
+  if (abbreviation.size() > sizeof lower) return false;
+  for (std::size_t i = 0; i < abbreviation.size(); ++i) lower[i] = LowerChar(abbreviation[i]);
+  return Listed(context, Section::kAbbreviatedHeads, std::string_view(lower, abbreviation.size()));
 }
 
 // The first position at or after a growing start where a byte matches.

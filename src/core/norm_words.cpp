@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <span>
 
 #include "core/text.h"
@@ -49,10 +50,35 @@ constexpr bool AllLowerCase(std::string_view text) {
   return true;
 }
 
+// Which lengths (capped at 63) and which last bytes a list's words have, so
+// that most lookups of a word that is not listed need no search.
+struct Filter {
+  uint64_t lengths = 0;
+  uint64_t last_bytes[4] = {};
+  constexpr bool MayHold(std::string_view word) const {
+    if (word.empty()) return false;
+    const auto last = static_cast<unsigned char>(word.back());
+    return ((lengths >> std::min<std::size_t>(word.size(), 63)) & 1) != 0 &&
+           ((last_bytes[last >> 6] >> (last & 63)) & 1) != 0;
+  }
+};
+
+template <std::size_t N>
+constexpr Filter FilterOf(const std::array<std::string_view, N>& words) {
+  Filter f;
+  for (const std::string_view w : words) {
+    const auto last = static_cast<unsigned char>(w.back());
+    f.lengths |= uint64_t{1} << std::min<std::size_t>(w.size(), 63);
+    f.last_bytes[last >> 6] |= uint64_t{1} << (last & 63);
+  }
+  return f;
+}
+
 #define ZARVO_WORD_LIST(name, text)                                        \
   constexpr std::string_view name##Text = text;                            \
   static_assert(AllLowerCase(name##Text));                                 \
-  constexpr auto name = Sorted<CountWords(name##Text)>(name##Text)
+  constexpr auto name = Sorted<CountWords(name##Text)>(name##Text);        \
+  constexpr Filter name##Filter = FilterOf(name)
 
 // Final р soft: Ігоря, Бондаря, Кобзаря. Every other р after a vowel is hard
 // (Захара, Макара, Назара, Комара, Маляра, Кушніра).
@@ -155,22 +181,27 @@ ZARVO_WORD_LIST(kAbbreviatedHeads, "в.о. т.в.о. зав. заст. нач. �
 
 #undef ZARVO_WORD_LIST
 
-std::span<const std::string_view> WordsOf(Section section) {
+struct Words {
+  std::span<const std::string_view> sorted;
+  Filter filter;
+};
+
+Words WordsOf(Section section) {
   switch (section) {
-    case Section::kSoftR: return kSoftR;
-    case Section::kAsNouns: return kAsNouns;
-    case Section::kNoIoAlternation: return kNoIoAlternation;
-    case Section::kAlternationIO: return kAlternationIO;
-    case Section::kAlternationIE: return kAlternationIE;
-    case Section::kFleetingVowel: return kFleetingVowel;
-    case Section::kKeepsVowel: return kKeepsVowel;
-    case Section::kMaleNames: return kMaleNames;
-    case Section::kFemaleNames: return kFemaleNames;
-    case Section::kIndeclinable: return kIndeclinable;
-    case Section::kAsAdjectives: return kAsAdjectives;
-    case Section::kNeuter: return kNeuter;
-    case Section::kGenitiveInA: return kGenitiveInA;
-    case Section::kAbbreviatedHeads: return kAbbreviatedHeads;
+    case Section::kSoftR: return {kSoftR, kSoftRFilter};
+    case Section::kAsNouns: return {kAsNouns, kAsNounsFilter};
+    case Section::kNoIoAlternation: return {kNoIoAlternation, kNoIoAlternationFilter};
+    case Section::kAlternationIO: return {kAlternationIO, kAlternationIOFilter};
+    case Section::kAlternationIE: return {kAlternationIE, kAlternationIEFilter};
+    case Section::kFleetingVowel: return {kFleetingVowel, kFleetingVowelFilter};
+    case Section::kKeepsVowel: return {kKeepsVowel, kKeepsVowelFilter};
+    case Section::kMaleNames: return {kMaleNames, kMaleNamesFilter};
+    case Section::kFemaleNames: return {kFemaleNames, kFemaleNamesFilter};
+    case Section::kIndeclinable: return {kIndeclinable, kIndeclinableFilter};
+    case Section::kAsAdjectives: return {kAsAdjectives, kAsAdjectivesFilter};
+    case Section::kNeuter: return {kNeuter, kNeuterFilter};
+    case Section::kGenitiveInA: return {kGenitiveInA, kGenitiveInAFilter};
+    case Section::kAbbreviatedHeads: return {kAbbreviatedHeads, kAbbreviatedHeadsFilter};
     default: return {};
   }
 }
@@ -178,8 +209,9 @@ std::span<const std::string_view> WordsOf(Section section) {
 }  // namespace
 
 bool NormSupplementLists(Section section, std::string_view word) {
-  const std::span<const std::string_view> words = WordsOf(section);
-  return std::binary_search(words.begin(), words.end(), word);
+  const Words words = WordsOf(section);
+  return words.filter.MayHold(word) &&
+         std::binary_search(words.sorted.begin(), words.sorted.end(), word);
 }
 
 }  // namespace zarvo
