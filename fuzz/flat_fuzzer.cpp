@@ -38,6 +38,7 @@
 
 #include "core/declension.h"
 #include "core/dictionary.h"
+#include "core/join.h"
 #include "core/line_list.h"
 #include "flat/library.h"
 #include "fuzz_support.h"
@@ -271,26 +272,13 @@ Result CheckProtocol(FuzzedDataProvider& c, const BufferCall& call,
   return result;
 }
 
-std::string Join(std::initializer_list<std::string_view> parts) {
-  std::string joined;
-  bool first = true;
-  for (const std::string_view part : parts) {
-    if (!first) joined += ' ';
-    joined.append(part);
-    first = false;
-  }
-  return joined;
-}
-
 void CheckEcho(const Result& r, int32_t case_number, const std::string& echo) {
   FUZZ_CHECK((r.code == -1) == !IsCaseNumber(case_number));
   if (r.code == -1) FUZZ_CHECK(r.text == echo);
 }
 
-int32_t SexCode(std::string_view text) {
-  const std::string_view sex = zarvo::SexFromPatronymic(text);
-  return sex == "м"_cp ? 1 : sex == "ж"_cp ? 0 : -1;
-}
+// GetSex's answer, as the core gives it.
+int32_t SexCode(std::string_view text) { return zarvo::SexCode(zarvo::SexFromPatronymic(text)); }
 
 // GetFIOParts with three part buffers of chosen capacities (or nil).
 void CheckParts(FuzzedDataProvider& c, const Arg& fio) {
@@ -450,7 +438,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const Result fio3 = CheckProtocol(
       c, [&](char* r, int32_t* n) { return GetFIOZarvo(a.get(), b.get(), m.get(), male, z, r, n); },
       {0, -1, -3});
-  CheckEcho(fio3, z, Join({a.text(), b.text(), m.text()}));
+  CheckEcho(fio3, z, zarvo::JoinAll({a.text(), b.text(), m.text()}));
   {
     // Only the low byte of bMale counts.
     const Result again = CheckProtocol(
@@ -466,7 +454,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const int32_t sex3 = SexCode(m.text());
   if (sex3 < 0) {
     // -2 comes before -1.
-    FUZZ_CHECK(as3.code == -2 && as3.text == Join({a.text(), b.text(), m.text()}));
+    FUZZ_CHECK(as3.code == -2 && as3.text == zarvo::JoinAll({a.text(), b.text(), m.text()}));
   } else {
     const Result same = CheckProtocol(
         c, [&](char* r, int32_t* n) { return GetFIOZarvo(a.get(), b.get(), m.get(), sex3, z, r, n); },
@@ -483,7 +471,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         c, [&](char* r, int32_t* n) { return GetFIOZarvo(b.get(), a.get(), "", male, z, r, n); },
         {0, -1, -3});
     FUZZ_CHECK(if2.code == same.code && if2.text == same.text);
-    CheckEcho(if2, z, Join({b.text(), a.text(), ""}));
+    CheckEcho(if2, z, zarvo::JoinAll({b.text(), a.text(), ""}));
   }
 
   // Full names from one text.
@@ -529,14 +517,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
       c, [&](char* r, int32_t* n) { return GetIFZarvoFS(fio.get(), male, z, r, n); }, {0, -1, -3});
   {
     const zarvo::NameParts words = zarvo::SplitFullName(fio.text());
-    CheckEcho(ifs, z, Join({words.last_name, words.first_name}));
+    CheckEcho(ifs, z, zarvo::JoinAll({words.last_name, words.first_name}));
   }
 
   // Job titles and departments.
   const Result full = CheckProtocol(
       c, [&](char* r, int32_t* n) { return GetFullAppointmentZarvo(a.get(), b.get(), z, r, n); },
       {0, -1, -3});
-  CheckEcho(full, z, Join({a.text(), b.text()}));
+  CheckEcho(full, z, zarvo::JoinAll({a.text(), b.text()}));
   const Result title = CheckProtocol(
       c, [&](char* r, int32_t* n) { return GetAppointmentZarvo(a.get(), z, r, n); }, {0, -1, -3});
   const Result office = CheckProtocol(
@@ -550,8 +538,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         {0, -1, -3});
     FUZZ_CHECK(title.code == title_same.code && title.text == title_same.text);
     FUZZ_CHECK(office.code == office_same.code && office.text == office_same.text);
-    CheckEcho(title, z, Join({a.text(), ""}));
-    CheckEcho(office, z, Join({"", b.text()}));
+    CheckEcho(title, z, zarvo::JoinAll({a.text(), ""}));
+    CheckEcho(office, z, zarvo::JoinAll({"", b.text()}));
   }
   if (b.get() != nullptr) {
     // The department's text may be the result buffer.

@@ -99,15 +99,6 @@ bool ParseSex(std::string_view text, SexChoice* sex) {
   return true;
 }
 
-std::string Join(const std::vector<std::string>& words) {
-  std::string out;
-  for (const auto& w : words) {
-    if (!out.empty()) out += ' ';
-    out += w;
-  }
-  return out;
-}
-
 ParsedCommandLine Fail(std::string error) {
   ParsedCommandLine r;
   r.error = std::move(error);
@@ -115,6 +106,15 @@ ParsedCommandLine Fail(std::string error) {
 }
 
 }  // namespace
+
+std::string JoinWords(const std::vector<std::string>& words) {
+  std::string out;
+  for (const auto& w : words) {
+    if (!out.empty()) out += ' ';
+    out += w;
+  }
+  return out;
+}
 
 int ParseCaseName(std::string_view text) {
   if (!text.empty() && text.size() <= 2 &&
@@ -279,7 +279,7 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
       }
     } else {
       // Unquoted words make one text, as if they had been quoted.
-      o.operands = {Join(o.operands)};
+      o.operands = {JoinWords(o.operands)};
     }
   }
   result.ok = true;

@@ -42,6 +42,9 @@ struct ParsedCommandLine {
 
 ParsedCommandLine ParseCommandLine(int argc, char** argv);
 
+// The words joined by blanks, as the shell would have passed them quoted.
+std::string JoinWords(const std::vector<std::string>& words);
+
 // The case number 1..7 of a number or a case name (English or Ukrainian,
 // letter case ignored); 0 when the text names no case.
 int ParseCaseName(std::string_view text);

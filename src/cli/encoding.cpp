@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "cli/messages.h"
 #include "core/cp1251.h"
 
 namespace zarvo::cli {
@@ -40,24 +41,19 @@ Conversion ToCp1251(std::string_view utf8, std::string* out, std::string* proble
   return Describe(utf8, problem);
 }
 
-void AppendUtf8(std::string_view cp1251, std::string* out) {
-  for (const char c : cp1251) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x80) {
-      out->push_back(c);
-      continue;
-    }
-    char32_t cp = cp1251_detail::kHighHalf[byte - 0x80];
-    if (cp == 0) cp = 0xFFFD;
-    if (cp < 0x800) {
-      out->push_back(static_cast<char>(0xC0 | (cp >> 6)));
-      out->push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-      out->push_back(static_cast<char>(0xE0 | (cp >> 12)));
-      out->push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-      out->push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
+bool ArgumentToCp1251(std::string_view role, std::string_view utf8, std::string* out) {
+  std::string problem;
+  switch (ToCp1251(utf8, out, &problem)) {
+    case Conversion::kDone:
+      return true;
+    case Conversion::kNoCp1251Form:
+      Report(std::string(role) + " \"" + std::string(utf8) + "\": " + problem);
+      return false;
+    case Conversion::kNotUtf8:
+      Report(std::string(role) + ": " + problem);
+      return false;
   }
+  return false;
 }
 
 std::size_t Utf8Length(std::string_view utf8) {

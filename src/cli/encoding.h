@@ -19,14 +19,9 @@ enum class Conversion {
 // character 6 is not valid UTF-8».
 Conversion ToCp1251(std::string_view utf8, std::string* out, std::string* problem);
 
-// Appends the UTF-8 form of Windows-1251 text to *out.
-void AppendUtf8(std::string_view cp1251, std::string* out);
-
-inline std::string ToUtf8(std::string_view cp1251) {
-  std::string out;
-  AppendUtf8(cp1251, &out);
-  return out;
-}
+// Converts a command-line argument; when it cannot be converted, reports
+// it by its role ("the full name") on standard error and returns false.
+bool ArgumentToCp1251(std::string_view role, std::string_view utf8, std::string* out);
 
 // Number of characters of valid UTF-8 text (for aligning columns).
 std::size_t Utf8Length(std::string_view utf8);

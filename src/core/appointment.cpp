@@ -4,6 +4,7 @@
 
 #include "core/declension.h"
 #include "core/dictionary.h"
+#include "core/join.h"
 #include "core/text.h"
 
 namespace zarvo {
@@ -99,11 +100,8 @@ std::string DeclineAppointmentAndOffice(const Context& context, std::string_view
   }
 
   std::string joined;
-  if (!IsBlank(chosen_title)) joined = std::move(chosen_title);
-  if (!IsBlank(department)) {
-    if (!joined.empty()) joined += ' ';
-    joined += department;
-  }
+  AppendPart(joined, chosen_title);
+  AppendPart(joined, department);
   return joined;
 }
 

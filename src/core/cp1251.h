@@ -112,8 +112,11 @@ constexpr std::string_view operator""_cp() {
 // when the input is not UTF-8 or holds a character that Windows-1251 lacks.
 bool Utf8ToCp1251(std::string_view utf8, std::string* out);
 
-// Converts Windows-1251 to UTF-8; the one byte without a character (0x98)
-// becomes U+FFFD.
+// Appends the UTF-8 form of Windows-1251 text to *out; the one byte
+// without a character (0x98) becomes U+FFFD.
+void AppendUtf8(std::string_view cp1251, std::string* out);
+
+// Converts Windows-1251 to UTF-8, as AppendUtf8 does.
 std::string Cp1251ToUtf8(std::string_view text);
 
 }  // namespace zarvo

@@ -50,17 +50,40 @@ NameParts SplitFullName(std::string_view full_name);
 // "м", "ж" or "-" from the last four characters of the text.
 std::string_view SexFromPatronymic(std::string_view text);
 
+// A sex letter as the flat functions and the automation object report it:
+// 1 for "м", 0 for "ж", -1 for anything else.
+int32_t SexCode(std::string_view sex);
+
+// The sex of a flat function's bMale argument: "м" when its low byte is
+// non-zero, else "ж".
+std::string_view SexOfMaleFlag(int32_t male);
+
 // "м", "ж" or "-" for a name under the context's rules: legacy reads the
 // patronymic alone; norm falls back to the first name when the patronymic
 // tells nothing.
 std::string_view FindSex(const Context& context, std::string_view first_name,
                          std::string_view patronymic);
 
+// A full name: the surname, first name and patronymic declined in this
+// order (the first of them that takes an ending is the head) and joined by
+// blanks, blank results left out. check_sex: the patronymic's sex, when it
+// tells one, replaces the given sex; a given sex that differs from it, or a
+// patronymic that tells none, is reported to the context's sink.
 std::string DeclineFullName(const Context& context, std::string_view full_name,
                             std::string_view sex, uint8_t case_number, bool check_sex);
+// The sex of a one-text full name from the last four characters of the
+// whole text; norm first asks FindSex with its patronymic and first name.
+std::string_view FindSexOfFullName(const Context& context, std::string_view full_name);
 std::string DeclineFullNameParts(const Context& context, std::string_view last_name,
                                  std::string_view first_name, std::string_view middle_name,
                                  std::string_view sex, uint8_t case_number, bool check_sex);
+
+// A first name and a surname, first name first: declined as a full name
+// without a patronymic (the surname first, so that it is the head) and
+// joined in the given order. No sex check.
+std::string DeclineFirstNameAndSurname(const Context& context, std::string_view first_name,
+                                       std::string_view surname, std::string_view sex,
+                                       uint8_t case_number);
 
 // The declined job title (in lower case) and department joined by a blank.
 std::string DeclineAppointmentAndOffice(const Context& context, std::string_view appointment,

@@ -87,6 +87,13 @@ std::unique_ptr<ExceptionDictionary> ExceptionDictionary::Builtin() {
   return Parse(lines);
 }
 
+std::unique_ptr<ExceptionDictionary> ReadExceptionDictionary(const std::string& file_name,
+                                                             const FileSystem& fs) {
+  Текст lines;
+  lines.ЗагрузитьИзФайла(file_name, fs);
+  return ExceptionDictionary::Parse(lines);
+}
+
 DictionaryLoad LoadExceptionDictionary(const std::string& file_name, const FileSystem& fs) {
   DictionaryLoad load;
   load.ok = true;

@@ -85,6 +85,11 @@ struct DictionaryLoad {
   std::unique_ptr<ExceptionDictionary> dictionary;
 };
 
+// Reads an existing dictionary file; never creates or writes one. Throws
+// FileError when it cannot be read.
+std::unique_ptr<ExceptionDictionary> ReadExceptionDictionary(const std::string& file_name,
+                                                             const FileSystem& fs);
+
 // Reads file_name; when it is missing, writes the built-in text there and
 // uses that (also when writing fails).
 DictionaryLoad LoadExceptionDictionary(const std::string& file_name, const FileSystem& fs);

@@ -255,7 +255,10 @@ HRESULT TDeclension::GetIFZarvo(BSTR cFirstName, BSTR cLastName, BSTR cSex, LONG
 
 HRESULT TDeclension::GetIFZarvoFS(BSTR cIF, BSTR cSex, LONG nZarvo, BSTR* Res) {
   return TextResult(Res, [&] {
-    // First word the first name, second the surname, the rest the patronymic.
+    // First word the first name, second the surname, the rest the
+    // patronymic; the result is in full-name order, surname first. (The
+    // flat GetIFZarvoFS keeps the input's order and drops a third word:
+    // both have always done so, and callers of each rely on it.)
     const NameParts words = SplitFullName(FromBstr(cIF));
     const std::string sex = FromBstr(cSex);
     const Request request;
@@ -292,9 +295,7 @@ HRESULT TDeclension::GetFullAppointmentZarvo(BSTR cAppointment, BSTR cOffice, LO
 HRESULT TDeclension::GetSex(BSTR cMiddleName, LONG* Res) {
   if (Res == nullptr) return NullPointer();
   return Guarded([&] {
-    const std::string middle = FromBstr(cMiddleName);
-    const std::string_view sex = SexFromPatronymic(middle);
-    *Res = sex == "м"_cp ? 1 : sex == "ж"_cp ? 0 : -1;
+    *Res = SexCode(SexFromPatronymic(FromBstr(cMiddleName)));
   });
 }
 

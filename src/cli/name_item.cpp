@@ -1,0 +1,39 @@
+#include "cli/name_item.h"
+
+#include "core/cp1251.h"
+#include "core/declension.h"
+#include "core/text.h"
+
+namespace zarvo::cli {
+
+std::string_view ChooseSex(const Context& context, const Options& options, const NameItem& name,
+                           std::string* patronymic) {
+  if (options.sex == SexChoice::kMale) return "м"_cp;
+  if (options.sex == SexChoice::kFemale) return "ж"_cp;
+  std::string first_name;
+  if (name.one_text) {
+    NameParts parts = SplitFullName(name.full);
+    *patronymic = std::move(parts.middle_name);
+    first_name = std::move(parts.first_name);
+  } else {
+    *patronymic = TrimText(name.parts[2]);
+    first_name = TrimText(name.parts[1]);
+  }
+  const std::string_view found = FindSex(context, first_name, *patronymic);
+  return found == "-" ? std::string_view{} : found;
+}
+
+std::string SexNotFound(std::string_view patronymic_cp1251) {
+  if (IsBlank(patronymic_cp1251)) return "no patronymic to tell the sex from";
+  return "cannot tell the sex from the patronymic \"" + Cp1251ToUtf8(patronymic_cp1251) + "\"";
+}
+
+std::string DeclineName(const Context& context, const Options& options, const NameItem& name,
+                        std::string_view sex, int case_number) {
+  const auto number = static_cast<uint8_t>(case_number);
+  if (name.one_text) return DeclineFullName(context, name.full, sex, number, options.check_sex);
+  return DeclineFullNameParts(context, name.parts[0], name.parts[1], name.parts[2], sex, number,
+                              options.check_sex);
+}
+
+}  // namespace zarvo::cli

@@ -1,0 +1,35 @@
+// A full name to decline, as one text or as its three parts: its sex and
+// its declined form. Shared by single requests and batch lines.
+#ifndef ZARVO_CLI_NAME_ITEM_H_
+#define ZARVO_CLI_NAME_ITEM_H_
+
+#include <string>
+#include <string_view>
+
+#include "cli/command_line.h"
+#include "core/context.h"
+
+namespace zarvo::cli {
+
+// Windows-1251 texts.
+struct NameItem {
+  bool one_text = true;
+  std::string full;
+  std::string parts[3];  // surname, first name, patronymic
+};
+
+// The sex to decline with: the given one, or the one the name shows under
+// the context's rules. Empty when it must be found and cannot be;
+// *patronymic is then the text that was looked at.
+std::string_view ChooseSex(const Context& context, const Options& options, const NameItem& name,
+                           std::string* patronymic);
+
+// Why the sex could not be found (UTF-8), from the patronymic looked at.
+std::string SexNotFound(std::string_view patronymic_cp1251);
+
+std::string DeclineName(const Context& context, const Options& options, const NameItem& name,
+                        std::string_view sex, int case_number);
+
+}  // namespace zarvo::cli
+
+#endif  // ZARVO_CLI_NAME_ITEM_H_

@@ -1,0 +1,25 @@
+#include "core/join.h"
+
+#include "core/text.h"
+
+namespace zarvo {
+
+void AppendPart(std::string& joined, std::string_view part) {
+  if (IsBlank(part)) return;
+  if (!joined.empty()) joined += ' ';
+  joined.append(part);
+}
+
+std::string JoinAll(std::initializer_list<std::string_view> parts) {
+  std::size_t size = parts.size();
+  for (const std::string_view part : parts) size += part.size();
+  std::string joined;
+  joined.reserve(size);
+  for (const std::string_view& part : parts) {
+    if (&part != parts.begin()) joined += ' ';
+    joined.append(part);
+  }
+  return joined;
+}
+
+}  // namespace zarvo
