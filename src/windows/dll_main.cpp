@@ -1,6 +1,6 @@
 // Start-up and unload of zarvo_ua.dll.
 #include "flat/library.h"
-#include "host.h"
+#include "windows/host.h"
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID reserved) {
   switch (reason) {
