@@ -17,6 +17,11 @@
  *   -5  GetFIOParts: the patronymic's buffer is too small
  *   -6  the request could not be completed (memory exhausted); the buffer
  *       and the length value hold nothing useful
+ *   -7  UTF-8 functions only: a text is not UTF-8, or has no Windows-1251 form
+ *
+ * An echo (-1, -2) keeps its code when it does not fit; *nLen then tells the
+ * size needed, as it does with -3. Each function below states where it
+ * departs from this.
  *
  * Case numbers: 1 nominative, 2 genitive, 3 dative, 4 accusative,
  * 5 instrumental, 6 locative, 7 vocative.
@@ -70,7 +75,8 @@ typedef struct FIOPartsRecord {
   int32_t nMiddleName;
 } FIOPartsRecord;
 
-/* Result codes of the functions with a result buffer. */
+/* Result codes of the functions with a result buffer (see the table above;
+ * the named codes and the numbers are the same contract). */
 #define ZARVO_OK 0                    /* done, the text is in the buffer */
 #define ZARVO_ECHO_CASE (-1)          /* case number outside 1..7; the buffer holds the echo */
 #define ZARVO_ECHO_SEX (-2)           /* sex not found; the buffer holds the echo */
@@ -92,46 +98,103 @@ typedef struct FIOPartsRecord {
 
 typedef void(ZARVO_CALL* ZarvoMessageProc)(const char* message);
 
-/* Name parts and sex. */
-ZARVO_API int32_t ZARVO_CALL GetSex(const char* cMiddleName); /* 1 male, 0 female, -1 unknown */
+/* ---- Name parts and sex ---- */
+
+/* 1 when the last four characters of cMiddleName show a man's patronymic
+ * ("-ич", "-іч", "огли"), 0 a woman's ("-вна", "кизи"), -1 otherwise. Reads
+ * the patronymic alone under either rule set. */
+ZARVO_API int32_t ZARVO_CALL GetSex(const char* cMiddleName);
+
+/* Cuts cFIO at its first two blanks into the three buffers of *pParts;
+ * everything after the second blank is the patronymic. Each length field
+ * receives its part's length, also when that part does not fit. Returns
+ * ZARVO_OK; ZARVO_E_FIRST_NAME_BUFFER, ZARVO_E_BUFFER (surname) or
+ * ZARVO_E_PATRONYMIC_BUFFER when that part does not fit (the parts that fit
+ * are written; of several, the code of the last in the order first name,
+ * surname, patronymic is returned); ZARVO_E_BUFFER for a NULL pParts. A
+ * NULL buffer with room enough receives nothing. */
 ZARVO_API int32_t ZARVO_CALL GetFIOParts(const char* cFIO, FIOPartsRecord* pParts);
+
+/* Stores a status callback for compatibility: the library never calls it. */
 ZARVO_API void ZARVO_CALL SetStatusProc(void* pProc);
+
+/* The callback that receives the declension's messages as Windows-1251
+ * text valid during the call, on the thread of the request: a word whose
+ * declension group or type cannot be found ("!..."), and, from the
+ * automation object's full-name methods only (the flat functions never
+ * check the sex), a sex that the patronymic contradicts or cannot tell.
+ * NULL: no messages. */
 ZARVO_API void ZARVO_CALL SetMessageProc(ZarvoMessageProc pProc);
 
-/* Full names. bMale: only the low byte counts, non-zero is male. */
+/* ---- Full names ----
+ * bMale: only its low byte counts; non-zero is male. nZarvo: 1..7; any
+ * other value gives ZARVO_ECHO_CASE with the input, parts joined by blanks,
+ * as the echo. Parts that decline to nothing are left out of the result. */
+
+/* Surname, first name, patronymic, declined and joined in this order. */
 ZARVO_API int32_t ZARVO_CALL GetFIOZarvo(const char* cLastName, const char* cFirstName,
                                          const char* cMiddleName, int32_t bMale, int32_t nZarvo,
                                          char* cResult, int32_t* nLen);
+/* GetFIOZarvo with the sex found from cMiddleName (norm: from the first
+ * name when the patronymic tells none); ZARVO_ECHO_SEX with the three parts
+ * as the echo when it cannot be found (checked before the case number). */
 ZARVO_API int32_t ZARVO_CALL GetFIOZarvoAS(const char* cLastName, const char* cFirstName,
                                            const char* cMiddleName, int32_t nZarvo, char* cResult,
                                            int32_t* nLen);
+/* A full name in one text, "Surname First-name Patronymic"; the echo is the
+ * text as given. */
 ZARVO_API int32_t ZARVO_CALL GetFIOZarvoFS(const char* cFIO, int32_t bMale, int32_t nZarvo,
                                            char* cResult, int32_t* nLen);
+/* GetFIOZarvoFS with the sex found from the last four characters of cFIO.
+ * Unlike every other function, when the sex cannot be found it returns
+ * ZARVO_ECHO_SEX with the echo cut to the capacity (NUL-terminated when the
+ * capacity is at least 1) and leaves *nLen as given, so the length needed
+ * is not reported. */
 ZARVO_API int32_t ZARVO_CALL GetFIOZarvoFSAS(const char* cFIO, int32_t nZarvo, char* cResult,
                                              int32_t* nLen);
+/* First name and surname: note the order of the arguments, first name
+ * first. The result puts the surname first, as GetFIOZarvo does with an
+ * empty patronymic. */
 ZARVO_API int32_t ZARVO_CALL GetIFZarvo(const char* cFirstName, const char* cLastName,
                                         int32_t bMale, int32_t nZarvo, char* cResult,
                                         int32_t* nLen);
+/* One text "First-name Surname": the result keeps that order, first name
+ * first, and a third word is dropped (from the result and from the echo).
+ * The automation object's GetIFZarvoFS differs: it keeps the third word as
+ * the patronymic and puts the surname first. Both have always done so. */
 ZARVO_API int32_t ZARVO_CALL GetIFZarvoFS(const char* cIF, int32_t bMale, int32_t nZarvo,
                                           char* cResult, int32_t* nLen);
 
-/* Job titles and departments. */
+/* ---- Job titles and departments ----
+ * The job title comes back in lower case; the department follows it in the
+ * genitive or the instrumental, without the words the title repeats. The
+ * echo is the title, a blank and the department. */
 ZARVO_API int32_t ZARVO_CALL GetAppointmentZarvo(const char* cAppointment, int32_t nZarvo,
                                                  char* cResult, int32_t* nLen);
+/* A department alone, declined into nZarvo itself. */
 ZARVO_API int32_t ZARVO_CALL GetOfficeZarvo(const char* cOffice, int32_t nZarvo, char* cResult,
                                             int32_t* nLen);
 ZARVO_API int32_t ZARVO_CALL GetFullAppointmentZarvo(const char* cAppointment, const char* cOffice,
                                                      int32_t nZarvo, char* cResult,
                                                      int32_t* nLen);
 
-/* Exception dictionary. UpdateExceptions and SetDictionary return 1 when
- * the file was read (or was missing and has been created), else 0.
- * libzarvo_ua.so starts with the name zarvo_ua.dic next to the host
- * executable but never creates that file: while it is missing the built-in
- * dictionary is in force and UpdateExceptions returns 0. A name set with
- * SetDictionary is created when missing, as in zarvo_ua.dll. */
+/* ---- Exception dictionary ----
+ * The dictionary file is zarvo_ua.dic next to the host program's
+ * executable until SetDictionary names another. libzarvo_ua.so never
+ * creates that start-up file: while it is missing the built-in dictionary
+ * is in force and UpdateExceptions returns 0 there. */
+
+/* Reads the dictionary file again; a missing file is created from the
+ * built-in text (not the start-up file of libzarvo_ua.so, see above). 1
+ * when the file was read (or was missing and has been created); 0 when it
+ * could not be read (the dictionary in force stays) or not created (the
+ * built-in dictionary is in force). */
 ZARVO_API int32_t ZARVO_CALL UpdateExceptions(void);
+/* The dictionary file name, by the buffer protocol (ZARVO_OK or
+ * ZARVO_E_BUFFER). */
 ZARVO_API int32_t ZARVO_CALL GetExceptionsFileName(char* cResult, int32_t* nLen);
+/* Names the dictionary file and reads it as UpdateExceptions does; the name
+ * stays also when the file cannot be read. NULL is the empty name. */
 ZARVO_API int32_t ZARVO_CALL SetDictionary(const char* cFileName);
 
 /* Rule set of the flat functions and the automation object, process-wide:

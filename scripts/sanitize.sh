@@ -10,6 +10,7 @@
 set -uo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+. "$ROOT/scripts/ctest_results.sh"
 BUILD="$ROOT/build/sanitize"
 JOBS=2
 CXX="${SANITIZE_CXX:-g++}"
@@ -77,18 +78,14 @@ run_tree() {
   mkdir -p "$tree/tmp"
   (cd "$tree" && TMPDIR="$tree/tmp" ctest -j "$JOBS" --output-on-failure --timeout 600) \
       >"$tree/ctest.log" 2>&1
-  local summary failed=0 count=0 skipped=0
-  summary="$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$tree/ctest.log" | tail -n 1)"
-  if [ -z "$summary" ]; then
+  ctest_results "$tree/ctest.log"
+  if [ "$ctest_empty" -eq 1 ]; then
     tail -n 30 "$tree/ctest.log" >&2
     echo "sanitize $kind: no test results (see $tree/ctest.log)"
     total_failed=$((total_failed + 1))
     return
   fi
-  failed="$(echo "$summary" | sed -E 's/.* ([0-9]+) tests? failed out of ([0-9]+).*/\1/')"
-  count="$(echo "$summary" | sed -E 's/.* failed out of ([0-9]+).*/\1/')"
-  skipped="$(grep -c -E '\(Skipped\)$' "$tree/ctest.log")"
-  local passed=$((count - failed - skipped))
+  local passed=$ctest_passed failed=$ctest_failed skipped=$ctest_skipped
   total_passed=$((total_passed + passed))
   total_failed=$((total_failed + failed))
   total_skipped=$((total_skipped + skipped))

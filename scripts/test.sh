@@ -32,19 +32,16 @@ skipped=0
 durations=()
 mkdir -p build
 
-# Counts the per-test result lines of a ctest log.
+. "$root/scripts/ctest_results.sh"
+
+# Adds the results of a ctest log to the totals.
 count_results() {
-  local log=$1 p f s
-  p=$(grep -Ec '^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* +Passed +[0-9.]+ sec' "$log")
-  s=$(grep -Ec '^ *[0-9]+/[0-9]+ Test +#[0-9]+: .*\*\*\*Skipped' "$log")
-  f=$(grep -Ec '^ *[0-9]+/[0-9]+ Test +#[0-9]+: ' "$log")
-  f=$((f - p - s))
-  # ctest that ran nothing (or died) reports no result line at all.
-  if [ $((p + f + s)) -eq 0 ]; then
-    echo "== $2: ctest reported no test"; tail -n 20 "$log"; f=1
+  ctest_results "$1"
+  if [ "$ctest_empty" -eq 1 ]; then
+    echo "== $2: ctest reported no test"; tail -n 20 "$1"
   fi
-  passed=$((passed + p)); failed=$((failed + f)); skipped=$((skipped + s))
-  echo "== $2: $p passed, $f failed, $s skipped"
+  passed=$((passed + ctest_passed)); failed=$((failed + ctest_failed)); skipped=$((skipped + ctest_skipped))
+  echo "== $2: $ctest_passed passed, $ctest_failed failed, $ctest_skipped skipped"
 }
 
 # run_tree NAME [cmake options...]: configure, build and test build/NAME.

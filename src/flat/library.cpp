@@ -3,6 +3,7 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "core/dictionary.h"
@@ -126,8 +127,14 @@ Request::Request() {
       if (dictionary == nullptr) return;
       continue;
     }
-    // Taken (a nested request on this thread, or a thread sharing it).
+    // Taken (a nested request on this thread, or a thread sharing it): try
+    // the next. When every slot is held (more than kSlotCount requests at
+    // once), the loop goes round until a request ends and frees one,
+    // yielding the processor after each full round. A request never goes
+    // ahead unpublished, so no dictionary can be freed under it; the
+    // price is that the 129th concurrent request waits.
     slot = (slot + 1) % kSlotCount;
+    if (slot == t_slot) std::this_thread::yield();
   }
   slot_ = slot;
   context_.dictionary = dictionary;
