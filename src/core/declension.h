@@ -66,9 +66,10 @@ std::string_view FindSex(const Context& context, std::string_view first_name,
 
 // A full name: the surname, first name and patronymic declined in this
 // order (the first of them that takes an ending is the head) and joined by
-// blanks, blank results left out. check_sex: the patronymic's sex, when it
-// tells one, replaces the given sex; a given sex that differs from it, or a
-// patronymic that tells none, is reported to the context's sink.
+// blanks, blank results left out. check_sex: the sex FindSex tells (legacy:
+// the patronymic's), when it tells one, replaces the given sex; a given sex
+// that differs from it, or a name that tells none, is reported to the
+// context's sink.
 std::string DeclineFullName(const Context& context, std::string_view full_name,
                             std::string_view sex, uint8_t case_number, bool check_sex);
 // The sex of a one-text full name from the last four characters of the

@@ -78,6 +78,12 @@ std::unique_ptr<ExceptionDictionary> ExceptionDictionary::Parse(const Текст
   for (int k = 0; k < static_cast<int>(Section::kCount); ++k) {
     dictionary->known_[k] = dictionary->names_.НайтиСписок(SectionName(static_cast<Section>(k)));
   }
+  // A host program that cannot be rebuilt switches to the 2019 orthography
+  // by its dictionary file. The section is not one the rules consult.
+  const СписокЗначений* orthography = dictionary->names_.НайтиСписок("Правопис"_cp);
+  if (orthography != nullptr && orthography->Содержит("2019")) {
+    dictionary->requested_rules_ = Rules::kNorm;
+  }
   return dictionary;
 }
 

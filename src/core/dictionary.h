@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/context.h"
 #include "core/line_list.h"
 #include "core/value_list.h"
 
@@ -61,11 +62,15 @@ class ExceptionDictionary {
   }
   // Section names in order of first appearance.
   const СписокЗначений& Names() const { return names_; }
+  // The rule set the file asks for: norm when its section "[Правопис]"
+  // lists "2019", legacy otherwise (also without the section).
+  Rules RequestedRules() const { return requested_rules_; }
 
  private:
   СписокЗначений names_;
   std::vector<std::unique_ptr<СписокЗначений>> sections_;
   std::array<const СписокЗначений*, static_cast<int>(Section::kCount)> known_{};
+  Rules requested_rules_ = Rules::kLegacy;
 };
 
 // Lookup that tolerates "no dictionary".

@@ -1,6 +1,6 @@
-// The sixteen flat functions: each converts its arguments, calls one core
-// operation and places the result by the buffer-and-length protocol of
-// include/zarvo_ua.h.
+// The flat functions of zarvo_ua.h (all but the UTF-8 ones): each converts
+// its arguments, calls one core operation and places the result by the
+// buffer-and-length protocol.
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -243,6 +243,17 @@ ZARVO_API int32_t ZARVO_CALL SetDictionary(const char* cFileName) {
     zarvo::library::SetDictionaryFileName(Arg(cFileName));
     return zarvo::library::LoadDictionary() ? 1 : 0;
   });
+}
+
+ZARVO_API int32_t ZARVO_CALL SetRules(int32_t nRules) {
+  return Guarded(-1, [&]() -> int32_t {
+    if (nRules != ZARVO_RULES_LEGACY && nRules != ZARVO_RULES_NORM) return -1;
+    return static_cast<int32_t>(zarvo::library::SetRules(static_cast<zarvo::Rules>(nRules)));
+  });
+}
+
+ZARVO_API int32_t ZARVO_CALL GetRules(void) {
+  return static_cast<int32_t>(zarvo::library::RulesInForce());
 }
 
 }  // extern "C"

@@ -25,6 +25,9 @@ thread_local int t_slot = -1;
 std::atomic<const ExceptionDictionary*> g_current{nullptr};
 std::atomic<bool> g_retired_waiting{false};
 
+// The rule set in force, read once by every request. Written under g_writer.
+std::atomic<Rules> g_rules{Rules::kLegacy};
+
 std::atomic<ZarvoMessageProc> g_message_proc{nullptr};
 std::atomic<void*> g_status_proc{nullptr};
 
@@ -34,6 +37,7 @@ std::string g_file_name;
 MissingFile g_missing_file = MissingFile::kCreate;
 const FileSystem* g_fs = nullptr;
 std::vector<const ExceptionDictionary*> g_retired;
+bool g_rules_chosen = false;  // by SetRules, which then wins over the dictionary
 
 bool InUse(const ExceptionDictionary* dictionary) {
   for (const Slot& slot : g_slots) {
@@ -52,8 +56,12 @@ void ReclaimLocked() {
   g_retired_waiting.store(!g_retired.empty(), std::memory_order_relaxed);
 }
 
-// Puts a new dictionary (or none) in force. Caller holds g_writer.
+// Puts a new dictionary (or none) in force, with the rule set it asks for
+// unless SetRules has chosen one. Caller holds g_writer.
 void ReplaceLocked(std::unique_ptr<ExceptionDictionary> next) {
+  if (next != nullptr && !g_rules_chosen) {
+    g_rules.store(next->RequestedRules(), std::memory_order_relaxed);
+  }
   const ExceptionDictionary* old = g_current.exchange(next.release(), std::memory_order_seq_cst);
   if (old != nullptr) g_retired.push_back(old);
   ReclaimLocked();
@@ -72,6 +80,8 @@ void Initialize(std::string_view host_directory, const FileSystem& fs, MissingFi
     std::lock_guard lock(g_writer);
     g_fs = &fs;
     g_missing_file = missing;
+    g_rules_chosen = false;
+    g_rules.store(Rules::kLegacy, std::memory_order_relaxed);
     g_file_name.assign(host_directory);
     g_file_name += "zarvo_ua.dic";
   }
@@ -106,11 +116,20 @@ void SetDictionaryFileName(std::string_view name) {
   g_missing_file = MissingFile::kCreate;
 }
 
+Rules RulesInForce() { return g_rules.load(std::memory_order_relaxed); }
+
+Rules SetRules(Rules rules) {
+  std::lock_guard lock(g_writer);
+  g_rules_chosen = true;
+  return g_rules.exchange(rules, std::memory_order_relaxed);
+}
+
 void SetMessageProc(ZarvoMessageProc proc) { g_message_proc.store(proc, std::memory_order_release); }
 void SetStatusProc(void* proc) { g_status_proc.store(proc, std::memory_order_release); }
 
 Request::Request() {
   context_.diagnostics.deliver = &DeliverMessage;
+  context_.rules = g_rules.load(std::memory_order_relaxed);
   const ExceptionDictionary* dictionary = g_current.load(std::memory_order_acquire);
   if (dictionary == nullptr) return;
   if (t_slot < 0) t_slot = static_cast<int>(g_next_slot.fetch_add(1) % kSlotCount);

@@ -1,6 +1,6 @@
 // Process-wide state of the library, shared by the flat exports and the
-// automation object: the dictionary in force, its file name and the two
-// callbacks. Requests pin the dictionary they started with, so a reload on
+// automation object: the dictionary in force, its file name, the rule set
+// and the two callbacks. Requests pin the dictionary they started with, so a reload on
 // another thread never frees it under them.
 #ifndef ZARVO_FLAT_LIBRARY_H_
 #define ZARVO_FLAT_LIBRARY_H_
@@ -41,11 +41,20 @@ std::string DictionaryFileName();
 // reloaded.
 void SetDictionaryFileName(std::string_view name);
 
+// The rule set of the requests that begin from now on: the one SetRules
+// chose, else the one the dictionary in force asks for ("[Правопис]"),
+// else legacy.
+Rules RulesInForce();
+// Chooses the rule set; a dictionary loaded later no longer changes it.
+// Returns the rule set in force before.
+Rules SetRules(Rules rules);
+
 void SetMessageProc(ZarvoMessageProc proc);
 void SetStatusProc(void* proc);
 
-// One request: holds the dictionary in force when it began until it ends.
-// Cheap, and threads holding requests do not contend with each other.
+// One request: holds the dictionary and the rule set in force when it began
+// until it ends. Cheap, and threads holding requests do not contend with
+// each other.
 class Request {
  public:
   Request();

@@ -522,4 +522,46 @@ TEST(FakeFileSystem, ExistingFileIsParsed) {
   EXPECT_TRUE(fs.writes.empty());
 }
 
+// ------------------------------------------- the rule set a file asks for
+
+TEST(DictionaryParsing, OrthographySectionWith2019AsksForNorm) {
+  using zarvo::Rules;
+  const struct {
+    const char* what;
+    std::string bytes;
+    Rules expected;
+  } cases[] = {
+      {"no such section", U("[МягкаяР]\r\nігор\r\n"), Rules::kLegacy},
+      {"the entry", U("[Правопис]\r\n2019\r\n"), Rules::kNorm},
+      {"header in small letters", U("[правопис]\r\n2019\r\n"), Rules::kNorm},
+      {"among other entries, padded, with a comment",
+       U("[МягкаяР]\r\nігор\r\n[Правопис]\r\nпримітка\r\n   2019   ; 2019 orthography\r\n"),
+       Rules::kNorm},
+      {"another year", U("[Правопис]\r\n1993\r\n"), Rules::kLegacy},
+      {"a longer entry", U("[Правопис]\r\n2019 року\r\n"), Rules::kLegacy},
+      {"the section empty", U("[Правопис]\r\n[МягкаяР]\r\n2019\r\n"), Rules::kLegacy},
+      {"commented out", U("[Правопис]\r\n;2019\r\n"), Rules::kLegacy},
+      {"a repeated section starts afresh", U("[Правопис]\r\n2019\r\n[Правопис]\r\n1993\r\n"),
+       Rules::kLegacy},
+      {"a name with blanks is another section", U("[ Правопис ]\r\n2019\r\n"), Rules::kLegacy},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ParseBytes(c.bytes)->RequestedRules(), c.expected) << c.what;
+  }
+  EXPECT_EQ(ExceptionDictionary::Builtin()->RequestedRules(), Rules::kLegacy);
+}
+
+TEST(FakeFileSystem, ReadingNeverCreatesAFile) {
+  FakeFileSystem fs;
+  fs.exists = true;
+  fs.content = U("[Правопис]\r\n2019\r\n[СреднийРод]\r\nМісто\r\n");
+  const auto dictionary = zarvo::ReadExceptionDictionary("x.dic", fs);
+  ASSERT_NE(dictionary, nullptr);
+  EXPECT_EQ(dictionary->RequestedRules(), zarvo::Rules::kNorm);
+  EXPECT_TRUE(dictionary->Lists(Section::kNeuter, U("місто")));
+  fs.read_fails = true;
+  EXPECT_THROW(zarvo::ReadExceptionDictionary("x.dic", fs), zarvo::FileError);
+  EXPECT_TRUE(fs.writes.empty());
+}
+
 }  // namespace

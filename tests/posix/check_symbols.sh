@@ -1,5 +1,5 @@
 #!/bin/sh
-# libzarvo_ua.so defines exactly the 16 flat functions and the 10 UTF-8
+# libzarvo_ua.so defines exactly the flat functions and the 10 UTF-8
 # functions in its dynamic symbol table. Usage: check_symbols.sh NM libzarvo_ua.so
 set -u
 nm=$1 lib=$2
@@ -21,6 +21,8 @@ GetFIOZarvoFSAS
 GetFIOZarvoFS
 GetFIOZarvoAS
 GetFIOZarvo
+SetRules
+GetRules
 zarvo_dictionary_open
 zarvo_dictionary_close
 zarvo_name

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -34,6 +35,7 @@ const char* const kFlatFunctions[] = {
     "SetStatusProc",    "GetFIOParts",           "GetSex",                  "GetFullAppointmentZarvo",
     "GetOfficeZarvo",   "GetAppointmentZarvo",   "GetIFZarvoFS",            "GetIFZarvo",
     "GetFIOZarvoFSAS",  "GetFIOZarvoFS",         "GetFIOZarvoAS",           "GetFIOZarvo",
+    "SetRules",         "GetRules",
 };
 
 const char* const kUtf8Functions[] = {
@@ -53,6 +55,8 @@ struct Library {
   decltype(&::GetFIOZarvoFSAS) GetFIOZarvoFSAS = nullptr;
   decltype(&::GetFullAppointmentZarvo) GetFullAppointmentZarvo = nullptr;
   decltype(&::zarvo_name) zarvo_name = nullptr;
+  decltype(&::SetRules) SetRules = nullptr;
+  decltype(&::GetRules) GetRules = nullptr;
 
   bool Open(const char* path) {
     handle = dlopen(path, RTLD_NOW | RTLD_LOCAL);
@@ -69,8 +73,11 @@ struct Library {
     get(GetFIOZarvoFSAS, "GetFIOZarvoFSAS");
     get(GetFullAppointmentZarvo, "GetFullAppointmentZarvo");
     get(zarvo_name, "zarvo_name");
+    get(SetRules, "SetRules");
+    get(GetRules, "GetRules");
     return SetDictionary && GetExceptionsFileName && UpdateExceptions && GetSex && GetFIOParts &&
-           GetFIOZarvo && GetFIOZarvoFSAS && GetFullAppointmentZarvo && zarvo_name;
+           GetFIOZarvo && GetFIOZarvoFSAS && GetFullAppointmentZarvo && zarvo_name && SetRules &&
+           GetRules;
   }
 
   std::string FileName() const {
@@ -146,9 +153,11 @@ int RunChild(const char* library) {
   report += std::to_string(g_library.UpdateExceptions()) + "\n";
   // Unloading runs the unload hook and loading again starts afresh.
   g_library.SetDictionary("/nonexistent/folder/x.dic");
+  g_library.SetRules(ZARVO_RULES_NORM);
   dlclose(g_library.handle);
   if (!g_library.Open(library)) return 5;
   report += g_library.FileName() + "\n";
+  report += std::to_string(g_library.GetRules()) + "\n";
   // Exit with the library still loaded.
   return WriteFile(Dir(SelfPath()) + "report.txt", report) ? 0 : 4;
 }
@@ -194,6 +203,20 @@ TEST(SharedLibrary, ExportsTheFlatAndTheUtf8Functions) {
     EXPECT_NE(dlsym(g_library.handle, name), nullptr) << name;
   }
   EXPECT_EQ(dlsym(g_library.handle, "_ZN5zarvo7library8ShutdownEv"), nullptr);
+}
+
+TEST(SharedLibrary, RulesSwitchReturnsThePreviousAndRefusesUnknownValues) {
+  EXPECT_EQ(g_library.GetRules(), ZARVO_RULES_LEGACY) << "legacy by default";
+  EXPECT_EQ(g_library.SetRules(ZARVO_RULES_NORM), ZARVO_RULES_LEGACY);
+  EXPECT_EQ(g_library.GetRules(), ZARVO_RULES_NORM);
+  for (const int32_t unknown : {-1, 2, 255, 256 + ZARVO_RULES_LEGACY, INT32_MIN}) {
+    EXPECT_EQ(g_library.SetRules(unknown), -1) << unknown;
+    EXPECT_EQ(g_library.GetRules(), ZARVO_RULES_NORM) << unknown;
+  }
+  EXPECT_EQ(g_library.SetRules(ZARVO_RULES_NORM), ZARVO_RULES_NORM);
+  EXPECT_EQ(g_library.SetRules(ZARVO_RULES_LEGACY), ZARVO_RULES_NORM);
+  EXPECT_EQ(g_library.GetRules(), ZARVO_RULES_LEGACY);
+  EXPECT_EQ(g_library.MaleGenitive("Ігор"_cp), std::string("Ігоря"_cp));
 }
 
 TEST(SharedLibrary, DeclinesAndPlacesTexts) {
@@ -285,16 +308,47 @@ TEST_F(Dictionary, MissingFileIsCreatedAndAMissingFolderFails) {
   EXPECT_EQ(g_library.FileName(), "");
 }
 
+// "[Правопис]" with the entry "2019" selects norm when the file is loaded;
+// SetRules wins over the file from then on.
+TEST_F(Dictionary, OrthographySectionSelectsNormUntilSetRulesChooses) {
+  const std::string norm = folder_.File("norm.dic");
+  const std::string other = folder_.File("other.dic");
+  ASSERT_TRUE(WriteFile(norm, "[МягкаяР]\r\nігор\r\n[Правопис]\r\n2019 ; the 2019 orthography\r\n"_cp));
+  ASSERT_TRUE(WriteFile(other, "[правопис]\r\n1993\r\n[МягкаяР]\r\n2019\r\n"_cp));
+  EXPECT_EQ(g_library.GetRules(), ZARVO_RULES_LEGACY);
+  EXPECT_EQ(g_library.SetDictionary(norm.c_str()), 1);
+  EXPECT_EQ(g_library.GetRules(), ZARVO_RULES_NORM);
+  EXPECT_EQ(g_library.MaleGenitive("Ігор"_cp), "Ігоря"_cp) << "the file's other sections";
+  // Without the entry (it stands in another section) the file asks for legacy.
+  EXPECT_EQ(g_library.SetDictionary(other.c_str()), 1);
+  EXPECT_EQ(g_library.GetRules(), ZARVO_RULES_LEGACY);
+  EXPECT_EQ(g_library.SetDictionary(norm.c_str()), 1);
+  EXPECT_EQ(g_library.GetRules(), ZARVO_RULES_NORM);
+  // A folder cannot be created as the file: the built-in dictionary comes
+  // into force, and with it legacy.
+  EXPECT_EQ(g_library.SetDictionary(folder_.path().c_str()), 0);
+  EXPECT_EQ(g_library.GetRules(), ZARVO_RULES_LEGACY);
+  EXPECT_EQ(g_library.SetDictionary(norm.c_str()), 1);
+
+  EXPECT_EQ(g_library.SetRules(ZARVO_RULES_LEGACY), ZARVO_RULES_NORM);
+  EXPECT_EQ(g_library.SetDictionary(norm.c_str()), 1);
+  EXPECT_EQ(g_library.GetRules(), ZARVO_RULES_LEGACY) << "SetRules wins over the file";
+  EXPECT_EQ(g_library.SetRules(ZARVO_RULES_NORM), ZARVO_RULES_LEGACY);
+  EXPECT_EQ(g_library.SetDictionary(other.c_str()), 1);
+  EXPECT_EQ(g_library.GetRules(), ZARVO_RULES_NORM);
+}
+
 TEST(HostStartUp, MissingDictionaryIsNotWrittenNextToTheHostProgramAndAPresentOneIsRead) {
   TempFolder folder, current;
   const HostRun first = RunHost(folder, current);
   ASSERT_EQ(first.status, 0);
-  ASSERT_EQ(first.lines.size(), 5u);
+  ASSERT_EQ(first.lines.size(), 6u);
   EXPECT_EQ(first.lines[0], folder.File("zarvo_ua.dic"));
   EXPECT_EQ(first.lines[1], "Ігоря"_cp) << "the built-in dictionary is in force";
   EXPECT_EQ(first.lines[2], "Захара"_cp);
   EXPECT_EQ(first.lines[3], "0") << "UpdateExceptions: no file was read";
   EXPECT_EQ(first.lines[4], folder.File("zarvo_ua.dic")) << "loading again starts afresh";
+  EXPECT_EQ(first.lines[5], "0") << "the rule set too";
   EXPECT_NE(access(folder.File("zarvo_ua.dic").c_str(), F_OK), 0) << "nothing written at load";
   EXPECT_NE(access(current.File("zarvo_ua.dic").c_str(), F_OK), 0);
 
@@ -302,7 +356,7 @@ TEST(HostStartUp, MissingDictionaryIsNotWrittenNextToTheHostProgramAndAPresentOn
   ASSERT_TRUE(WriteFile(folder.File("zarvo_ua.dic"), own));
   const HostRun second = RunHost(folder, current);
   ASSERT_EQ(second.status, 0);
-  ASSERT_EQ(second.lines.size(), 5u);
+  ASSERT_EQ(second.lines.size(), 6u);
   EXPECT_EQ(second.lines[1], "Ігора"_cp);
   EXPECT_EQ(second.lines[2], "Захаря"_cp);
   EXPECT_EQ(second.lines[3], "1");

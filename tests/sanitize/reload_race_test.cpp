@@ -287,4 +287,68 @@ TEST_F(ReloadRace, ReadersOfTheFileNameSeeWholeNames) {
   EXPECT_EQ(SetDictionary(a_.c_str()), 1);
 }
 
+// The rule set changes while threads decline: first through dictionary
+// files that ask for norm and for legacy in turn, then through SetRules.
+// Each request reads the rule set once, so its result is the one of either
+// rule set, never a mixture; GetRules never shows anything else.
+TEST_F(ReloadRace, RuleSetSwitchesWhileThreadsDecline) {
+  const std::string norm_file = dir_ + "norm.dic";
+  WriteFile(norm_file, std::string(zarvo::BuiltinDictionaryText()).append("[Правопис]\r\n2019\r\n"_cp));
+  std::vector<Request> requests = Requests();
+  ASSERT_EQ(SetDictionary(a_.c_str()), 1);
+  ASSERT_EQ(GetRules(), ZARVO_RULES_LEGACY);
+  for (Request& r : requests) EXPECT_EQ(Decline(r, &r.with_a), 0);
+  ASSERT_EQ(SetDictionary(norm_file.c_str()), 1);
+  ASSERT_EQ(GetRules(), ZARVO_RULES_NORM);
+  for (Request& r : requests) EXPECT_EQ(Decline(r, &r.with_b), 0);  // with_b: under norm
+
+  std::atomic<bool> writer_done{false};
+  std::atomic<long> writer_failures{0}, wrong_code{0}, wrong_text{0}, wrong_rules{0};
+  std::thread writer([&] {
+    for (int i = 0; i < 200; ++i) {
+      const bool norm = i % 2 == 0;
+      if (SetDictionary((norm ? norm_file : a_).c_str()) != 1) writer_failures++;
+      std::this_thread::yield();
+    }
+    for (int i = 0; i < 2000; ++i) {
+      const int32_t next = i % 2 == 0 ? ZARVO_RULES_NORM : ZARVO_RULES_LEGACY;
+      const int32_t previous = SetRules(next);
+      if (previous != ZARVO_RULES_NORM && previous != ZARVO_RULES_LEGACY) writer_failures++;
+      if (SetRules(next + 2) != -1) writer_failures++;
+      if (i % 100 == 0) UpdateExceptions();  // the file no longer decides
+    }
+    writer_done = true;
+  });
+  std::vector<std::thread> readers;
+  for (int t = 0; t < 6; ++t) {
+    readers.emplace_back([&, t] {
+      long done = 0;
+      std::size_t k = static_cast<std::size_t>(t);
+      while (!writer_done.load() || done < 100) {
+        const Request& r = requests[k % requests.size()];
+        k += 5;
+        std::string out;
+        if (Decline(r, &out) != 0) {
+          wrong_code++;
+        } else if (out != r.with_a && out != r.with_b) {
+          wrong_text++;
+        }
+        const int32_t rules = GetRules();
+        if (rules != ZARVO_RULES_LEGACY && rules != ZARVO_RULES_NORM) wrong_rules++;
+        ++done;
+      }
+    });
+  }
+  writer.join();
+  for (std::thread& reader : readers) reader.join();
+  EXPECT_EQ(writer_failures.load(), 0);
+  EXPECT_EQ(wrong_code.load(), 0);
+  EXPECT_EQ(wrong_text.load(), 0);
+  EXPECT_EQ(wrong_rules.load(), 0);
+  // The last SetRules chose legacy, and a file that asks for norm no longer changes it.
+  EXPECT_EQ(SetDictionary(norm_file.c_str()), 1);
+  EXPECT_EQ(GetRules(), ZARVO_RULES_LEGACY);
+  EXPECT_EQ(SetDictionary(a_.c_str()), 1);
+}
+
 }  // namespace

@@ -1,8 +1,8 @@
 #!/bin/sh
-# zarvo_ua.dll: named zarvo_ua.dll in its export table, the 16 flat functions
-# at their ordinals (17-20 may hold the automation object's registration
-# functions), the UTF-8 functions at 23-32, undecorated names, and imports
-# of system DLLs only.
+# zarvo_ua.dll: named zarvo_ua.dll in its export table, the flat functions
+# at their ordinals (1-16, SetRules 21 and GetRules 22; 17-20 hold the
+# automation object's registration functions), the UTF-8 functions at
+# 23-32, undecorated names, and imports of system DLLs only.
 # Usage: check_dll.sh OBJDUMP zarvo_ua.dll
 set -u
 objdump=$1 dll=$2
@@ -31,6 +31,8 @@ GetFIOZarvoFSAS 13
 GetFIOZarvoFS 14
 GetFIOZarvoAS 15
 GetFIOZarvo 16
+SetRules 21
+GetRules 22
 LIST
 )
 utf8=$(sort <<'LIST'
@@ -53,7 +55,7 @@ DllCanUnloadNow 19
 DllGetClassObject 20
 LIST
 )
-flat=$(echo "$exports" | grep -v '^Dll' | grep -v '^zarvo_' | awk '$2 <= 16')
+flat=$(echo "$exports" | grep -v '^Dll' | grep -v '^zarvo_')
 utf8_seen=$(echo "$exports" | grep '^zarvo_')
 if [ "$utf8_seen" != "$utf8" ]; then
   echo "UTF-8 exports differ:"; echo "$utf8_seen"; fail=1

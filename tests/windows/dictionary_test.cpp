@@ -147,6 +147,44 @@ TEST_F(Dictionary, FileOpenForWritingLeavesThePreviousDictionary) {
   EXPECT_EQ(bytes, "[МягкаяР]\r\nІгор\r\n"_cp);
 }
 
+// "[Правопис]" with "2019" selects norm when the file is loaded; a file
+// that cannot be read changes neither the dictionary nor the rule set; once
+// SetRules (by name and by ordinal 21) has chosen, the file no longer does.
+TEST_F(Dictionary, OrthographySectionSelectsTheRuleSetUntilSetRulesChooses) {
+  const auto set_rules = reinterpret_cast<decltype(&::SetRules)>(
+      reinterpret_cast<void*>(GetProcAddress(Dll().module, MAKEINTRESOURCEA(21))));
+  const auto get_rules = reinterpret_cast<decltype(&::GetRules)>(
+      reinterpret_cast<void*>(GetProcAddress(Dll().module, MAKEINTRESOURCEA(22))));
+  ASSERT_NE(set_rules, nullptr);
+  ASSERT_NE(get_rules, nullptr);
+  ASSERT_TRUE(WriteBytes(folder_.WideFile(L"norm.dic"),
+                         std::string("[МягкаяР]\r\nІгор\r\n[Правопис]\r\n2019\r\n"_cp)));
+  const std::wstring legacy_path = folder_.WideFile(L"legacy.dic");
+  ASSERT_TRUE(WriteBytes(legacy_path, std::string("[Правопис]\r\n2018\r\n"_cp)));
+
+  EXPECT_EQ(get_rules(), ZARVO_RULES_LEGACY) << "the baseline file has no such section";
+  EXPECT_EQ(Dll().SetDictionary(folder_.File("norm.dic").c_str()), 1);
+  EXPECT_EQ(Dll().GetRules(), ZARVO_RULES_NORM);
+  EXPECT_EQ(MaleGenitive("Ігор"_cp), "Ігоря"_cp);
+
+  HANDLE writer = CreateFileW(legacy_path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(writer, INVALID_HANDLE_VALUE);
+  EXPECT_EQ(Dll().SetDictionary(folder_.File("legacy.dic").c_str()), 0);
+  EXPECT_EQ(Dll().GetRules(), ZARVO_RULES_NORM) << "an unreadable file changes nothing";
+  CloseHandle(writer);
+  EXPECT_EQ(Dll().UpdateExceptions(), 1);
+  EXPECT_EQ(Dll().GetRules(), ZARVO_RULES_LEGACY);
+
+  EXPECT_EQ(set_rules(ZARVO_RULES_NORM), ZARVO_RULES_LEGACY);
+  EXPECT_EQ(Dll().SetRules(7), -1);
+  EXPECT_EQ(Dll().UpdateExceptions(), 1);
+  EXPECT_EQ(get_rules(), ZARVO_RULES_NORM) << "SetRules wins over the file";
+  EXPECT_EQ(Dll().SetRules(ZARVO_RULES_LEGACY), ZARVO_RULES_NORM);
+  EXPECT_EQ(Dll().SetDictionary(folder_.File("norm.dic").c_str()), 1);
+  EXPECT_EQ(Dll().GetRules(), ZARVO_RULES_LEGACY);
+}
+
 TEST_F(Dictionary, OtherReadersDoNotStopALoad) {
   LoadEmptyDictionary();
   const std::wstring path = folder_.WideFile(L"shared.dic");

@@ -48,6 +48,7 @@ const std::vector<ExportName>& FlatExports() {
       {"GetIFZarvoFS", 11},        {"GetIFZarvo", 12},
       {"GetFIOZarvoFSAS", 13},     {"GetFIOZarvoFS", 14},
       {"GetFIOZarvoAS", 15},       {"GetFIOZarvo", 16},
+      {"SetRules", 21},            {"GetRules", 22},
   };
   return kExports;
 }
@@ -94,6 +95,8 @@ bool LoadApi(const std::wstring& path, Api* api, std::string* error) {
   get(api->GetFIOZarvoFS, "GetFIOZarvoFS");
   get(api->GetFIOZarvoAS, "GetFIOZarvoAS");
   get(api->GetFIOZarvo, "GetFIOZarvo");
+  get(api->SetRules, "SetRules");
+  get(api->GetRules, "GetRules");
   return ok;
 }
 

@@ -1,5 +1,5 @@
 // Test support: zarvo_ua.dll loaded with LoadLibrary as a Windows caller
-// does, its 16 exports, caller buffers followed by a guard page, temporary
+// does, its flat exports, caller buffers followed by a guard page, temporary
 // folders and files. Texts are Windows-1251 bytes ("..."_cp).
 #ifndef ZARVO_TESTS_WINDOWS_DLL_H_
 #define ZARVO_TESTS_WINDOWS_DLL_H_
@@ -54,13 +54,15 @@ struct Api {
   decltype(&::GetFIOZarvoFS) GetFIOZarvoFS = nullptr;
   decltype(&::GetFIOZarvoAS) GetFIOZarvoAS = nullptr;
   decltype(&::GetFIOZarvo) GetFIOZarvo = nullptr;
+  decltype(&::SetRules) SetRules = nullptr;
+  decltype(&::GetRules) GetRules = nullptr;
 };
 
 struct ExportName {
   const char* name;
   int ordinal;
 };
-// The 16 flat exports with their ordinals.
+// The flat exports with their ordinals.
 const std::vector<ExportName>& FlatExports();
 // The UTF-8 functions with their ordinals (23-32).
 const std::vector<ExportName>& Utf8Exports();

@@ -1,6 +1,7 @@
 // The export table of zarvo_ua.dll as a Windows caller sees it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <set>
 #include <string>
@@ -58,8 +59,7 @@ TEST(Exports, TableNamesTheFileAndHoldsOnlyTheLibrarysFunctions) {
     const int ordinal = static_cast<int>(dir->Base + ordinals[i]);
     seen.insert(name);
     SCOPED_TRACE(name);
-    EXPECT_TRUE(flat.count(name) == 1 || com.count(name) == 1 || utf8.count(name) == 1 ||
-                (ordinal >= 21 && ordinal <= 22))
+    EXPECT_TRUE(flat.count(name) == 1 || com.count(name) == 1 || utf8.count(name) == 1)
         << "unexpected export";
     if (com.count(name) == 1) {
       EXPECT_GE(ordinal, 17);
@@ -68,8 +68,9 @@ TEST(Exports, TableNamesTheFileAndHoldsOnlyTheLibrarysFunctions) {
   }
   for (const std::string& name : flat) EXPECT_EQ(seen.count(name), 1u) << name;
   for (const std::string& name : utf8) EXPECT_EQ(seen.count(name), 1u) << name;
-  // The UTF-8 functions end the table at ordinal 32.
+  // The UTF-8 functions end the table at ordinal 32; every ordinal has its name.
   EXPECT_EQ(dir->NumberOfFunctions, 32u);
+  EXPECT_EQ(dir->NumberOfNames, 32u);
 }
 
 TEST(Exports, DllImportsOnlySystemLibraries) {
