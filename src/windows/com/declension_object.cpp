@@ -21,13 +21,14 @@ namespace {
 using zarvo::library::Request;
 
 const ErrorOrigin kOrigin{kProgId, &IID_IDeclension};
+const ErrorOrigin kOrigin2{kProgId, &IID_IDeclension2};
 
 // The core takes the case number as one byte: the low 8 bits, unchecked.
 uint8_t CaseOf(LONG zarvo) { return static_cast<uint8_t>(static_cast<uint32_t>(zarvo) & 0xFF); }
 
 template <typename Body>
-HRESULT Guarded(Body&& body) noexcept {
-  return SafeCall(kOrigin, [&] {
+HRESULT Guarded(Body&& body, const ErrorOrigin& origin = kOrigin) noexcept {
+  return SafeCall(origin, [&] {
 #if defined(ZARVO_COM_FAULT_HOOK)
     if (g_fault_hook != nullptr) g_fault_hook();
 #endif
@@ -58,10 +59,10 @@ HRESULT TDeclension::Create(REFIID iid, void** object) noexcept {
   HRESULT hr = LoadOwnTypeLib(&library);
   if (FAILED(hr)) return hr;
   ITypeInfo* dispatch_info = nullptr;
-  hr = library->GetTypeInfoOfGuid(IID_IDeclension, &dispatch_info);
+  hr = library->GetTypeInfoOfGuid(IID_IDeclension2, &dispatch_info);
   library->Release();
   if (FAILED(hr)) return hr;
-  // The type library describes IDeclension as a dual dispinterface; calls
+  // The type library describes IDeclension2 as a dual dispinterface; calls
   // are made through its vtable half.
   ITypeInfo* interface_info = nullptr;
   HREFTYPE vtable_half = 0;
@@ -101,8 +102,8 @@ TDeclension::~TDeclension() {
 HRESULT TDeclension::QueryInterface(REFIID iid, void** object) {
   if (object == nullptr) return E_POINTER;
   if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IDispatch) ||
-      IsEqualIID(iid, IID_IDeclension)) {
-    *object = static_cast<IDeclension*>(this);
+      IsEqualIID(iid, IID_IDeclension) || IsEqualIID(iid, IID_IDeclension2)) {
+    *object = static_cast<IDeclension2*>(this);
   } else if (IsEqualIID(iid, IID_ISupportErrorInfo)) {
     *object = static_cast<ISupportErrorInfo*>(this);
   } else {
@@ -153,7 +154,7 @@ HRESULT TDeclension::Invoke(DISPID id, REFIID iid, LCID, WORD flags, DISPPARAMS*
     }
   }
   if (!has_variant_reference) {
-    return interface_info_->Invoke(static_cast<IDeclension*>(this), id, flags, params, result,
+    return interface_info_->Invoke(static_cast<IDeclension2*>(this), id, flags, params, result,
                                    exception, bad_argument);
   }
   try {
@@ -162,7 +163,7 @@ HRESULT TDeclension::Invoke(DISPID id, REFIID iid, LCID, WORD flags, DISPPARAMS*
     if (FAILED(hr)) return hr;
     DISPPARAMS adapted = *params;
     adapted.rgvarg = arguments.data();
-    return interface_info_->Invoke(static_cast<IDeclension*>(this), id, flags, &adapted, result,
+    return interface_info_->Invoke(static_cast<IDeclension2*>(this), id, flags, &adapted, result,
                                    exception, bad_argument);
   } catch (...) {
     return E_OUTOFMEMORY;  // the copy of the arguments
@@ -177,50 +178,74 @@ HRESULT TDeclension::Invoke(DISPID id, REFIID iid, LCID, WORD flags, DISPPARAMS*
 HRESULT TDeclension::PassVariablesAsBstrReferences(DISPID id, const DISPPARAMS& params,
                                                    std::vector<VARIANTARG>& arguments,
                                                    UINT* bad_argument) {
-  TYPEATTR* type = nullptr;
-  HRESULT hr = interface_info_->GetTypeAttr(&type);
-  if (FAILED(hr)) return hr;
-  const UINT functions = type->cFuncs;
-  interface_info_->ReleaseTypeAttr(type);
-  for (UINT f = 0; f < functions && SUCCEEDED(hr); ++f) {
-    FUNCDESC* function = nullptr;
-    if (FAILED(interface_info_->GetFuncDesc(f, &function))) continue;
-    if (function->memid == id) {
-      for (UINT i = 0; i < params.cArgs && SUCCEEDED(hr); ++i) {
-        // Named arguments come first; the positional ones follow, last first.
-        const LONG position = i < params.cNamedArgs ? params.rgdispidNamedArgs[i]
-                                                    : static_cast<LONG>(params.cArgs - 1 - i);
-        if (position < 0 || position >= function->cParams) continue;
-        const TYPEDESC& declared = function->lprgelemdescParam[position].tdesc;
-        const bool bstr_reference = declared.vt == VT_PTR && declared.lptdesc->vt == VT_BSTR;
-        VARIANTARG& argument = arguments[i];
-        if (!bstr_reference || V_VT(&argument) != (VT_VARIANT | VT_BYREF)) continue;
-        VARIANT* variable = V_VARIANTREF(&argument);
-        if (V_VT(variable) == (VT_BSTR | VT_BYREF)) {
-          argument = *variable;
-          continue;
-        }
-        if (V_VT(variable) != VT_BSTR) {
-          hr = VariantChangeType(variable, variable, 0, VT_BSTR);
-          if (FAILED(hr)) {
-            if (bad_argument != nullptr) *bad_argument = i;
-            hr = DISP_E_TYPEMISMATCH;
-            break;
-          }
-        }
-        V_VT(&argument) = VT_BSTR | VT_BYREF;
-        V_BSTRREF(&argument) = &V_BSTR(variable);
+  ITypeInfo* owner = nullptr;
+  FUNCDESC* function = FindFunction(interface_info_, id, &owner);
+  if (function == nullptr) return S_OK;
+  HRESULT hr = S_OK;
+  for (UINT i = 0; i < params.cArgs && SUCCEEDED(hr); ++i) {
+    // Named arguments come first; the positional ones follow, last first.
+    const LONG position = i < params.cNamedArgs ? params.rgdispidNamedArgs[i]
+                                                : static_cast<LONG>(params.cArgs - 1 - i);
+    if (position < 0 || position >= function->cParams) continue;
+    const TYPEDESC& declared = function->lprgelemdescParam[position].tdesc;
+    const bool bstr_reference = declared.vt == VT_PTR && declared.lptdesc->vt == VT_BSTR;
+    VARIANTARG& argument = arguments[i];
+    if (!bstr_reference || V_VT(&argument) != (VT_VARIANT | VT_BYREF)) continue;
+    VARIANT* variable = V_VARIANTREF(&argument);
+    if (V_VT(variable) == (VT_BSTR | VT_BYREF)) {
+      argument = *variable;
+      continue;
+    }
+    if (V_VT(variable) != VT_BSTR) {
+      hr = VariantChangeType(variable, variable, 0, VT_BSTR);
+      if (FAILED(hr)) {
+        if (bad_argument != nullptr) *bad_argument = i;
+        hr = DISP_E_TYPEMISMATCH;
+        break;
       }
     }
-    interface_info_->ReleaseFuncDesc(function);
+    V_VT(&argument) = VT_BSTR | VT_BYREF;
+    V_BSTRREF(&argument) = &V_BSTR(variable);
   }
+  owner->ReleaseFuncDesc(function);
+  owner->Release();
   return hr;
+}
+
+// The description of member id in info or in the interfaces it extends
+// (IDeclension2's own type information lists only its own members). The
+// caller releases it through *owner, then releases *owner. Null when none.
+FUNCDESC* TDeclension::FindFunction(ITypeInfo* info, DISPID id, ITypeInfo** owner) {
+  TYPEATTR* type = nullptr;
+  if (FAILED(info->GetTypeAttr(&type))) return nullptr;
+  const UINT functions = type->cFuncs;
+  const UINT bases = type->cImplTypes;
+  info->ReleaseTypeAttr(type);
+  for (UINT f = 0; f < functions; ++f) {
+    FUNCDESC* function = nullptr;
+    if (FAILED(info->GetFuncDesc(f, &function))) continue;
+    if (function->memid == id) {
+      info->AddRef();
+      *owner = info;
+      return function;
+    }
+    info->ReleaseFuncDesc(function);
+  }
+  HREFTYPE base_ref = 0;
+  ITypeInfo* base = nullptr;
+  if (bases == 0 || FAILED(info->GetRefTypeOfImplType(0, &base_ref)) ||
+      FAILED(info->GetRefTypeInfo(base_ref, &base))) {
+    return nullptr;
+  }
+  FUNCDESC* found = FindFunction(base, id, owner);
+  base->Release();
+  return found;
 }
 
 // --- ISupportErrorInfo ------------------------------------------------------
 
 HRESULT TDeclension::InterfaceSupportsErrorInfo(REFIID iid) {
-  return IsEqualIID(iid, IID_IDeclension) ? S_OK : S_FALSE;
+  return IsEqualIID(iid, IID_IDeclension) || IsEqualIID(iid, IID_IDeclension2) ? S_OK : S_FALSE;
 }
 
 // --- IDeclension ------------------------------------------------------------
@@ -333,6 +358,21 @@ HRESULT TDeclension::get_DictionaryFileName(BSTR* Value) {
 
 HRESULT TDeclension::put_DictionaryFileName(BSTR Value) {
   return Guarded([&] { zarvo::library::SetDictionaryFileName(FromBstr(Value)); });
+}
+
+// --- IDeclension2 -----------------------------------------------------------
+
+HRESULT TDeclension::get_Rules(LONG* Value) {
+  if (Value == nullptr) return ReportError(E_POINTER, "Null pointer argument", kOrigin2);
+  return Guarded([&] { *Value = static_cast<LONG>(zarvo::library::RulesInForce()); }, kOrigin2);
+}
+
+HRESULT TDeclension::put_Rules(LONG Value) {
+  if (Value != ZARVO_RULES_LEGACY && Value != ZARVO_RULES_NORM) {
+    return ReportError(E_INVALIDARG, "Rules must be 0 (legacy) or 1 (the 2019 orthography)",
+                       kOrigin2);
+  }
+  return Guarded([&] { zarvo::library::SetRules(static_cast<Rules>(Value)); }, kOrigin2);
 }
 
 }  // namespace zarvo::com

@@ -1,9 +1,11 @@
 // TDeclension: the automation object Declension behind the dual interface
-// IDeclension. Each method converts its BSTR arguments to Windows-1251
+// IDeclension2, which extends IDeclension with the rule set (the class
+// answers both). Each method converts its BSTR arguments to Windows-1251
 // text, makes one call into the declension core and converts the result
 // back; IDispatch is served from the type library in the module's
 // resources. The object holds no state of its own: every instance works on
-// the library's process-wide dictionary, file name and message callback.
+// the library's process-wide dictionary, file name, rule set and message
+// callback.
 #ifndef ZARVO_WINDOWS_COM_DECLENSION_OBJECT_H_
 #define ZARVO_WINDOWS_COM_DECLENSION_OBJECT_H_
 
@@ -20,7 +22,7 @@ namespace zarvo::com {
 inline constexpr wchar_t kProgId[] = L"zarvo_ua.Declension";
 inline constexpr wchar_t kDescription[] = L"Declension Object";
 
-class TDeclension final : public IDeclension, public ISupportErrorInfo {
+class TDeclension final : public IDeclension2, public ISupportErrorInfo {
  public:
   // Creates an object and queries it for iid; what the class factory does.
   static HRESULT Create(REFIID iid, void** object) noexcept;
@@ -61,6 +63,10 @@ class TDeclension final : public IDeclension, public ISupportErrorInfo {
   HRESULT STDMETHODCALLTYPE get_DictionaryFileName(BSTR* Value) override;
   HRESULT STDMETHODCALLTYPE put_DictionaryFileName(BSTR Value) override;
 
+  // IDeclension2
+  HRESULT STDMETHODCALLTYPE get_Rules(LONG* Value) override;
+  HRESULT STDMETHODCALLTYPE put_Rules(LONG Value) override;
+
   // ISupportErrorInfo
   HRESULT STDMETHODCALLTYPE InterfaceSupportsErrorInfo(REFIID iid) override;
 
@@ -71,14 +77,15 @@ class TDeclension final : public IDeclension, public ISupportErrorInfo {
 
   HRESULT PassVariablesAsBstrReferences(DISPID id, const DISPPARAMS& params,
                                         std::vector<VARIANTARG>& arguments, UINT* bad_argument);
+  static FUNCDESC* FindFunction(ITypeInfo* info, DISPID id, ITypeInfo** owner);
 
   std::atomic<ULONG> references_{1};
-  ITypeInfo* dispatch_info_;   // IDeclension as a dispinterface, handed to clients
+  ITypeInfo* dispatch_info_;   // IDeclension2 as a dispinterface, handed to clients
   ITypeInfo* interface_info_;  // its vtable interface, which dispatches the calls
 };
 
 #if defined(ZARVO_COM_FAULT_HOOK)
-// Test builds only: when set, every IDeclension method calls it first,
+// Test builds only: when set, every method of the interfaces calls it first,
 // inside its safe-call wrapper, so that a test can make a method throw.
 extern void (*g_fault_hook)();
 #endif

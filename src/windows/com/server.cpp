@@ -11,7 +11,7 @@
 //   zarvo_ua.Declension                = "Declension Object"
 //     CLSID                            = {Declension}
 // and the type library from the DLL's resources (RegisterTypeLib, which
-// also registers IDeclension for type-library marshalling).
+// also registers IDeclension and IDeclension2 for type-library marshalling).
 #include <windows.h>
 #include <ole2.h>
 #include <olectl.h>

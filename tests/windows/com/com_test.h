@@ -167,6 +167,8 @@ struct Flat {
   decltype(&::GetAppointmentZarvo) GetAppointmentZarvo = nullptr;
   decltype(&::GetOfficeZarvo) GetOfficeZarvo = nullptr;
   decltype(&::GetFullAppointmentZarvo) GetFullAppointmentZarvo = nullptr;
+  decltype(&::SetRules) SetRules = nullptr;
+  decltype(&::GetRules) GetRules = nullptr;
   HRESULT(STDAPICALLTYPE* DllGetClassObject)(REFCLSID, REFIID, void**) = nullptr;
   HRESULT(STDAPICALLTYPE* DllCanUnloadNow)() = nullptr;
 
@@ -187,6 +189,8 @@ struct Flat {
     get(GetAppointmentZarvo, "GetAppointmentZarvo");
     get(GetOfficeZarvo, "GetOfficeZarvo");
     get(GetFullAppointmentZarvo, "GetFullAppointmentZarvo");
+    get(SetRules, "SetRules");
+    get(GetRules, "GetRules");
     get(DllGetClassObject, "DllGetClassObject");
     get(DllCanUnloadNow, "DllCanUnloadNow");
     return ok;

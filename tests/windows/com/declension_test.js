@@ -72,6 +72,24 @@ function run(folder) {
   separated = "yes";
   check("SeparateFIO callable", separated, "yes");
 
+  // The rule set: 0 legacy (the default), 1 the 2019 orthography, shared
+  // by every object of the process.
+  check("Rules is legacy by default", o.Rules, 0);
+  o.Rules = 1;
+  check("Rules put", o.Rules, 1);
+  check("Rules shared by objects", new ActiveXObject("zarvo_ua.Declension").Rules, 1);
+  var refused = "no";
+  try {
+    o.Rules = 2;
+  } catch (e) {
+    refused = (e.number >>> 0).toString(16);
+  }
+  check("Rules refuses 2 with E_INVALIDARG", refused, "80070057");
+  check("Rules unchanged", o.Rules, 1);
+  o.Rules = 0;
+  check("Rules back to legacy", o.Rules, 0);
+  check("legacy dative after the switch", o.GetFIOZarvo(LAST, FIRST, MIDDLE, MALE, 3), DATIVE);
+
   var name = folder + "\\\u0441\u043b\u043e\u0432\u043d\u0438\u043a \u20ac\u2116.dic";
   o.DictionaryFileName = name;
   check("DictionaryFileName round trip", o.DictionaryFileName, name);

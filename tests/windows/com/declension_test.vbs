@@ -114,7 +114,8 @@ DIRECTOR = U("\u0414\u0438\u0440\u0435\u043a\u0442\u043e\u0440")
 
 Dim o
 Set o = CreateObject("zarvo_ua.Declension")
-Check "CreateObject", TypeName(o), "IDeclension"
+' The object's type is its default interface, which extends IDeclension.
+Check "CreateObject", TypeName(o), "IDeclension2"
 
 Check "GetFIOZarvo case 3", o.GetFIOZarvo(LAST, FIRST, MIDDLE, MALE, 3), DATIVE
 Check "GetFIOZarvo 258 acts as 2", o.GetFIOZarvo(LAST, FIRST, MIDDLE, MALE, 258), GENITIVE
@@ -148,6 +149,26 @@ Dim s
 s = FULL
 o.SeparateFIO s, s, b, c
 Check "SeparateFIO into its own text", s & "|" & b & "|" & c, LAST & "|" & FIRST & "|" & MIDDLE
+
+'' The rule set: 0 legacy (the default), 1 the 2019 orthography, shared by
+' every object of the process.
+Check "Rules is legacy by default", o.Rules, CLng(0)
+o.Rules = 1
+Check "Rules put", o.Rules, CLng(1)
+Check "Rules shared by objects", CreateObject("zarvo_ua.Declension").Rules, CLng(1)
+o.Rules = 2
+checks = checks + 1
+If Err.Number = &H80070057 Then
+  WScript.Echo "ok - Rules refuses 2 with E_INVALIDARG"
+Else
+  failures = failures + 1
+  WScript.Echo "FAIL - Rules = 2: error " & Hex(Err.Number)
+End If
+Err.Clear
+Check "Rules unchanged", o.Rules, CLng(1)
+o.Rules = "0"
+Check "Rules back to legacy from a text", o.Rules, CLng(0)
+Check "legacy dative after the switch", o.GetFIOZarvo(LAST, FIRST, MIDDLE, MALE, 3), DATIVE
 
 Dim name
 name = folder & "\" & U("\u0441\u043b\u043e\u0432\u043d\u0438\u043a \u0407\u0454\u2116.dic")

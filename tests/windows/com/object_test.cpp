@@ -1,5 +1,6 @@
 // The registered automation object as a COM client uses it: created by its
-// ProgID, called early-bound through the IDeclension vtable and late-bound
+// ProgID, called early-bound through the IDeclension and IDeclension2
+// vtables and late-bound
 // through IDispatch, compared with the flat exports of the same DLL, and
 // the class factory and DllCanUnloadNow behind CoCreateInstance.
 #include <gtest/gtest.h>
@@ -132,6 +133,13 @@ TEST_F(Declension, AnswersForItsInterfacesOnly) {
   ASSERT_EQ(errors->QueryInterface(IID_IUnknown, unknown_again.out_void()), S_OK);
   EXPECT_EQ(unknown.get(), unknown_again.get()) << "one identity";
   EXPECT_EQ(errors->InterfaceSupportsErrorInfo(IID_IDeclension), S_OK);
+  EXPECT_EQ(errors->InterfaceSupportsErrorInfo(IID_IDeclension2), S_OK);
+  // Early-bound clients of either interface get the same object.
+  Ptr<IDeclension2> second;
+  ASSERT_EQ(object_->QueryInterface(IID_IDeclension2, second.out_void()), S_OK);
+  Ptr<IUnknown> second_unknown;
+  ASSERT_EQ(second->QueryInterface(IID_IUnknown, second_unknown.out_void()), S_OK);
+  EXPECT_EQ(second_unknown.get(), unknown.get());
   EXPECT_EQ(errors->InterfaceSupportsErrorInfo(IID_IDispatch), S_FALSE);
 
   Ptr<IUnknown> none;
@@ -156,7 +164,8 @@ TEST_F(Declension, HandsOutItsTypeInformation) {
   ASSERT_EQ(object_->GetTypeInfo(0, 0, info.out()), S_OK);
   TYPEATTR* attributes = nullptr;
   ASSERT_EQ(info->GetTypeAttr(&attributes), S_OK);
-  EXPECT_TRUE(IsEqualGUID(attributes->guid, IID_IDeclension));
+  // The default interface, which extends IDeclension.
+  EXPECT_TRUE(IsEqualGUID(attributes->guid, IID_IDeclension2));
   info->ReleaseTypeAttr(attributes);
   Ptr<ITypeInfo> none;
   EXPECT_EQ(object_->GetTypeInfo(1, 0, none.out()), DISP_E_BADINDEX);
@@ -429,6 +438,50 @@ TEST_F(DictionaryFile, PutDoesNotReloadUpdateDoes) {
   EXPECT_EQ(result.utf8(), "Коваленко Петра Івановича");
 }
 
+// --- The rule set ------------------------------------------------------------
+
+// Rules is the flat SetRules/GetRules state: shared by every object and
+// the flat functions of the process.
+TEST_F(Declension, RulesPropertyIsTheProcessWideRuleSet) {
+  Ptr<IDeclension2> object;
+  ASSERT_EQ(object_->QueryInterface(IID_IDeclension2, object.out_void()), S_OK);
+  Ptr<IDeclension2> other;
+  ASSERT_EQ(CoCreateInstance(CLSID_Declension, nullptr, CLSCTX_INPROC_SERVER, IID_IDeclension2,
+                             other.out_void()),
+            S_OK);
+  LONG rules = -5;
+  ASSERT_EQ(object->get_Rules(&rules), S_OK);
+  EXPECT_EQ(rules, ZARVO_RULES_LEGACY) << "legacy by default";
+  EXPECT_EQ(g_flat.GetRules(), ZARVO_RULES_LEGACY);
+  EXPECT_EQ(FIO(kLast, kFirst, kMiddle, "м", 7), "Коваленку Петру Івановиче") << "legacy vocative";
+
+  ASSERT_EQ(object->put_Rules(ZARVO_RULES_NORM), S_OK);
+  EXPECT_EQ(g_flat.GetRules(), ZARVO_RULES_NORM);
+  ASSERT_EQ(other->get_Rules(&rules), S_OK);
+  EXPECT_EQ(rules, ZARVO_RULES_NORM);
+
+  // Anything else fails, with error information, and changes nothing.
+  for (const LONG bad : {-1L, 2L, 256L}) {
+    SetErrorInfo(0, nullptr);
+    EXPECT_EQ(object->put_Rules(bad), E_INVALIDARG) << bad;
+    Ptr<IErrorInfo> info;
+    ASSERT_EQ(GetErrorInfo(0, info.out()), S_OK);
+    BSTR text = nullptr;
+    ASSERT_EQ(info->GetDescription(&text), S_OK);
+    EXPECT_EQ(Bstr(text).utf8(), "Rules must be 0 (legacy) or 1 (the 2019 orthography)");
+    GUID guid = GUID_NULL;
+    info->GetGUID(&guid);
+    EXPECT_TRUE(IsEqualGUID(guid, IID_IDeclension2));
+  }
+  EXPECT_EQ(g_flat.GetRules(), ZARVO_RULES_NORM);
+  EXPECT_EQ(object->get_Rules(nullptr), E_POINTER);
+
+  EXPECT_EQ(g_flat.SetRules(ZARVO_RULES_LEGACY), ZARVO_RULES_NORM);
+  ASSERT_EQ(object->get_Rules(&rules), S_OK);
+  EXPECT_EQ(rules, ZARVO_RULES_LEGACY);
+  EXPECT_EQ(FIO(kLast, kFirst, kMiddle, "м", 7), "Коваленку Петру Івановиче");
+}
+
 // --- Late binding -----------------------------------------------------------
 
 class LateBound : public Declension {
@@ -513,7 +566,8 @@ TEST_F(LateBound, FindsEveryMemberByName) {
                          Entry{"GetAppointmentZarvo", 205}, Entry{"GetOfficeZarvo", 206},
                          Entry{"GetFullAppointmentZarvo", 207}, Entry{"GetSex", 208},
                          Entry{"SeparateFIO", 209}, Entry{"UpdateDictionary", 210},
-                         Entry{"DictionaryFileName", 211}, Entry{"getfiozarvo", 201},
+                         Entry{"DictionaryFileName", 211}, Entry{"Rules", 212},
+                         Entry{"rules", 212}, Entry{"getfiozarvo", 201},
                          Entry{"DICTIONARYFILENAME", 211}}) {
     EXPECT_EQ(Id(e.name), e.id) << e.name;
   }
@@ -615,6 +669,31 @@ TEST_F(LateBound, SeparatesIntoScriptVariables) {
   ASSERT_EQ(Call(205, DISPATCH_METHOD, {VariantRef(&text), VariantRef(&n)}, &result), S_OK);
   EXPECT_EQ(TextOf(result), Appointment("директор", 3));
   EXPECT_EQ(V_VT(&n), VT_I4);
+}
+
+TEST_F(LateBound, RulesPropertyGetAndPut) {
+  VARIANT result;
+  VariantInit(&result);
+  ASSERT_EQ(Call(212, DISPATCH_PROPERTYGET, {}, &result), S_OK);
+  EXPECT_EQ(V_VT(&result), VT_I4);
+  EXPECT_EQ(V_I4(&result), ZARVO_RULES_LEGACY);
+  ASSERT_EQ(Call(212, DISPATCH_PROPERTYPUT, {Long(ZARVO_RULES_NORM)}, nullptr), S_OK);
+  EXPECT_EQ(g_flat.GetRules(), ZARVO_RULES_NORM);
+  // A script's number comes as whatever type it holds.
+  VARIANT text;
+  VariantInit(&text);
+  V_VT(&text) = VT_BSTR;
+  V_BSTR(&text) = SysAllocString(L"0");
+  EXPECT_EQ(Call(212, DISPATCH_PROPERTYPUT, {text}, nullptr), S_OK);
+  VariantClear(&text);
+  EXPECT_EQ(g_flat.GetRules(), ZARVO_RULES_LEGACY);
+  EXCEPINFO exception{};
+  EXPECT_EQ(Call(212, DISPATCH_PROPERTYPUT, {Long(7)}, nullptr, &exception), DISP_E_EXCEPTION);
+  EXPECT_EQ(exception.scode, E_INVALIDARG);
+  SysFreeString(exception.bstrSource);
+  SysFreeString(exception.bstrDescription);
+  SysFreeString(exception.bstrHelpFile);
+  EXPECT_EQ(g_flat.GetRules(), ZARVO_RULES_LEGACY);
 }
 
 TEST_F(LateBound, DictionaryPropertyAndUpdate) {

@@ -59,6 +59,7 @@ const std::wstring kClass = L"CLSID\\" + GuidText(CLSID_Declension);
 const std::wstring kProgId = L"zarvo_ua.Declension";
 const std::wstring kTypeLib = L"TypeLib\\" + GuidText(LIBID_zarvo_ua);
 const std::wstring kInterface = L"Interface\\" + GuidText(IID_IDeclension);
+const std::wstring kInterface2 = L"Interface\\" + GuidText(IID_IDeclension2);
 
 TEST(Registry, ClassEntries) {
   if (!g_expect_registered) {
@@ -79,15 +80,23 @@ TEST(Registry, TypeLibraryEntries) {
   if (!g_expect_registered) {
     EXPECT_FALSE(KeyExists(kTypeLib));
     EXPECT_FALSE(KeyExists(kInterface));
+    EXPECT_FALSE(KeyExists(kInterface2));
     return;
   }
   EXPECT_EQ(Utf8(Value(kTypeLib + L"\\1.0")), "zarvo_ua Library");
   EXPECT_EQ(Lower(Value(kTypeLib + L"\\1.0\\409\\" + (sizeof(void*) == 8 ? L"win64" : L"win32"))),
             Lower(g_dll_path));
-  // The dual interface is marshalled by the type library.
-  EXPECT_EQ(Utf8(Value(kInterface)), "IDeclension");
-  EXPECT_EQ(Value(kInterface + L"\\ProxyStubClsid32"), L"{00020424-0000-0000-C000-000000000046}");
-  EXPECT_EQ(Value(kInterface + L"\\TypeLib"), GuidText(LIBID_zarvo_ua));
+  // Both dual interfaces are marshalled by the type library.
+  const struct {
+    const std::wstring* key;
+    const char* name;
+  } interfaces[] = {{&kInterface, "IDeclension"}, {&kInterface2, "IDeclension2"}};
+  for (const auto& i : interfaces) {
+    SCOPED_TRACE(i.name);
+    EXPECT_EQ(Utf8(Value(*i.key)), i.name);
+    EXPECT_EQ(Value(*i.key + L"\\ProxyStubClsid32"), L"{00020424-0000-0000-C000-000000000046}");
+    EXPECT_EQ(Value(*i.key + L"\\TypeLib"), GuidText(LIBID_zarvo_ua));
+  }
 }
 
 // The registry view of this program's bitness, and the other one: 0 when

@@ -143,6 +143,24 @@ TEST_F(FaultingObject, EveryMethodFailsWithErrorInformation) {
   }
 }
 
+TEST_F(FaultingObject, RulesPropertyFailsWithErrorInformationAndChangesNothing) {
+  Ptr<IDeclension2> object;
+  ASSERT_EQ(object_->QueryInterface(IID_IDeclension2, object.out_void()), S_OK);
+  LONG rules = 7;
+  SetErrorInfo(0, nullptr);
+  EXPECT_EQ(object->get_Rules(&rules), E_FAIL);
+  ErrorSeen seen = TakeErrorInfo();
+  ASSERT_TRUE(seen.present);
+  EXPECT_EQ(seen.description, "Індекс поза межами списку: 7");
+  EXPECT_TRUE(IsEqualGUID(seen.guid, IID_IDeclension2));
+  EXPECT_EQ(object->put_Rules(1), E_FAIL);
+  seen = TakeErrorInfo();
+  EXPECT_TRUE(IsEqualGUID(seen.guid, IID_IDeclension2));
+  zarvo::com::g_fault_hook = nullptr;
+  ASSERT_EQ(object->get_Rules(&rules), S_OK);
+  EXPECT_EQ(rules, 0) << "the failed put changed nothing";
+}
+
 TEST_F(FaultingObject, SeparateFIOLeavesTheVariablesAsTheyWere) {
   Bstr text = B("Коваленко Петро Іванович"), last = B("a"), first = B("b"), middle = B("c");
   const BSTR before[] = {last.get(), first.get(), middle.get()};

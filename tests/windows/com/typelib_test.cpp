@@ -1,6 +1,7 @@
 // The type library in zarvo_ua.dll's resources, read as a client reads it
 // (LoadTypeLibEx, not registered): library attributes, the dual interface
-// IDeclension with its twelve members in slot order, and the coclass.
+// IDeclension with its twelve members in slot order, IDeclension2 that adds
+// the rule set, and the coclass.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -59,20 +60,21 @@ TEST_F(TypeLibrary, LibraryAttributes) {
   SysFreeString(doc);
 }
 
-TEST_F(TypeLibrary, HoldsTheInterfaceThenTheCoclass) {
-  ASSERT_EQ(library_->GetTypeInfoCount(), 2u);
-  TYPEKIND kind;
-  ASSERT_EQ(library_->GetTypeInfoType(0, &kind), S_OK);
-  EXPECT_EQ(kind, TKIND_DISPATCH);
-  ASSERT_EQ(library_->GetTypeInfoType(1, &kind), S_OK);
-  EXPECT_EQ(kind, TKIND_COCLASS);
-
-  Ptr<ITypeInfo> first;
-  ASSERT_EQ(library_->GetTypeInfo(0, first.out()), S_OK);
-  EXPECT_EQ(Utf8(Name(first.get(), MEMBERID_NIL)), "IDeclension");
-  Ptr<ITypeInfo> second;
-  ASSERT_EQ(library_->GetTypeInfo(1, second.out()), S_OK);
-  EXPECT_EQ(Utf8(Name(second.get(), MEMBERID_NIL)), "Declension");
+TEST_F(TypeLibrary, HoldsTheTwoInterfacesThenTheCoclass) {
+  ASSERT_EQ(library_->GetTypeInfoCount(), 3u);
+  const struct {
+    TYPEKIND kind;
+    const char* name;
+  } expected[] = {
+      {TKIND_DISPATCH, "IDeclension"}, {TKIND_DISPATCH, "IDeclension2"}, {TKIND_COCLASS, "Declension"}};
+  for (UINT i = 0; i < 3; ++i) {
+    TYPEKIND kind;
+    ASSERT_EQ(library_->GetTypeInfoType(i, &kind), S_OK);
+    EXPECT_EQ(kind, expected[i].kind) << i;
+    Ptr<ITypeInfo> info;
+    ASSERT_EQ(library_->GetTypeInfo(i, info.out()), S_OK);
+    EXPECT_EQ(Utf8(Name(info.get(), MEMBERID_NIL)), expected[i].name);
+  }
 }
 
 TEST_F(TypeLibrary, InterfaceIsDualAndDerivesFromStdOleIDispatch) {
@@ -125,7 +127,71 @@ TEST_F(TypeLibrary, InterfaceIsDualAndDerivesFromStdOleIDispatch) {
   imported->ReleaseTLibAttr(imported_attributes);
 }
 
-TEST_F(TypeLibrary, CoclassIsCreatableWithIDeclensionAsDefault) {
+constexpr USHORT kRetvalFlags = PARAMFLAG_FOUT | PARAMFLAG_FRETVAL;
+
+// The interface of the rule set extends IDeclension: its vtable follows
+// IDeclension's twelve slots with the get and put of Rules (DISPID 212).
+TEST_F(TypeLibrary, SecondInterfaceExtendsTheFirstWithTheRuleSet) {
+  Ptr<ITypeInfo> dispatch;
+  ASSERT_EQ(library_->GetTypeInfoOfGuid(IID_IDeclension2, dispatch.out()), S_OK);
+  TYPEATTR* attributes = nullptr;
+  ASSERT_EQ(dispatch->GetTypeAttr(&attributes), S_OK);
+  EXPECT_EQ(attributes->typekind, TKIND_DISPATCH);
+  EXPECT_EQ(attributes->wTypeFlags & ~TYPEFLAG_FOLEAUTOMATION,
+            TYPEFLAG_FDUAL | TYPEFLAG_FDISPATCHABLE);
+  dispatch->ReleaseTypeAttr(attributes);
+  EXPECT_EQ(Utf8(HelpString(dispatch.get(), MEMBERID_NIL)),
+            "Dispatch interface for Declension Object with the rule set");
+
+  HREFTYPE vtable_ref = 0;
+  ASSERT_EQ(dispatch->GetRefTypeOfImplType(static_cast<UINT>(-1), &vtable_ref), S_OK);
+  Ptr<ITypeInfo> vtable;
+  ASSERT_EQ(dispatch->GetRefTypeInfo(vtable_ref, vtable.out()), S_OK);
+  ASSERT_EQ(vtable->GetTypeAttr(&attributes), S_OK);
+  EXPECT_EQ(attributes->typekind, TKIND_INTERFACE);
+  EXPECT_TRUE(IsEqualGUID(attributes->guid, IID_IDeclension2));
+  EXPECT_EQ(attributes->cFuncs, 2);
+  EXPECT_EQ(attributes->cbSizeVft, (kFirstSlot + 12 + 2) * kPointerSize);
+  vtable->ReleaseTypeAttr(attributes);
+
+  HREFTYPE base_ref = 0;
+  ASSERT_EQ(vtable->GetRefTypeOfImplType(0, &base_ref), S_OK);
+  Ptr<ITypeInfo> base;
+  ASSERT_EQ(vtable->GetRefTypeInfo(base_ref, base.out()), S_OK);
+  ASSERT_EQ(base->GetTypeAttr(&attributes), S_OK);
+  EXPECT_TRUE(IsEqualGUID(attributes->guid, IID_IDeclension));
+  base->ReleaseTypeAttr(attributes);
+
+  const INVOKEKIND kinds[] = {INVOKE_PROPERTYGET, INVOKE_PROPERTYPUT};
+  for (UINT index = 0; index < 2; ++index) {
+    SCOPED_TRACE(index);
+    FUNCDESC* function = nullptr;
+    ASSERT_EQ(vtable->GetFuncDesc(index, &function), S_OK);
+    EXPECT_EQ(function->memid, 212);
+    EXPECT_EQ(function->invkind, kinds[index]);
+    EXPECT_EQ(function->oVft, (kFirstSlot + 12 + static_cast<int>(index)) * kPointerSize);
+    ASSERT_EQ(function->cParams, 1);
+    const ELEMDESC& param = function->lprgelemdescParam[0];
+    if (index == 0) {
+      ASSERT_EQ(param.tdesc.vt, VT_PTR);
+      EXPECT_EQ(param.tdesc.lptdesc->vt, VT_I4);
+      EXPECT_EQ(param.paramdesc.wParamFlags, kRetvalFlags);
+    } else {
+      EXPECT_EQ(param.tdesc.vt, VT_I4);
+      EXPECT_EQ(param.paramdesc.wParamFlags, PARAMFLAG_FIN);
+    }
+    vtable->ReleaseFuncDesc(function);
+  }
+  // Names of both interfaces resolve through the second one's dispatch half.
+  for (const wchar_t* member : {L"Rules", L"GetFIOZarvo", L"DictionaryFileName"}) {
+    std::wstring name = member;
+    LPOLESTR names[] = {name.data()};
+    MEMBERID id = 0;
+    EXPECT_EQ(dispatch->GetIDsOfNames(names, 1, &id), S_OK) << Utf8(name);
+  }
+}
+
+TEST_F(TypeLibrary, CoclassIsCreatableWithIDeclension2AsDefaultAndIDeclensionToo) {
   Ptr<ITypeInfo> coclass;
   ASSERT_EQ(library_->GetTypeInfoOfGuid(CLSID_Declension, coclass.out()), S_OK);
   TYPEATTR* attributes = nullptr;
@@ -134,20 +200,27 @@ TEST_F(TypeLibrary, CoclassIsCreatableWithIDeclensionAsDefault) {
   EXPECT_EQ(attributes->wTypeFlags, TYPEFLAG_FCANCREATE);
   EXPECT_EQ(attributes->wMajorVerNum, 1);
   EXPECT_EQ(attributes->wMinorVerNum, 0);
-  ASSERT_EQ(attributes->cImplTypes, 1);
+  ASSERT_EQ(attributes->cImplTypes, 2);
   coclass->ReleaseTypeAttr(attributes);
   EXPECT_EQ(Utf8(HelpString(coclass.get(), MEMBERID_NIL)), "Declension Object");
 
-  INT flags = 0;
-  ASSERT_EQ(coclass->GetImplTypeFlags(0, &flags), S_OK);
-  EXPECT_EQ(flags, IMPLTYPEFLAG_FDEFAULT);
-  HREFTYPE ref = 0;
-  ASSERT_EQ(coclass->GetRefTypeOfImplType(0, &ref), S_OK);
-  Ptr<ITypeInfo> implemented;
-  ASSERT_EQ(coclass->GetRefTypeInfo(ref, implemented.out()), S_OK);
-  ASSERT_EQ(implemented->GetTypeAttr(&attributes), S_OK);
-  EXPECT_TRUE(IsEqualGUID(attributes->guid, IID_IDeclension));
-  implemented->ReleaseTypeAttr(attributes);
+  const struct {
+    const IID* iid;
+    INT flags;
+  } implemented_types[] = {{&IID_IDeclension2, IMPLTYPEFLAG_FDEFAULT}, {&IID_IDeclension, 0}};
+  for (UINT i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    INT flags = -1;
+    ASSERT_EQ(coclass->GetImplTypeFlags(i, &flags), S_OK);
+    EXPECT_EQ(flags, implemented_types[i].flags);
+    HREFTYPE ref = 0;
+    ASSERT_EQ(coclass->GetRefTypeOfImplType(i, &ref), S_OK);
+    Ptr<ITypeInfo> implemented;
+    ASSERT_EQ(coclass->GetRefTypeInfo(ref, implemented.out()), S_OK);
+    ASSERT_EQ(implemented->GetTypeAttr(&attributes), S_OK);
+    EXPECT_TRUE(IsEqualGUID(attributes->guid, *implemented_types[i].iid));
+    implemented->ReleaseTypeAttr(attributes);
+  }
 }
 
 // --- The members ------------------------------------------------------------
