@@ -63,7 +63,7 @@ class BatchRun {
         return true;
       }
       case Command::kSex:
-        AppendUtf8(SexFromPatronymic(TrimText(text_)), out);
+        AppendUtf8(FindSexOfFullName(context_, TrimText(text_)), out);
         return true;
       default:
         return true;

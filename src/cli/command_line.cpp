@@ -12,7 +12,9 @@ const char kProgramName[] = "zarvo-ua";
 
 namespace {
 
-enum class OptionId { kCase, kAll, kSex, kCheckSex, kOffice, kDictionary, kQuiet, kHelp, kVersion };
+enum class OptionId {
+  kCase, kAll, kSex, kCheckSex, kOffice, kDictionary, kRules, kQuiet, kHelp, kVersion
+};
 
 struct OptionSpec {
   OptionId id;
@@ -28,6 +30,7 @@ constexpr OptionSpec kOptions[] = {
     {OptionId::kCheckSex, "check-sex", 0, false},
     {OptionId::kOffice, "office", 'o', true},
     {OptionId::kDictionary, "dictionary", 'd', true},
+    {OptionId::kRules, "rules", 0, true},
     {OptionId::kQuiet, "quiet", 'q', false},
     {OptionId::kHelp, "help", 'h', false},
     {OptionId::kVersion, "version", 0, false},
@@ -84,6 +87,18 @@ constexpr std::array<std::string_view, 8> kEnglishCases = {
     "", "nominative", "genitive", "dative", "accusative", "instrumental", "locative", "vocative"};
 constexpr std::array<std::string_view, 8> kEnglishAbbreviations = {
     "", "nom", "gen", "dat", "acc", "ins", "loc", "voc"};
+
+bool ParseRules(std::string_view text, Rules* rules) {
+  const std::string folded = Folded(text);
+  if (folded == "norm") {
+    *rules = Rules::kNorm;
+  } else if (folded == "legacy") {
+    *rules = Rules::kLegacy;
+  } else {
+    return false;
+  }
+  return true;
+}
 
 bool ParseSex(std::string_view text, SexChoice* sex) {
   const std::string folded = Folded(text);
@@ -205,6 +220,11 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
       case OptionId::kCheckSex: o.check_sex = true; break;
       case OptionId::kOffice: o.office = *value; break;
       case OptionId::kDictionary: o.dictionary_file = *value; break;
+      case OptionId::kRules:
+        if (!ParseRules(*value, &o.rules)) {
+          return Fail("bad rule set '" + *value + "': give norm or legacy");
+        }
+        break;
       case OptionId::kQuiet: o.quiet = true; break;
       case OptionId::kHelp: help = true; break;
       case OptionId::kVersion: version = true; break;
@@ -300,7 +320,8 @@ Commands:
   office OFFICE                     decline a department name alone
   split FULL_NAME                   show the surname, first name and patronymic
   sex TEXT                          tell the sex from a patronymic, or from a
-                                    full name ending with one: м, ж or -
+                                    full name (norm: also from its first
+                                    name): м, ж or -
   batch KIND [FILE...]              one item a line from the files, or from
                                     standard input when no FILE (or -) is given;
                                     one result a line to standard output;
@@ -320,6 +341,10 @@ Options:
   -d, --dictionary FILE    read the exception dictionary (Windows-1251 text)
                            from FILE instead of the built-in one; FILE is only
                            read, never written
+      --rules RULES        norm (the default): the 2019 orthography
+                           ("Український правопис"); legacy: the rules of the
+                           first releases, which zarvo_ua.dll keeps for its
+                           callers unless they choose norm
   -q, --quiet              no messages of the declension rules on standard
                            error, no progress line
   -h, --help               show this help
@@ -356,12 +381,15 @@ Exit status:
   0  done
   1  bad input: a text without a Windows-1251 form (or not UTF-8), a sex that
      cannot be found from the patronymic, batch lines that were not declined
-  2  usage error: unknown command or option, bad case or sex, missing argument
+  2  usage error: unknown command or option, bad case, sex or rule set,
+     missing argument
   3  a file could not be read, or the output could not be written
 
 Examples:
   zarvo-ua name "Коваленко Петро Іванович"            all seven cases
   zarvo-ua name "Коваленко Петро Іванович" --case 3   Коваленку Петру Івановичу
+  zarvo-ua name "Шевченко Тарас Григорович" -c 7      Шевченку Тарасе Григоровичу
+  zarvo-ua name "Шевченко Тарас Григорович" -c 7 --rules legacy
   zarvo-ua name Коваленко Олена "" --sex f -c родовий
   zarvo-ua title "начальник відділу кадрів" --office "відділ кадрів" --case 3
   zarvo-ua office "відділ кадрів" --case genitive

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/context.h"
+
 namespace zarvo::cli {
 
 // Exit status of the tool.
@@ -32,6 +34,7 @@ struct Options {
   std::optional<std::string> office;
   std::optional<std::string> dictionary_file;
   bool quiet = false;
+  Rules rules = Rules::kNorm;  // --rules; new callers get the 2019 orthography
 };
 
 struct ParsedCommandLine {

@@ -148,10 +148,10 @@ int RunSplit(const Options& options) {
   return FinishOutput();
 }
 
-int RunSex(const Options& options) {
+int RunSex(const Options& options, const Context& context) {
   std::string text;
   if (!ArgumentToCp1251("the text", options.operands[0], &text)) return kExitInputError;
-  std::string out = Cp1251ToUtf8(SexFromPatronymic(TrimText(text)));
+  std::string out = Cp1251ToUtf8(FindSexOfFullName(context, TrimText(text)));
   out.push_back('\n');
   std::fwrite(out.data(), 1, out.size(), stdout);
   return FinishOutput();
@@ -180,8 +180,6 @@ int Main(int argc, char** argv) {
       return FinishOutput();
     case Command::kSplit:
       return RunSplit(options);
-    case Command::kSex:
-      return RunSex(options);
     default:
       break;
   }
@@ -191,8 +189,9 @@ int Main(int argc, char** argv) {
   Progress progress(batch && !options.quiet && StandardErrorIsTerminal());
   Messages messages(&progress, options.all_cases);
   Context context;
+  context.rules = options.rules;
   std::unique_ptr<ExceptionDictionary> dictionary;
-  if (kind == Command::kName || kind == Command::kTitle || kind == Command::kOffice) {
+  if (kind != Command::kSplit) {
     if (!LoadDictionary(options, &dictionary)) return kExitFileError;
     context.dictionary = dictionary.get();
   }
@@ -200,6 +199,7 @@ int Main(int argc, char** argv) {
 
   if (batch) return RunBatch(options, context, &messages, &progress);
   if (options.command == Command::kName) return RunName(options, context);
+  if (options.command == Command::kSex) return RunSex(options, context);
   return RunTitleOrOffice(options, context);
 }
 

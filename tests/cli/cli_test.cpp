@@ -158,6 +158,21 @@ class CliTest : public ::testing::Test {
   std::string dir_;
 };
 
+// The tests of the legacy forms run with "--rules legacy" in front: the
+// rules of the first releases, which the tool gives when asked for them.
+class LegacyCliTest : public CliTest {
+ protected:
+  Outcome Run(std::vector<std::string> args, const std::string& input = "",
+              std::string out_path = "") const {
+    args.insert(args.begin(), {"--rules", "legacy"});
+    return CliTest::Run(args, input, std::move(out_path));
+  }
+  Outcome RunWithTerminal(std::vector<std::string> args, const std::string& input) const {
+    args.insert(args.begin(), {"--rules", "legacy"});
+    return CliTest::RunWithTerminal(args, input);
+  }
+};
+
 // --- One request, one case ----------------------------------------------------
 
 struct DeclineCase {
@@ -165,7 +180,7 @@ struct DeclineCase {
   std::string expected;
 };
 
-TEST_F(CliTest, DeclinesIntoOneCase) {
+TEST_F(LegacyCliTest, DeclinesIntoOneCase) {
   const DeclineCase cases[] = {
       // A full name as one text, the sex found from the patronymic.
       {{"name", "Коваленко Петро Іванович", "--case", "3"}, "Коваленку Петру Івановичу"},
@@ -212,7 +227,7 @@ TEST_F(CliTest, DeclinesIntoOneCase) {
 
 // --- All seven cases ---------------------------------------------------------
 
-TEST_F(CliTest, ShowsAllSevenCasesAsAnAlignedTable) {
+TEST_F(LegacyCliTest, ShowsAllSevenCasesAsAnAlignedTable) {
   for (const auto& args : {std::vector<std::string>{"name", "Коваленко Петро Іванович", "--all"},
                            std::vector<std::string>{"name", "Коваленко Петро Іванович"}}) {
     SCOPED_TRACE(::testing::PrintToString(args));
@@ -245,7 +260,7 @@ TEST_F(CliTest, ShowsAllSevenCasesAsAnAlignedTable) {
   }
 }
 
-TEST_F(CliTest, ShowsAllSevenCasesOfAJobTitleWithItsDepartment) {
+TEST_F(LegacyCliTest, ShowsAllSevenCasesOfAJobTitleWithItsDepartment) {
   const Outcome r = Run({"title", "начальник відділу кадрів", "--office", "відділ кадрів"});
   ASSERT_EQ(r.status, kOk);
   const std::vector<std::string> rows = Lines(r.out);
@@ -269,7 +284,7 @@ TEST_F(CliTest, SplitsAFullName) {
   EXPECT_EQ(r.out, "surname:     Коваленко\nfirst name:  \npatronymic:  \n");
 }
 
-TEST_F(CliTest, TellsTheSexFromThePatronymic) {
+TEST_F(LegacyCliTest, TellsTheSexFromThePatronymic) {
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{"sex", "Іванович"}, "м"},
       {{"sex", "Петрівна"}, "ж"},
@@ -288,14 +303,14 @@ TEST_F(CliTest, TellsTheSexFromThePatronymic) {
 
 // --- The sex check and the messages of the rules ------------------------------
 
-TEST_F(CliTest, SexCheckReportsAMismatchOnStandardErrorAndUsesThePatronymic) {
+TEST_F(LegacyCliTest, SexCheckReportsAMismatchOnStandardErrorAndUsesThePatronymic) {
   const Outcome r = Run({"name", "Коваленко Петро Іванович", "--sex", "f", "--check-sex", "-c", "3"});
   EXPECT_EQ(r.status, kOk);
   EXPECT_EQ(r.out, "Коваленку Петру Івановичу\n");
   EXPECT_EQ(r.err, "zarvo-ua: Неверно указан пол: ж. У Коваленко Петро Іванович. Правильный пол: м\n");
 }
 
-TEST_F(CliTest, SexCheckReportsAPatronymicWithoutSexAndKeepsTheGivenSex) {
+TEST_F(LegacyCliTest, SexCheckReportsAPatronymicWithoutSexAndKeepsTheGivenSex) {
   const Outcome r = Run({"name", "Коваленко", "Петро", "", "--sex", "m", "--check-sex", "-c", "3"});
   EXPECT_EQ(r.status, kOk);
   EXPECT_EQ(r.out, "Коваленку Петру\n");
@@ -303,14 +318,14 @@ TEST_F(CliTest, SexCheckReportsAPatronymicWithoutSexAndKeepsTheGivenSex) {
   EXPECT_THAT(r.err, StartsWith("zarvo-ua: Невозможно определить пол"));
 }
 
-TEST_F(CliTest, SexCheckIsSilentWhenTheSexAgrees) {
+TEST_F(LegacyCliTest, SexCheckIsSilentWhenTheSexAgrees) {
   const Outcome r = Run({"name", "Коваленко Петро Іванович", "--sex", "M", "--check-sex", "-c", "2"});
   EXPECT_EQ(r.status, kOk);
   EXPECT_EQ(r.out, "Коваленка Петра Івановича\n");
   EXPECT_THAT(r.err, IsEmpty());
 }
 
-TEST_F(CliTest, WordRuleMessagesGoToStandardError) {
+TEST_F(LegacyCliTest, WordRuleMessagesGoToStandardError) {
   // Without the check the given sex is used even against the patronymic; the
   // rules then cannot place the feminine «Петро» and say so.
   const Outcome r = Run({"name", "Коваленко Петро Іванович", "--sex", "female", "-c", "3"});
@@ -320,14 +335,14 @@ TEST_F(CliTest, WordRuleMessagesGoToStandardError) {
   EXPECT_THAT(r.err, HasSubstr("петро"));
 }
 
-TEST_F(CliTest, AllCasesShowEachMessageOnce) {
+TEST_F(LegacyCliTest, AllCasesShowEachMessageOnce) {
   const Outcome r = Run({"name", "Коваленко Петро Іванович", "--sex", "f", "--check-sex", "--all"});
   EXPECT_EQ(r.status, kOk);
   EXPECT_EQ(Lines(r.out).size(), 7u);
   EXPECT_EQ(Lines(r.err).size(), 1u) << r.err;
 }
 
-TEST_F(CliTest, QuietDropsTheMessages) {
+TEST_F(LegacyCliTest, QuietDropsTheMessages) {
   const Outcome r = Run({"name", "Коваленко Петро Іванович", "--sex", "f", "--check-sex", "-c", "3", "-q"});
   EXPECT_EQ(r.status, kOk);
   EXPECT_EQ(r.out, "Коваленку Петру Івановичу\n");
@@ -336,7 +351,7 @@ TEST_F(CliTest, QuietDropsTheMessages) {
 
 // --- Batch ----------------------------------------------------------------------
 
-TEST_F(CliTest, BatchFromStandardInputWritesOneResultALine) {
+TEST_F(LegacyCliTest, BatchFromStandardInputWritesOneResultALine) {
   const std::string input =
       "Коваленко Петро Іванович\n"
       "\n"
@@ -356,7 +371,7 @@ TEST_F(CliTest, BatchFromStandardInputWritesOneResultALine) {
   EXPECT_THAT(r.err, IsEmpty());
 }
 
-TEST_F(CliTest, BatchFromFilesInTurn) {
+TEST_F(LegacyCliTest, BatchFromFilesInTurn) {
   const std::string first = WriteFile("first.txt", "\xEF\xBB\xBF" "Коваленко Петро Іванович\n\nШевченко Тарас Григорович\n");
   const std::string second = WriteFile("second.txt", "Коваленко Олена Петрівна\n");
   const Outcome r = Run({"batch", "name", "-c", "2", first, second});
@@ -373,7 +388,7 @@ TEST_F(CliTest, BatchFromFilesInTurn) {
   EXPECT_EQ(mixed.out, "Коваленко Олени Петрівни\nКоваленка Петра Івановича\n");
 }
 
-TEST_F(CliTest, BatchOfTheOtherKinds) {
+TEST_F(LegacyCliTest, BatchOfTheOtherKinds) {
   struct Case {
     std::vector<std::string> args;
     std::string input;
@@ -401,7 +416,7 @@ TEST_F(CliTest, BatchOfTheOtherKinds) {
   }
 }
 
-TEST_F(CliTest, BatchAllCasesGivesSevenTabSeparatedResults) {
+TEST_F(LegacyCliTest, BatchAllCasesGivesSevenTabSeparatedResults) {
   const Outcome r = Run({"batch", "name", "--all"}, "Коваленко Петро Іванович\n");
   EXPECT_EQ(r.status, kOk);
   EXPECT_EQ(r.out,
@@ -410,7 +425,7 @@ TEST_F(CliTest, BatchAllCasesGivesSevenTabSeparatedResults) {
             "Коваленку Петру Івановиче\n");
 }
 
-TEST_F(CliTest, BatchReportsBadLinesByNumberAndGoesOn) {
+TEST_F(LegacyCliTest, BatchReportsBadLinesByNumberAndGoesOn) {
   const std::string input =
       "Коваленко Петро Іванович\n"
       "Ковал中 Петро Іванович\n"       // no Windows-1251 form
@@ -438,13 +453,13 @@ TEST_F(CliTest, BatchReportsBadLinesByNumberAndGoesOn) {
   EXPECT_THAT(r.err, HasSubstr("4 lines were written out unchanged"));
 }
 
-TEST_F(CliTest, BatchNamesStandardInputInItsMessages) {
+TEST_F(LegacyCliTest, BatchNamesStandardInputInItsMessages) {
   const Outcome r = Run({"batch", "name", "-c", "2"}, "Коваленко Петро Іванович\nКоваленко 😀 Іванович\n");
   EXPECT_EQ(r.status, kInputError);
   EXPECT_THAT(r.err, HasSubstr("<stdin>:2: \"😀\" (U+1F600)"));
 }
 
-TEST_F(CliTest, BatchSexCheckMessagesCarryTheLine) {
+TEST_F(LegacyCliTest, BatchSexCheckMessagesCarryTheLine) {
   const Outcome r = Run({"batch", "name", "-c", "3", "--sex", "f", "--check-sex"},
                         "Коваленко Олена Петрівна\nКоваленко Петро Іванович\n");
   EXPECT_EQ(r.status, kOk);
@@ -452,7 +467,7 @@ TEST_F(CliTest, BatchSexCheckMessagesCarryTheLine) {
   EXPECT_EQ(r.err, "zarvo-ua: <stdin>:2: Неверно указан пол: ж. У Коваленко Петро Іванович. Правильный пол: м\n");
 }
 
-TEST_F(CliTest, BatchLinesLongerThanTheReadBlock) {
+TEST_F(LegacyCliTest, BatchLinesLongerThanTheReadBlock) {
   // A line that spans several read blocks comes through whole.
   std::string many;
   for (int i = 0; i < 20000; ++i) many += "Петро ";
@@ -465,7 +480,7 @@ TEST_F(CliTest, BatchLinesLongerThanTheReadBlock) {
   EXPECT_EQ(rows[1], "Шевченко\tТарас\tГригорович");
 }
 
-TEST_F(CliTest, BatchShowsProgressOnlyOnATerminal) {
+TEST_F(LegacyCliTest, BatchShowsProgressOnlyOnATerminal) {
   std::string input;
   for (int i = 0; i < 5000; ++i) input += "Коваленко Петро Іванович\n";
   std::string expected;
@@ -482,7 +497,7 @@ TEST_F(CliTest, BatchShowsProgressOnlyOnATerminal) {
   EXPECT_THAT(to_file.err, IsEmpty());
 }
 
-TEST_F(CliTest, BatchWithAMissingFile) {
+TEST_F(LegacyCliTest, BatchWithAMissingFile) {
   const std::string file = WriteFile("names.txt", "Коваленко Петро Іванович\n");
   const Outcome r = Run({"batch", "name", "-c", "3", PathOf("missing.txt"), file});
   EXPECT_EQ(r.status, kFileError);
@@ -492,7 +507,7 @@ TEST_F(CliTest, BatchWithAMissingFile) {
 
 // --- Dictionary -------------------------------------------------------------------
 
-TEST_F(CliTest, ReadsADictionaryFileWithoutWritingIt) {
+TEST_F(LegacyCliTest, ReadsADictionaryFileWithoutWritingIt) {
   // Windows-1251: "[НеСклоняется]" CR LF "Коваленко" CR LF.
   const std::string dictionary =
       "[\xCD\xE5\xD1\xEA\xEB\xEE\xED\xFF\xE5\xF2\xF1\xFF]\r\n\xCA\xEE\xE2\xE0\xEB\xE5\xED\xEA\xEE\r\n";
@@ -506,7 +521,7 @@ TEST_F(CliTest, ReadsADictionaryFileWithoutWritingIt) {
   EXPECT_EQ(Run({"name", "Коваленко Петро Іванович", "-c", "3"}).out, "Коваленку Петру Івановичу\n");
 }
 
-TEST_F(CliTest, MissingDictionaryFileIsAnErrorAndIsNotCreated) {
+TEST_F(LegacyCliTest, MissingDictionaryFileIsAnErrorAndIsNotCreated) {
   const std::string missing = PathOf("none.dic");
   Outcome r = Run({"name", "Коваленко Петро Іванович", "-c", "3", "-d", missing});
   EXPECT_EQ(r.status, kFileError);
@@ -527,7 +542,7 @@ struct ErrorCase {
   std::string message;
 };
 
-TEST_F(CliTest, RefusesBadRequestsWithAMessageAndExitStatus) {
+TEST_F(LegacyCliTest, RefusesBadRequestsWithAMessageAndExitStatus) {
   const ErrorCase cases[] = {
       // Usage errors.
       {{"name", "Коваленко Петро Іванович", "--case", "8"}, kUsageError, "bad case '8': the case number is 1 to 7"},
@@ -573,6 +588,89 @@ TEST_F(CliTest, RefusesBadRequestsWithAMessageAndExitStatus) {
       EXPECT_THAT(r.err, HasSubstr("--help"));
     }
   }
+}
+
+// --- The rule set ----------------------------------------------------------------
+
+using ErrorCaseList = std::vector<std::pair<std::vector<std::string>, std::string>>;
+
+TEST_F(CliTest, RulesOptionTakesNormOrLegacy) {
+  for (const auto& args : std::vector<std::vector<std::string>>{
+           {"--rules", "norm", "sex", "Іванівна"},
+           {"--rules=legacy", "sex", "Іванівна"},
+           {"sex", "Іванівна", "--rules", "LEGACY"},
+           {"sex", "Іванівна", "--rules", "Norm"},
+       }) {
+    SCOPED_TRACE(::testing::PrintToString(args));
+    const Outcome r = Run(args);
+    EXPECT_EQ(r.status, kOk);
+    EXPECT_EQ(r.out, "ж\n");
+    EXPECT_THAT(r.err, IsEmpty());
+  }
+  // Every command takes it, also those that the rule set does not change.
+  EXPECT_EQ(Run({"split", "Коваленко Петро Іванович", "--rules", "legacy"}).status, kOk);
+  EXPECT_EQ(Run({"batch", "split", "--rules", "norm"}, "Коваленко Петро\n").status, kOk);
+
+  const ErrorCaseList bad = {
+      {{"--rules", "2019", "sex", "Іванівна"}, "bad rule set '2019': give norm or legacy"},
+      {{"--rules=", "sex", "Іванівна"}, "bad rule set ''"},
+      {{"sex", "Іванівна", "--rules"}, "option --rules needs a value"},
+      {{"--rules", "правопис", "sex", "Іванівна"}, "bad rule set 'правопис'"},
+  };
+  for (const auto& [args, message] : bad) {
+    SCOPED_TRACE(::testing::PrintToString(args));
+    const Outcome r = Run(args);
+    EXPECT_EQ(r.status, kUsageError);
+    EXPECT_THAT(r.err, AllOf(StartsWith("zarvo-ua: "), HasSubstr(message)));
+    EXPECT_THAT(r.out, IsEmpty());
+  }
+}
+
+// Without --rules the tool declines by the 2019 orthography; --rules legacy
+// gives the forms of the first releases byte for byte.
+TEST_F(CliTest, NormIsTheDefaultAndLegacyKeepsItsForms) {
+  const std::vector<std::vector<std::string>> requests = {
+      {"name", "Шевченко Тарас Григорович", "-c", "7"},
+      {"name", "Шевченко Тарас Григорович"},
+      {"name", "Коваленко", "Олена", "Петрівна", "-c", "6"},
+      {"title", "начальник відділу кадрів", "--office", "відділ кадрів", "-c", "5"},
+      {"office", "Відділ кадрів", "-c", "6"},
+      {"sex", "Грищенко Олег"},
+  };
+  for (const auto& request : requests) {
+    SCOPED_TRACE(::testing::PrintToString(request));
+    std::vector<std::string> norm = request;
+    norm.insert(norm.end(), {"--rules", "norm"});
+    const Outcome by_default = Run(request), chosen = Run(norm);
+    EXPECT_EQ(by_default.status, chosen.status);
+    EXPECT_EQ(by_default.out, chosen.out);
+    EXPECT_EQ(by_default.err, chosen.err);
+  }
+  const Outcome batch_default = Run({"batch", "name", "-a"}, "Шевченко Тарас Григорович\n");
+  const Outcome batch_norm = Run({"batch", "name", "-a", "--rules", "norm"}, "Шевченко Тарас Григорович\n");
+  EXPECT_EQ(batch_default.out, batch_norm.out);
+
+  // The legacy vocative of the first releases, and its other forms.
+  const DeclineCase legacy[] = {
+      {{"name", "Шевченко Тарас Григорович", "-c", "7", "--rules", "legacy"},
+       "Шевченку Тарасу Григоровиче"},
+      {{"name", "Шевченко Тарас Григорович", "-c", "3", "--rules", "legacy"},
+       "Шевченку Тарасу Григоровичу"},
+      {{"--rules", "legacy", "title", "начальник відділу кадрів", "--office", "відділ кадрів", "-c", "3"},
+       "начальнику відділу кадрів"},
+  };
+  for (const auto& c : legacy) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    const Outcome r = Run(c.args);
+    EXPECT_EQ(r.status, kOk);
+    EXPECT_EQ(r.out, c.expected + "\n");
+  }
+}
+
+TEST_F(CliTest, HelpNamesTheRuleSets) {
+  const Outcome r = Run({"--help"});
+  EXPECT_THAT(r.out, AllOf(HasSubstr("--rules RULES"), HasSubstr("norm (the default)"),
+                           HasSubstr("legacy")));
 }
 
 TEST_F(CliTest, NoArgumentsShowsTheUsageOnStandardError) {
