@@ -667,6 +667,22 @@ TEST_F(CliTest, NormIsTheDefaultAndLegacyKeepsItsForms) {
   }
 }
 
+// Norm tells the sex of a name without a patronymic from its first name
+// (the 2019 orthography declines «Грищенко Олег» as a man's name); legacy
+// needs a patronymic or --sex.
+TEST_F(CliTest, NormFindsTheSexFromTheFirstNameLegacyDoesNot) {
+  Outcome r = Run({"name", "Грищенко Олег", "-c", "2"});
+  EXPECT_EQ(r.status, kOk);
+  EXPECT_EQ(r.out, "Грищенка Олега\n");
+  r = Run({"sex", "Грищенко Олег"});
+  EXPECT_EQ(r.out, "м\n");
+  r = Run({"name", "Грищенко Олег", "-c", "2", "--rules", "legacy"});
+  EXPECT_EQ(r.status, kInputError);
+  EXPECT_THAT(r.err, HasSubstr("no patronymic to tell the sex from"));
+  r = Run({"sex", "Грищенко Олег", "--rules", "legacy"});
+  EXPECT_EQ(r.out, "-\n");
+}
+
 TEST_F(CliTest, HelpNamesTheRuleSets) {
   const Outcome r = Run({"--help"});
   EXPECT_THAT(r.out, AllOf(HasSubstr("--rules RULES"), HasSubstr("norm (the default)"),

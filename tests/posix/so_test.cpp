@@ -219,6 +219,23 @@ TEST(SharedLibrary, RulesSwitchReturnsThePreviousAndRefusesUnknownValues) {
   EXPECT_EQ(g_library.MaleGenitive("Ігор"_cp), std::string("Ігоря"_cp));
 }
 
+// The rule set reaches the requests that begin after the switch: norm tells
+// the sex of a name without a patronymic from its first name, legacy does
+// not (and echoes it with -2).
+TEST(SharedLibrary, RequestsDeclineByTheRuleSetInForce) {
+  const std::string name = std::string("Грищенко Олег"_cp);
+  char buffer[64];
+  int32_t length = sizeof buffer;
+  EXPECT_EQ(g_library.GetFIOZarvoFSAS(name.c_str(), 2, buffer, &length), -2);
+  EXPECT_EQ(g_library.SetRules(ZARVO_RULES_NORM), ZARVO_RULES_LEGACY);
+  length = sizeof buffer;
+  ASSERT_EQ(g_library.GetFIOZarvoFSAS(name.c_str(), 2, buffer, &length), 0);
+  EXPECT_EQ(std::string(buffer), "Грищенка Олега"_cp);
+  EXPECT_EQ(g_library.SetRules(ZARVO_RULES_LEGACY), ZARVO_RULES_NORM);
+  length = sizeof buffer;
+  EXPECT_EQ(g_library.GetFIOZarvoFSAS(name.c_str(), 2, buffer, &length), -2);
+}
+
 TEST(SharedLibrary, DeclinesAndPlacesTexts) {
   EXPECT_EQ(g_library.GetSex(std::string("Іванович"_cp).c_str()), 1);
   EXPECT_EQ(g_library.GetSex(nullptr), -1);

@@ -166,6 +166,12 @@ TEST_F(Dictionary, OrthographySectionSelectsTheRuleSetUntilSetRulesChooses) {
   EXPECT_EQ(Dll().SetDictionary(folder_.File("norm.dic").c_str()), 1);
   EXPECT_EQ(Dll().GetRules(), ZARVO_RULES_NORM);
   EXPECT_EQ(MaleGenitive("Ігор"_cp), "Ігоря"_cp);
+  // Requests now decline by norm: the sex of «Олег» without a patronymic.
+  const Result norm_name = Call([](char* out, int32_t* length) {
+    return Dll().GetFIOZarvoFSAS(Z("Грищенко Олег"_cp), 2, out, length);
+  });
+  EXPECT_EQ(norm_name.code, 0);
+  EXPECT_EQ(norm_name.text, "Грищенка Олега"_cp);
 
   HANDLE writer = CreateFileW(legacy_path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr);

@@ -77,6 +77,8 @@ function run(folder) {
   check("Rules is legacy by default", o.Rules, 0);
   o.Rules = 1;
   check("Rules put", o.Rules, 1);
+  // Norm tells a man's sex from his first name when there is no patronymic.
+  check("norm declines by the first name's sex", o.GetFIOZarvoFS("\u0413\u0440\u0438\u0449\u0435\u043d\u043a\u043e \u041e\u043b\u0435\u0433", "", 2), "\u0413\u0440\u0438\u0449\u0435\u043d\u043a\u0430 \u041e\u043b\u0435\u0433\u0430");
   check("Rules shared by objects", new ActiveXObject("zarvo_ua.Declension").Rules, 1);
   var refused = "no";
   try {

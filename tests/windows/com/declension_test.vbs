@@ -155,6 +155,8 @@ Check "SeparateFIO into its own text", s & "|" & b & "|" & c, LAST & "|" & FIRST
 Check "Rules is legacy by default", o.Rules, CLng(0)
 o.Rules = 1
 Check "Rules put", o.Rules, CLng(1)
+' Norm tells a man's sex from his first name when there is no patronymic.
+Check "norm declines by the first name's sex", o.GetFIOZarvoFS(U("\u0413\u0440\u0438\u0449\u0435\u043d\u043a\u043e \u041e\u043b\u0435\u0433"), "", 2), U("\u0413\u0440\u0438\u0449\u0435\u043d\u043a\u0430 \u041e\u043b\u0435\u0433\u0430")
 Check "Rules shared by objects", CreateObject("zarvo_ua.Declension").Rules, CLng(1)
 o.Rules = 2
 checks = checks + 1
