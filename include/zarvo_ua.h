@@ -198,8 +198,13 @@ ZARVO_API int32_t ZARVO_CALL GetExceptionsFileName(char* cResult, int32_t* nLen)
 ZARVO_API int32_t ZARVO_CALL SetDictionary(const char* cFileName);
 
 /* Rule set of the flat functions and the automation object, process-wide:
- * ZARVO_RULES_LEGACY (the default) or ZARVO_RULES_NORM. SetRules returns
- * the previous value; an unknown value changes nothing and returns -1. */
+ * ZARVO_RULES_LEGACY (the default) or ZARVO_RULES_NORM. A request declines
+ * by the rule set in force when it begins, also while another thread
+ * switches it. SetRules returns the previous value; an unknown value
+ * changes nothing and returns -1. Until SetRules is called, every load of
+ * the dictionary file sets the rule set: norm when the file has a section
+ * "[Правопис]" with the entry "2019", legacy otherwise; after it, the file
+ * no longer does. */
 ZARVO_API int32_t ZARVO_CALL SetRules(int32_t nRules);
 ZARVO_API int32_t ZARVO_CALL GetRules(void);
 
