@@ -32,7 +32,7 @@ static void* volatile all_functions[] = {
     (void*)GetFIOZarvoFS,   (void*)GetFIOZarvoFSAS,       (void*)GetIFZarvo,
     (void*)GetIFZarvoFS,    (void*)GetAppointmentZarvo,   (void*)GetOfficeZarvo,
     (void*)GetFullAppointmentZarvo, (void*)UpdateExceptions, (void*)GetExceptionsFileName,
-    (void*)SetDictionary,
+    (void*)SetDictionary,           (void*)SetRules,              (void*)GetRules,
     (void*)zarvo_dictionary_open, (void*)zarvo_dictionary_close, (void*)zarvo_name,
     (void*)zarvo_name_parts, (void*)zarvo_title, (void*)zarvo_office, (void*)zarvo_split,
     (void*)zarvo_sex, (void*)zarvo_result_message, (void*)zarvo_version,
@@ -85,6 +85,11 @@ static int run_checks(void) {
   if (zarvo_sex("\xD0\x9F\xD0\xB5\xD1\x82\xD1\x80\xD1\x96\xD0\xB2\xD0\xBD\xD0\xB0", ZARVO_RULES_NORM) != ZARVO_SEX_FEMALE)
     return 18;
   if (!zarvo_version()[0]) return 19;
+
+  /* The rule set of the flat functions: legacy until changed. */
+  if (GetRules() != ZARVO_RULES_LEGACY) return 20;
+  if (SetRules(ZARVO_RULES_NORM) != ZARVO_RULES_LEGACY || GetRules() != ZARVO_RULES_NORM) return 21;
+  if (SetRules(7) != -1 || SetRules(ZARVO_RULES_LEGACY) != ZARVO_RULES_NORM) return 22;
   return 0;
 }
 

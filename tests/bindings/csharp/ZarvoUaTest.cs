@@ -148,6 +148,25 @@ static class ZarvoUaTest
         Native.SetMessageProc(null);
     }
 
+    // The process-wide rule set of the legacy functions.
+    static void Legacy_RuleSet()
+    {
+        Equal(0, Native.GetRules(), "legacy by default");
+        Equal("відділові кадрів", ZarvoUa.Legacy.GetOfficeZarvo("відділ кадрів", 6), "legacy locative");
+        Equal(0, Native.SetRules((int)Rules.Norm), "previous rule set");
+        try
+        {
+            Equal(1, Native.GetRules(), "norm");
+            Equal("відділі кадрів", ZarvoUa.Legacy.GetOfficeZarvo("відділ кадрів", 6), "norm locative");
+            Equal(-1, Native.SetRules(7), "unknown rule set");
+            Equal(1, Native.GetRules(), "unchanged by an unknown value");
+        }
+        finally
+        {
+            Native.SetRules((int)Rules.Legacy);
+        }
+    }
+
     static void Utf8_Names()
     {
         Equal("Коваленку Петру Івановичу", Zarvo.Name("Коваленко Петро Іванович", 3, rules: Rules.Legacy), "legacy");
@@ -207,6 +226,7 @@ static class ZarvoUaTest
         Run("Legacy_LongResultGetsALargerBuffer", Legacy_LongResultGetsALargerBuffer);
         Run("Legacy_Cp1251Conversion", Legacy_Cp1251Conversion);
         Run("Legacy_DictionaryFile", Legacy_DictionaryFile);
+        Run("Legacy_RuleSet", Legacy_RuleSet);
         Run("Utf8_Names", Utf8_Names);
         Run("Utf8_TitlesSplitSex", Utf8_TitlesSplitSex);
         Run("Utf8_ErrorsAndVersion", Utf8_ErrorsAndVersion);

@@ -123,6 +123,19 @@ begin
         'GetExceptionsFileName');
 end;
 
+{ The process-wide rule set of the legacy functions. }
+procedure TestRuleSet;
+begin
+  Check(GetRules = ZARVO_RULES_LEGACY, 'legacy by default');
+  Same('відділові кадрів', ZarvoAppointment('', 'відділ кадрів', 6), 'legacy locative');
+  Check(SetRules(ZARVO_RULES_NORM) = ZARVO_RULES_LEGACY, 'SetRules returns the previous set');
+  Check(GetRules = ZARVO_RULES_NORM, 'norm');
+  Same('відділі кадрів', ZarvoAppointment('', 'відділ кадрів', 6), 'norm locative');
+  Check(SetRules(7) = -1, 'an unknown rule set');
+  Check(GetRules = ZARVO_RULES_NORM, 'unchanged by an unknown value');
+  Check(SetRules(ZARVO_RULES_LEGACY) = ZARVO_RULES_NORM, 'back to legacy');
+end;
+
 procedure TestCp1251;
 const
   Letters: UnicodeString =
@@ -172,6 +185,7 @@ begin
   TestLegacyFullNames;
   TestLegacyRawCalls;
   TestCp1251;
+  TestRuleSet;
   TestUtf8;
   WriteLn(Passed, ' passed, ', Failed, ' failed');
   if Failed > 0 then Halt(1);
