@@ -13,6 +13,8 @@ FROM generate_series(1, 6) AS c;
 
 -- A given sex, the name in parts (a NULL part is an empty one).
 SELECT zarvo_name('Грищенко Олег', 2, sex => 'm');
+-- Without a patronymic norm reads the sex from the first name; legacy cannot.
+SELECT zarvo_name('Грищенко Олег', 2) AS norm, zarvo_sex('Грищенко Олена') AS sex;
 SELECT zarvo_name('Коваленко Ольга', 3, 'f', 'legacy');
 SELECT zarvo_name_parts('Коваленко', 'Петро', 'Іванович', 3);
 SELECT zarvo_name_parts('Коваленко', 'Петро', NULL, 2, sex => 'm');

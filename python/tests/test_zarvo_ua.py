@@ -52,9 +52,14 @@ NORM_RULES_PRESENT = (zarvo_ua.name("Шевченко Тарас Григоро�
 def test_norm_forms_of_the_orthography():
     # Vocative: the first name takes -е and the patronymic -у.
     assert zarvo_ua.name("Шевченко Тарас Григорович", "кличний") == "Шевченку Тарасе Григоровичу"
-    # The sex comes from the first name when there is no patronymic.
+
+
+def test_norm_finds_the_sex_from_the_first_name_without_a_patronymic():
     assert zarvo_ua.name("Грищенко Олег", "родовий") == "Грищенка Олега"
     assert zarvo_ua.sex("Грищенко Олена") == "f"
+    assert zarvo_ua.sex("Петро") == "m"
+    with pytest.raises(zarvo_ua.DeclensionError):
+        zarvo_ua.name("Грищенко Олег", 2, rules="legacy")
 
 
 def test_name_parts_title_and_office():

@@ -236,6 +236,26 @@ TEST(SharedLibrary, RequestsDeclineByTheRuleSetInForce) {
   EXPECT_EQ(g_library.GetFIOZarvoFSAS(name.c_str(), 2, buffer, &length), -2);
 }
 
+// The UTF-8 functions take their rule set from the call, whatever SetRules
+// chose for the process.
+TEST(SharedLibrary, Utf8FunctionsIgnoreTheProcessWideRuleSet) {
+  char buffer[64];
+  for (const int32_t process_rules : {ZARVO_RULES_LEGACY, ZARVO_RULES_NORM}) {
+    SCOPED_TRACE(process_rules);
+    g_library.SetRules(process_rules);
+    int32_t length = sizeof buffer;
+    EXPECT_EQ(g_library.zarvo_name(nullptr, "Грищенко Олег", 2, ZARVO_SEX_AUTO, ZARVO_RULES_LEGACY,
+                                   buffer, &length),
+              ZARVO_ECHO_SEX);
+    length = sizeof buffer;
+    ASSERT_EQ(g_library.zarvo_name(nullptr, "Грищенко Олег", 2, ZARVO_SEX_AUTO, ZARVO_RULES_NORM,
+                                   buffer, &length),
+              ZARVO_OK);
+    EXPECT_STREQ(buffer, "Грищенка Олега");
+  }
+  g_library.SetRules(ZARVO_RULES_LEGACY);
+}
+
 TEST(SharedLibrary, DeclinesAndPlacesTexts) {
   EXPECT_EQ(g_library.GetSex(std::string("Іванович"_cp).c_str()), 1);
   EXPECT_EQ(g_library.GetSex(nullptr), -1);

@@ -140,8 +140,6 @@ TEST(Utf8Name, NormRulesFollowTheOrthography) {
     SCOPED_TRACE(c.reason);
     EXPECT_EQ(Name(c.full_name, c.case_number, kAuto, kNorm).text, c.expected);
   }
-  // Norm finds the sex from the first name when there is no patronymic.
-  EXPECT_EQ(Name("Грищенко Олег", 2, kAuto, kNorm).text, "Грищенка Олега");
 }
 
 TEST(Utf8Name, PartsAreDeclinedAndEmptyPartsLeftOut) {
@@ -176,8 +174,12 @@ TEST(Utf8Echo, SexNotFoundComesBeforeABadCase) {
   EXPECT_EQ(legacy.text, "Коваленко Петро");
   EXPECT_EQ(Name("Коваленко Петро Іванович", 0, kAuto).code, ZARVO_ECHO_CASE);
   EXPECT_EQ(Parts("Коваленко", "Петро", "", 2, kAuto, kLegacy).code, ZARVO_ECHO_SEX);
-  // Legacy reads only the patronymic, also for a well-known first name.
+  // Legacy reads only the patronymic, also for a well-known first name;
+  // norm then reads the first name.
   EXPECT_EQ(Name("Грищенко Олег", 2, kAuto, kLegacy).code, ZARVO_ECHO_SEX);
+  EXPECT_EQ(Name("Грищенко Олег", 2, kAuto, kNorm).text, "Грищенка Олега");
+  EXPECT_EQ(Parts("Грищенко", "Олена", "", 3, kAuto, kNorm).text, "Грищенко Олені");
+  EXPECT_EQ(Name("Грищенко Ррр", 2, kAuto, kNorm).code, ZARVO_ECHO_SEX) << "no first name known";
   // A patronymic that ends the text with a blank after it still counts.
   EXPECT_EQ(Name("Коваленко Петро Іванович ", 2).text, "Коваленка Петра Івановича");
 }
@@ -339,7 +341,7 @@ TEST(Utf8Split, PartsInUtf8AndTheCodesOfGetFIOParts) {
 struct SexCase {
   const char* text;
   int32_t legacy;
-  int32_t norm;  // ZARVO_SEX_AUTO: not asserted while norm may equal legacy
+  int32_t norm;
 };
 const SexCase kSexCases[] = {
     {"Іванович", kMale, kMale},
@@ -349,21 +351,22 @@ const SexCase kSexCases[] = {
     {"Мамедов Рашид Огли", kMale, kMale},
     {"Алієва Лейла Кизи", kFemale, kFemale},
     {"", kAuto, kAuto},
-    {"Петро", kAuto, kAuto},
-    {"Грищенко Олег", kAuto, kAuto},
+    {"Петро", kAuto, kMale},
+    {"Грищенко Олег", kAuto, kMale},
+    {"Грищенко Олена", kAuto, kFemale},
+    {"Коваленко", kAuto, kAuto},
 };
 
-TEST(Utf8Sex, FromThePatronymicUnderLegacy) {
+TEST(Utf8Sex, FromThePatronymicAndUnderNormElseFromTheFirstName) {
   for (const SexCase& c : kSexCases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(zarvo_sex(c.text, kLegacy), c.legacy);
-    if (c.norm != kAuto) EXPECT_EQ(zarvo_sex(c.text, kNorm), c.norm);
+    EXPECT_EQ(zarvo_sex(c.text, kNorm), c.norm);
   }
   EXPECT_EQ(zarvo_sex(nullptr, kLegacy), kAuto);
 }
 
 TEST(Utf8Sex, NormFallsBackToTheFirstName) {
-  if (!NormRulesPresent()) GTEST_SKIP() << "the core declines norm as legacy so far";
   EXPECT_EQ(zarvo_sex("Петро", kNorm), kMale);
   EXPECT_EQ(zarvo_sex("Грищенко Олег", kNorm), kMale);
   EXPECT_EQ(zarvo_sex("Грищенко Олена", kNorm), kFemale);
