@@ -58,6 +58,24 @@ bool IsNormNeuterNoun(const Context& context, const WordForm& word) {
   return false;
 }
 
+// Norm: the endings of an ordinal written in figures, cases 2..7: one
+// letter after a vowel or й, two after a consonant («1-го», «1-му», «1-м»;
+// «5-ї», «5-й», «5-у», «5-ю»). An empty ending: the nominative's.
+constexpr CaseRow kNumberedMasculine = {"го"_cp, "му"_cp, "го"_cp, "м"_cp, "му"_cp, {}};
+constexpr CaseRow kNumberedFeminineHard = {"ї"_cp, "й"_cp, "у"_cp, "ю"_cp, "й"_cp, {}};
+constexpr CaseRow kNumberedFeminineSoft = {"ї"_cp, "й"_cp, "ю"_cp, "ю"_cp, "й"_cp, {}};
+constexpr CaseRow kNumberedNeuter = {"го"_cp, "му"_cp, {}, "м"_cp, "му"_cp, {}};
+
+// The row for the nominative's ending of «1-й», «5-а», «3-я», «2-е»; none
+// for any other.
+const CaseRow* NumberedOrdinalRow(std::string_view ending) {
+  if (ending == "й"_cp) return &kNumberedMasculine;
+  if (ending == "а"_cp) return &kNumberedFeminineHard;
+  if (ending == "я"_cp) return &kNumberedFeminineSoft;
+  if (ending == "е"_cp || ending == "є"_cp) return &kNumberedNeuter;
+  return nullptr;
+}
+
 // Norm: the first part in -о of a compound adjective stays as it is
 // («науково-технічного»).
 bool IsNormCompoundFirstPart(std::string_view left) {
@@ -161,6 +179,7 @@ class Driver {
   AdjectiveChoice ChooseAdjective(const WordForm& word, SpeechPart hint, bool neuter_noun) const;
   bool IsNormAdverb(const WordForm& word, SpeechPart hint, bool indeclinable) const;
   bool IsNormInanimateAccusative(const AdjectiveChoice& choice) const;
+  bool NormNumberedOrdinal(std::string_view lower);
   void MatchFirstLetter(std::string_view as_received, std::size_t at);
   bool Lists(Section section, std::string_view word) const {
     return Listed(context_, section, word);
@@ -338,9 +357,25 @@ bool Driver::IsNormInanimateAccusative(const AdjectiveChoice& choice) const {
          choice.sex == "м"_cp;
 }
 
+// Norm: an ordinal in figures with its ending («1-й заступник», «2-а
+// категорія») takes the case's ending; a department's masculine one the
+// inanimate accusative («2-й відділ»). Appends it and says whether it did.
+bool Driver::NormNumberedOrdinal(std::string_view lower) {
+  const std::size_t hyphen = lower.find('-');
+  if (hyphen == std::string_view::npos || case_number_ < 2 || case_number_ > 7) return false;
+  const std::string_view ending = lower.substr(hyphen + 1);
+  const CaseRow* row = NumberedOrdinalRow(ending);
+  if (row == nullptr) return false;
+  std::string_view declined = EndingOf(*row, case_number_);
+  if (row == &kNumberedMasculine && case_number_ == 4 && kind_ == PartKind::kOffice) declined = {};
+  out_.append(lower.substr(0, hyphen + 1)).append(declined.empty() ? ending : declined);
+  return true;
+}
+
 void Driver::SimpleWord(std::string_view trimmed, std::string_view as_received,
                         bool numeric_prefix) {
   const std::string lower = LowerText(trimmed);
+  if (numeric_prefix && norm_appointment() && NormNumberedOrdinal(lower)) return;
   const WordForm word = WordForm::Of(lower, SplitVowelEnding(lower).stem.size());
   bool indeclinable = IsIndeclinable(word);
   SpeechPart hint = ChooseSpeechPart(word, numeric_prefix);
