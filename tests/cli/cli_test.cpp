@@ -667,6 +667,28 @@ TEST_F(CliTest, NormIsTheDefaultAndLegacyKeepsItsForms) {
   }
 }
 
+// Job titles and departments by the 2019 orthography without --rules, and
+// their legacy forms with --rules legacy.
+TEST_F(CliTest, JobTitlesAndDepartmentsByTheOrthography) {
+  const DeclineCase cases[] = {
+      {{"title", "голова комісії", "-c", "3"}, "голові комісії"},
+      {{"office", "управління культури", "-c", "5"}, "управлінням культури"},
+      {{"title", "бібліотекар", "--office", "відділ постачання", "-c", "2"},
+       "бібліотекаря відділу постачання"},
+      {{"title", "голова комісії", "-c", "3", "--rules", "legacy"}, "головій комісії"},
+      {{"office", "управління культури", "-c", "5", "--rules", "legacy"}, "управліннем культури"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    const Outcome r = Run(c.args);
+    EXPECT_EQ(r.status, kOk);
+    EXPECT_EQ(r.out, c.expected + "\n");
+  }
+  const Outcome batch = Run({"batch", "office", "-c", "6"}, "відділ постачання\nуправління культури\n");
+  EXPECT_EQ(batch.status, kOk);
+  EXPECT_EQ(batch.out, "відділі постачання\nуправлінні культури\n");
+}
+
 // Norm tells the sex of a name without a patronymic from its first name
 // (the 2019 orthography declines «Грищенко Олег» as a man's name); legacy
 // needs a patronymic or --sex.
