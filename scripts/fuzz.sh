@@ -22,7 +22,9 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$ROOT/build/fuzz"
 RUN="$BUILD/run"
 JOBS=2
-TIMEOUT=10
+# Seconds one input may take. The megabyte seeds take several seconds under
+# ASan on a loaded or two-core machine; a quadratic path would take minutes.
+TIMEOUT=60
 RSS_LIMIT_MB=2048
 
 # target:max_len. Names and job titles are short; dictionaries have lines;
