@@ -157,155 +157,198 @@ std::string_view CommandName(Command command) {
   return "";
 }
 
-ParsedCommandLine ParseCommandLine(int argc, char** argv) {
-  ParsedCommandLine result;
-  Options& o = result.options;
+namespace {
+
+// What the arguments hold before the command is known.
+struct Scan {
   std::vector<std::string> positionals;
   std::vector<std::pair<OptionId, std::string>> seen;  // option as the user wrote it
   std::optional<std::string> case_text;
   bool help = false;
   bool version = false;
-  bool options_ended = false;
+};
 
+// One option argument: its spec (none when unknown), its name as written
+// and a value given with it (--name=VALUE, -xVALUE).
+struct OptionArgument {
+  const OptionSpec* spec = nullptr;
+  std::string written;
+  std::optional<std::string> value;
+};
+
+OptionArgument ReadOption(std::string_view arg) {
+  OptionArgument option;
+  if (arg[1] == '-') {
+    std::string_view name = arg.substr(2);
+    const std::size_t equals = name.find('=');
+    if (equals != std::string_view::npos) {
+      option.value = std::string(name.substr(equals + 1));
+      name = name.substr(0, equals);
+    }
+    for (const auto& s : kOptions) {
+      if (name == s.long_name) option.spec = &s;
+    }
+    option.written = "--" + std::string(name);
+    return option;
+  }
+  for (const auto& s : kOptions) {
+    if (s.short_name != 0 && arg[1] == s.short_name) option.spec = &s;
+  }
+  option.written = std::string(arg.substr(0, 2));
+  if (option.spec != nullptr && arg.size() > 2) {
+    if (!option.spec->takes_value) option.spec = nullptr;  // no bundling of flags
+    else option.value = std::string(arg.substr(2));
+  }
+  return option;
+}
+
+// Puts an option's value in place; returns what is wrong, or "".
+std::string ApplyOption(OptionId id, const std::optional<std::string>& value, Options& o,
+                        Scan& scan) {
+  switch (id) {
+    case OptionId::kCase: scan.case_text = *value; break;
+    case OptionId::kAll: o.all_cases = true; break;
+    case OptionId::kSex:
+      if (!ParseSex(*value, &o.sex)) return "bad sex '" + *value + "': give m or f (also м, ж, male, female)";
+      break;
+    case OptionId::kCheckSex: o.check_sex = true; break;
+    case OptionId::kOffice: o.office = *value; break;
+    case OptionId::kDictionary: o.dictionary_file = *value; break;
+    case OptionId::kRules:
+      if (!ParseRules(*value, &o.rules)) return "bad rule set '" + *value + "': give norm or legacy";
+      break;
+    case OptionId::kQuiet: o.quiet = true; break;
+    case OptionId::kHelp: scan.help = true; break;
+    case OptionId::kVersion: scan.version = true; break;
+  }
+  return {};
+}
+
+// Reads every argument: options into o and scan, the rest into
+// scan.positionals. Returns what is wrong, or "".
+std::string ScanArguments(int argc, char** argv, Options& o, Scan& scan) {
+  bool options_ended = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (options_ended || arg.size() < 2 || arg[0] != '-') {
-      positionals.emplace_back(arg);
+      scan.positionals.emplace_back(arg);
       continue;
     }
     if (arg == "--") {
       options_ended = true;
       continue;
     }
-    const OptionSpec* spec = nullptr;
-    std::string written;
-    std::optional<std::string> value;
-    if (arg[1] == '-') {
-      std::string_view name = arg.substr(2);
-      const std::size_t equals = name.find('=');
-      if (equals != std::string_view::npos) {
-        value = std::string(name.substr(equals + 1));
-        name = name.substr(0, equals);
-      }
-      for (const auto& s : kOptions) {
-        if (name == s.long_name) spec = &s;
-      }
-      written = "--" + std::string(name);
-    } else {
-      for (const auto& s : kOptions) {
-        if (s.short_name != 0 && arg[1] == s.short_name) spec = &s;
-      }
-      written = std::string(arg.substr(0, 2));
-      if (spec != nullptr && arg.size() > 2) {
-        if (!spec->takes_value) spec = nullptr;  // no bundling of flags
-        else value = std::string(arg.substr(2));
-      }
+    OptionArgument option = ReadOption(arg);
+    if (option.spec == nullptr) return "unknown option '" + std::string(arg) + "'";
+    if (option.spec->takes_value && !option.value) {
+      if (i + 1 >= argc) return "option " + option.written + " needs a value";
+      option.value = argv[++i];
     }
-    if (spec == nullptr) return Fail("unknown option '" + std::string(arg) + "'");
-    if (spec->takes_value && !value) {
-      if (i + 1 >= argc) return Fail("option " + written + " needs a value");
-      value = argv[++i];
+    if (!option.spec->takes_value && option.value) {
+      return "option " + option.written + " takes no value";
     }
-    if (!spec->takes_value && value) return Fail("option " + written + " takes no value");
-    seen.emplace_back(spec->id, written);
-
-    switch (spec->id) {
-      case OptionId::kCase: case_text = *value; break;
-      case OptionId::kAll: o.all_cases = true; break;
-      case OptionId::kSex:
-        if (!ParseSex(*value, &o.sex)) {
-          return Fail("bad sex '" + *value + "': give m or f (also м, ж, male, female)");
-        }
-        break;
-      case OptionId::kCheckSex: o.check_sex = true; break;
-      case OptionId::kOffice: o.office = *value; break;
-      case OptionId::kDictionary: o.dictionary_file = *value; break;
-      case OptionId::kRules:
-        if (!ParseRules(*value, &o.rules)) {
-          return Fail("bad rule set '" + *value + "': give norm or legacy");
-        }
-        break;
-      case OptionId::kQuiet: o.quiet = true; break;
-      case OptionId::kHelp: help = true; break;
-      case OptionId::kVersion: version = true; break;
+    scan.seen.emplace_back(option.spec->id, option.written);
+    if (std::string error = ApplyOption(option.spec->id, option.value, o, scan); !error.empty()) {
+      return error;
     }
   }
+  return {};
+}
 
-  if (help || (!positionals.empty() && positionals[0] == "help")) {
-    o.command = Command::kHelp;
-    result.ok = true;
-    return result;
-  }
-  if (version) {
-    o.command = Command::kVersion;
-    result.ok = true;
-    return result;
-  }
-  if (positionals.empty()) return Fail("no command given");
-
+// The command (and for batch the kind of its lines) from the positionals;
+// the rest become the operands. Returns what is wrong, or "".
+std::string ChooseCommand(const Scan& scan, Options& o, Command* kind) {
+  if (scan.positionals.empty()) return "no command given";
+  const std::vector<std::string>& positionals = scan.positionals;
   const std::optional<Command> command = FindCommand(positionals[0]);
   if (!command) {
-    return Fail("unknown command '" + positionals[0] + "' (to decline a name: " + kProgramName +
-                " name \"" + positionals[0] + "\")");
+    return "unknown command '" + positionals[0] + "' (to decline a name: " + kProgramName +
+           " name \"" + positionals[0] + "\")";
   }
   o.command = *command;
   std::size_t first_operand = 1;
-  Command kind = o.command;
+  *kind = o.command;
   if (o.command == Command::kBatch) {
-    if (positionals.size() < 2) return Fail("batch needs the kind of its lines: name, title, office, split or sex");
+    if (positionals.size() < 2) return "batch needs the kind of its lines: name, title, office, split or sex";
     const std::optional<Command> k = FindCommand(positionals[1]);
     if (!k || *k == Command::kBatch || *k == Command::kHelp) {
-      return Fail("unknown batch kind '" + positionals[1] + "': give name, title, office, split or sex");
+      return "unknown batch kind '" + positionals[1] + "': give name, title, office, split or sex";
     }
-    o.batch_kind = kind = *k;
+    o.batch_kind = *kind = *k;
     first_operand = 2;
   }
   o.operands.assign(positionals.begin() + static_cast<std::ptrdiff_t>(first_operand), positionals.end());
+  return {};
+}
 
-  const std::string what = o.command == Command::kBatch
-                               ? "batch " + std::string(CommandName(kind))
-                               : std::string(CommandName(kind));
-  for (const auto& [id, written] : seen) {
-    if (!Applies(id, kind)) return Fail("option " + written + " does not apply to '" + what + "'");
-  }
-
-  if (case_text) {
-    o.case_number = ParseCaseName(*case_text);
+// The case and the operands as the command needs them. Returns what is
+// wrong, or "".
+std::string CheckCaseAndOperands(const Scan& scan, Command kind, const std::string& what,
+                                 Options& o) {
+  if (scan.case_text) {
+    const std::string& case_text = *scan.case_text;
+    o.case_number = ParseCaseName(case_text);
     if (o.case_number == 0) {
-      const bool number = !case_text->empty() &&
-                          case_text->find_first_not_of("+-0123456789") == std::string::npos;
-      return Fail("bad case '" + *case_text + "': " +
-                  (number ? "the case number is 1 to 7"
-                          : "give 1 to 7 or a case name such as genitive or родовий"));
+      const bool number = !case_text.empty() &&
+                          case_text.find_first_not_of("+-0123456789") == std::string::npos;
+      return "bad case '" + case_text + "': " +
+             (number ? "the case number is 1 to 7"
+                     : "give 1 to 7 or a case name such as genitive or родовий");
     }
-    if (o.all_cases) return Fail("--case and --all do not go together");
+    if (o.all_cases) return "--case and --all do not go together";
   }
   const bool declines = kind == Command::kName || kind == Command::kTitle || kind == Command::kOffice;
   if (o.command == Command::kBatch) {
-    if (declines && o.case_number == 0 && !o.all_cases) {
-      return Fail("'" + what + "' needs --case CASE or --all");
+    if (declines && o.case_number == 0 && !o.all_cases) return "'" + what + "' needs --case CASE or --all";
+    return {};
+  }
+  if (declines && o.case_number == 0) o.all_cases = true;
+  if (o.operands.empty()) {
+    static constexpr const char* kMissing[] = {"a full name (or its parts)", "a job title",
+                                               "a department name", "a full name",
+                                               "a patronymic or a full name"};
+    return "'" + what + "' needs " + kMissing[static_cast<int>(kind)];
+  }
+  if (kind == Command::kName) {
+    if (o.operands.size() > 3) {
+      return "'name' takes a full name in quotes, or up to three parts (surname, first name, patronymic)";
     }
   } else {
-    if (declines && o.case_number == 0) o.all_cases = true;
-    if (o.operands.empty()) {
-      static constexpr const char* kMissing[] = {"a full name (or its parts)", "a job title",
-                                                 "a department name", "a full name",
-                                                 "a patronymic or a full name"};
-      return Fail("'" + what + "' needs " + kMissing[static_cast<int>(kind)]);
+    // Unquoted words make one text, as if they had been quoted.
+    o.operands = {JoinWords(o.operands)};
+  }
+  return {};
+}
+
+}  // namespace
+
+ParsedCommandLine ParseCommandLine(int argc, char** argv) {
+  ParsedCommandLine result;
+  Options& o = result.options;
+  Scan scan;
+  if (std::string error = ScanArguments(argc, argv, o, scan); !error.empty()) return Fail(error);
+  if (scan.help || (!scan.positionals.empty() && scan.positionals[0] == "help")) {
+    o.command = Command::kHelp;
+  } else if (scan.version) {
+    o.command = Command::kVersion;
+  } else {
+    Command kind = Command::kName;
+    if (std::string error = ChooseCommand(scan, o, &kind); !error.empty()) return Fail(error);
+    const std::string what = o.command == Command::kBatch
+                                 ? "batch " + std::string(CommandName(kind))
+                                 : std::string(CommandName(kind));
+    for (const auto& [id, written] : scan.seen) {
+      if (!Applies(id, kind)) return Fail("option " + written + " does not apply to '" + what + "'");
     }
-    if (kind == Command::kName) {
-      if (o.operands.size() > 3) {
-        return Fail("'name' takes a full name in quotes, or up to three parts (surname, first name, patronymic)");
-      }
-    } else {
-      // Unquoted words make one text, as if they had been quoted.
-      o.operands = {JoinWords(o.operands)};
+    if (std::string error = CheckCaseAndOperands(scan, kind, what, o); !error.empty()) {
+      return Fail(error);
     }
   }
   result.ok = true;
   return result;
 }
 
+// The whole usage text is one literal, so that it reads as the user sees it.
 std::string UsageText() {
   return R"(Usage: zarvo-ua COMMAND [OPTIONS] TEXT...
 
