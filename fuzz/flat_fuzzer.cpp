@@ -399,6 +399,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   // Start the library before the first input, so that what it allocates
   // does not look like a leak of that input.
   Environment();
+  // Chosen once, so that a fuzzed dictionary file (whose "[Правопис]" could
+  // ask for norm) never changes the rule set the checks assume.
+  SetRules(ZARVO_RULES_LEGACY);
   return 0;
 }
 
@@ -418,6 +421,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
 
   SetMessageProc(c.ConsumeBool() ? nullptr : &CountMessage);
   SetStatusProc(reinterpret_cast<void*>(c.ConsumeIntegral<uintptr_t>()));
+  {
+    // The rule set switch: the previous value back, anything else refused.
+    // The checks below hold for legacy, so it is put back.
+    const int32_t rules = c.ConsumeIntegral<int32_t>();
+    const bool known = rules == ZARVO_RULES_LEGACY || rules == ZARVO_RULES_NORM;
+    FUZZ_CHECK(SetRules(rules) == (known ? ZARVO_RULES_LEGACY : -1));
+    FUZZ_CHECK(GetRules() == (known ? rules : ZARVO_RULES_LEGACY));
+    FUZZ_CHECK(SetRules(ZARVO_RULES_LEGACY) == (known ? rules : ZARVO_RULES_LEGACY));
+    FUZZ_CHECK(GetRules() == ZARVO_RULES_LEGACY);
+  }
 
   const auto fields = zarvo_fuzz::Fields(input.text, 3);
   const std::string one_line = zarvo_fuzz::OneLine(input.text);
