@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "cli/batch.h"
 #include "cli/command_line.h"
@@ -19,7 +18,7 @@
 #include "core/cp1251.h"
 #include "core/declension.h"
 #include "core/dictionary.h"
-#include "core/line_list.h"
+#include "core/file_system.h"
 #include "core/text.h"
 
 #ifndef ZARVO_CLI_VERSION
