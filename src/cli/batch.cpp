@@ -104,7 +104,7 @@ class BatchRun {
     }
     std::string patronymic;
     const std::string_view sex = ChooseSex(context_, options_, name_, &patronymic);
-    if (sex.empty()) return Fail(SexNotFound(patronymic) + " (give the sex with --sex)", line, out);
+    if (sex.empty()) return Fail(SexNotFound(context_, patronymic) + " (give the sex with --sex)", line, out);
     Cases([&](uint8_t n) { return DeclineName(context_, options_, name_, sex, n); }, out);
     return true;
   }

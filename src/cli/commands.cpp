@@ -108,7 +108,7 @@ int RunName(const Options& options, const Context& context) {
   const std::string_view sex = ChooseSex(context, options, name, &patronymic);
   if (sex.empty()) {
     const std::string display = name.one_text ? options.operands[0] : JoinWords(options.operands);
-    Report("the full name \"" + display + "\": " + SexNotFound(patronymic) +
+    Report("the full name \"" + display + "\": " + SexNotFound(context, patronymic) +
            "; give the sex with --sex m or --sex f");
     return kExitInputError;
   }

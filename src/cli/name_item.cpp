@@ -23,9 +23,14 @@ std::string_view ChooseSex(const Context& context, const Options& options, const
   return found == "-" ? std::string_view{} : found;
 }
 
-std::string SexNotFound(std::string_view patronymic_cp1251) {
-  if (IsBlank(patronymic_cp1251)) return "no patronymic to tell the sex from";
-  return "cannot tell the sex from the patronymic \"" + Cp1251ToUtf8(patronymic_cp1251) + "\"";
+std::string SexNotFound(const Context& context, std::string_view patronymic_cp1251) {
+  const bool norm = context.rules == Rules::kNorm;
+  if (IsBlank(patronymic_cp1251)) {
+    return norm ? "no patronymic and no known first name to tell the sex from"
+                : "no patronymic to tell the sex from";
+  }
+  return "cannot tell the sex from the patronymic \"" + Cp1251ToUtf8(patronymic_cp1251) + "\"" +
+         (norm ? " or the first name" : "");
 }
 
 std::string DeclineName(const Context& context, const Options& options, const NameItem& name,

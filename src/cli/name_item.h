@@ -24,8 +24,9 @@ struct NameItem {
 std::string_view ChooseSex(const Context& context, const Options& options, const NameItem& name,
                            std::string* patronymic);
 
-// Why the sex could not be found (UTF-8), from the patronymic looked at.
-std::string SexNotFound(std::string_view patronymic_cp1251);
+// Why the sex could not be found (UTF-8), from the patronymic looked at;
+// under norm the first name was looked at too.
+std::string SexNotFound(const Context& context, std::string_view patronymic_cp1251);
 
 std::string DeclineName(const Context& context, const Options& options, const NameItem& name,
                         std::string_view sex, int case_number);

@@ -703,6 +703,13 @@ TEST_F(CliTest, NormFindsTheSexFromTheFirstNameLegacyDoesNot) {
   EXPECT_THAT(r.err, HasSubstr("no patronymic to tell the sex from"));
   r = Run({"sex", "Грищенко Олег", "--rules", "legacy"});
   EXPECT_EQ(r.out, "-\n");
+  // A first name that no list holds tells nothing under norm either.
+  r = Run({"name", "Грищенко Qwerty", "-c", "2"});
+  EXPECT_EQ(r.status, kInputError);
+  EXPECT_THAT(r.err, HasSubstr("no patronymic and no known first name to tell the sex from"));
+  r = Run({"batch", "name", "-c", "2"}, "Грищенко Qwerty Abc\n");
+  EXPECT_EQ(r.status, kInputError);
+  EXPECT_THAT(r.err, HasSubstr("cannot tell the sex from the patronymic \"Abc\" or the first name"));
 }
 
 TEST_F(CliTest, HelpNamesTheRuleSets) {
