@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -171,6 +172,48 @@ void BM_TitlesWithDepartments(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_TitlesWithDepartments)->Arg(0)->Arg(1);
+
+// A job title and a department of state.range(0) bytes each: «а-» over and
+// over (every piece of the title is found in the department), or words of
+// three to five letters (each word of the title repeated in the department).
+std::string LongText(bool words, std::size_t size) {
+  std::string text;
+  text.reserve(size + 16);
+  const std::string dash = Cp("а-");
+  const std::string letters = Cp("абвгдежзиклмнопрстуфхцчшщюя");
+  for (uint32_t n = 0; text.size() < size; ++n) {
+    if (!words) {
+      text += dash;
+      continue;
+    }
+    if (!text.empty()) text += ' ';
+    for (uint32_t k = n, length = 3 + n % 3; length-- > 0; k /= letters.size()) {
+      text += letters[k % letters.size()];
+    }
+  }
+  text.resize(size);
+  return text;
+}
+
+void LongJobTitle(benchmark::State& state, bool words) {
+  const std::size_t size = static_cast<std::size_t>(state.range(0));
+  const std::string title = LongText(words, size);
+  const std::string office = LongText(words, size);
+  std::vector<char> buffer(2 * size + 64);
+  for (auto _ : state) {
+    int32_t length = static_cast<int32_t>(buffer.size());
+    if (GetFullAppointmentZarvo(title.c_str(), office.c_str(), 3, buffer.data(), &length) != 0) {
+      state.SkipWithError("the call failed");
+      break;
+    }
+    benchmark::DoNotOptimize(buffer.data());
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(2 * size));
+}
+void BM_LongJobTitleDashes(benchmark::State& state) { LongJobTitle(state, false); }
+void BM_LongJobTitleWords(benchmark::State& state) { LongJobTitle(state, true); }
+BENCHMARK(BM_LongJobTitleDashes)->Arg(16 << 10)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongJobTitleWords)->Arg(16 << 10)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
 
 // Full names on 1..N threads while another thread reloads every millisecond.
 std::atomic<bool> g_reloading{false};

@@ -10,45 +10,10 @@
 namespace zarvo {
 namespace {
 
-constexpr std::string_view kSeparators = " -.,/()?[]";
-
-// Calls piece(view) for each piece of text, in order.
-template <typename Piece>
-void ForEachPiece(std::string_view text, Piece&& piece) {
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (kSeparators.find(text[i]) != std::string_view::npos && i - start >= 3) {
-      piece(text.substr(start, i - start));
-      start = i + 1;
-    }
-  }
-  if (text.size() - start >= 3) piece(text.substr(start));
-}
-
 int32_t CountPieces(std::string_view text) {
   int32_t n = 0;
   ForEachPiece(text, [&n](std::string_view) { ++n; });
   return n;
-}
-
-// The job title without each of its pieces that the department repeats.
-std::string WithoutRepeats(const std::string& title, std::string_view department) {
-  const std::string d = LowerText(department);
-  std::string result = title;
-  std::string key;
-  ForEachPiece(title, [&](std::string_view piece) {
-    key.assign(piece).append(" ");
-    bool repeated = Contains(d, key);
-    if (!repeated) {
-      key.assign(" ").append(piece);
-      repeated = Contains(d, key);
-    }
-    if (repeated) {
-      key.assign(" ").append(piece);
-      result = ReplaceAll(result, key, {});
-    }
-  });
-  return result;
 }
 
 }  // namespace
@@ -82,8 +47,8 @@ std::string DeclineAppointmentAndOffice(const Context& context, std::string_view
     head_declined = false;
     std::string instrumental =
         DeclineWord(context, office, kMale, head_declined, 5, PartKind::kOffice);
-    std::string title_before_genitive = WithoutRepeats(title, department);
-    std::string title_before_instrumental = WithoutRepeats(title, instrumental);
+    std::string title_before_genitive = WithoutRepeatedWords(title, department);
+    std::string title_before_instrumental = WithoutRepeatedWords(title, instrumental);
     if (CountPieces(title_before_genitive) > CountPieces(title_before_instrumental)) {
       chosen_title = std::move(title_before_instrumental);
       department = std::move(instrumental);

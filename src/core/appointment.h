@@ -7,6 +7,32 @@
 
 namespace zarvo {
 
+// Calls piece(view) for each piece of text, in order: the text is cut at
+// the separators " -.,/()?[]", a piece shorter than three characters stays
+// at the head of the next one (so separators occur only among the first
+// three characters of a piece), and a shorter tail is dropped.
+template <typename Piece>
+void ForEachPiece(std::string_view text, Piece&& piece) {
+  constexpr std::string_view kSeparators = " -.,/()?[]";
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (i - start >= 3 && kSeparators.find(text[i]) != std::string_view::npos) {
+      piece(text.substr(start, i - start));
+      start = i + 1;
+    }
+  }
+  if (text.size() - start >= 3) piece(text.substr(start));
+}
+
+// The job title without each of its pieces that the department repeats:
+// for each piece w of the title, in order, when the lower-cased department
+// holds w + " " or " " + w, every " " + w is cut from the title as it stands
+// by then (plain text replacement, left to right). Short texts are searched
+// directly; longer ones go to WithoutRepeatedWordsLinear.
+std::string WithoutRepeatedWords(std::string_view title, std::string_view department);
+// The same in time linear in both lengths, by walking each text once.
+std::string WithoutRepeatedWordsLinear(std::string_view title, std::string_view department);
+
 // Every occurrence of old_part replaced, left to right, without overlaps.
 std::string ReplaceAll(std::string_view text, std::string_view old_part, std::string_view new_part);
 

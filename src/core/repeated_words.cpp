@@ -1,0 +1,312 @@
+// Cutting from a job title the pieces that its department repeats: short
+// texts by direct search, long ones in time linear in the two texts.
+//
+// The rule: for each piece w of the title, in order, when the lower-cased
+// department holds w + " " or " " + w, every " " + w is cut from the title
+// as it stands by then. A piece has separators only among its first three
+// characters, so " " + w has blanks only among its first four. Hence a walk
+// along either text from one of its blanks, through a trie of the pieces,
+// stops within four characters of the next blank: every blank is walked
+// once (and again only where a cut joins text up to three characters after
+// it).
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/appointment.h"
+#include "core/text.h"
+
+namespace zarvo {
+namespace {
+
+constexpr uint32_t kNone = UINT32_MAX;
+
+// A trie of byte strings; node 0 is the root. Its edges are kept in one
+// open-addressing table keyed by (node, byte), so a step is one probe.
+class Trie {
+ public:
+  Trie() : keys_(16, 0), children_(16) {}
+
+  // The node of blank + text, or of blank + text reversed.
+  uint32_t AddAfterBlank(std::string_view text) {
+    uint32_t node = Step(0, ' ');
+    for (const char c : text) node = Step(node, c);
+    return node;
+  }
+  uint32_t AddReversedBeforeBlank(std::string_view text) {
+    uint32_t node = Step(0, ' ');
+    for (auto c = text.rbegin(); c != text.rend(); ++c) node = Step(node, *c);
+    return node;
+  }
+
+  // The child of node along c, or 0.
+  uint32_t Child(uint32_t node, char c) const {
+    const uint64_t key = Key(node, c);
+    for (std::size_t i = Slot(key);; i = (i + 1) & (keys_.size() - 1)) {
+      if (keys_[i] == key) return children_[i];
+      if (keys_[i] == 0) return 0;
+    }
+  }
+  std::size_t size() const { return size_; }
+
+ private:
+  static uint64_t Key(uint32_t node, char c) {
+    return ((static_cast<uint64_t>(node) << 8) | static_cast<unsigned char>(c)) + 1;
+  }
+  std::size_t Slot(uint64_t key) const {
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & (keys_.size() - 1);
+  }
+  uint32_t Step(uint32_t node, char c) {
+    const uint64_t key = Key(node, c);
+    std::size_t i = Slot(key);
+    for (; keys_[i] != 0; i = (i + 1) & (keys_.size() - 1)) {
+      if (keys_[i] == key) return children_[i];
+    }
+    const auto added = static_cast<uint32_t>(size_++);
+    keys_[i] = key;
+    children_[i] = added;
+    if (2 * size_ > keys_.size()) Grow();
+    return added;
+  }
+  void Grow() {
+    std::vector<uint64_t> keys(2 * keys_.size(), 0);
+    std::vector<uint32_t> children(keys.size());
+    keys.swap(keys_);
+    children.swap(children_);
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+      if (keys[k] == 0) continue;
+      std::size_t i = Slot(keys[k]);
+      while (keys_[i] != 0) i = (i + 1) & (keys_.size() - 1);
+      keys_[i] = keys[k];
+      children_[i] = children[k];
+    }
+  }
+
+  std::vector<uint64_t> keys_;  // 0: free
+  std::vector<uint32_t> children_;
+  std::size_t size_ = 1;
+};
+
+// Which pieces the department repeats: one walk of each trie from each
+// blank of the department, forwards for " " + w, backwards for w + " ".
+std::vector<bool> RepeatedPieces(const std::vector<std::string_view>& pieces,
+                                 std::string_view department) {
+  Trie after_blank;
+  Trie before_blank;
+  std::vector<uint32_t> after_nodes;
+  std::vector<uint32_t> before_nodes;
+  after_nodes.reserve(pieces.size());
+  before_nodes.reserve(pieces.size());
+  for (const std::string_view piece : pieces) {
+    after_nodes.push_back(after_blank.AddAfterBlank(piece));
+    before_nodes.push_back(before_blank.AddReversedBeforeBlank(piece));
+  }
+  std::vector<bool> after_found(after_blank.size());
+  std::vector<bool> before_found(before_blank.size());
+  for (std::size_t blank = 0; blank < department.size(); ++blank) {
+    if (department[blank] != ' ') continue;
+    uint32_t node = 0;
+    for (std::size_t i = blank; i < department.size(); ++i) {
+      node = after_blank.Child(node, department[i]);
+      if (node == 0) break;
+      after_found[node] = true;
+    }
+    node = 0;
+    for (std::size_t i = blank + 1; i-- > 0;) {
+      node = before_blank.Child(node, department[i]);
+      if (node == 0) break;
+      before_found[node] = true;
+    }
+  }
+  std::vector<bool> repeated(pieces.size());
+  for (std::size_t k = 0; k < pieces.size(); ++k) {
+    repeated[k] = after_found[after_nodes[k]] || before_found[before_nodes[k]];
+  }
+  return repeated;
+}
+
+// The title as a linked list of its characters, from which occurrences of
+// " " + w are cut in the order of the pieces. Each blank keeps the walk of
+// the trie of the cut texts along the title from it: the cut texts it
+// begins (registered under the text's number) and, when the walk ended on
+// a blank, that blank, since cutting there lets the walk go on.
+class Cutter {
+ public:
+  Cutter(std::string_view title, const Trie& trie, const std::vector<int32_t>& text_of_node,
+         std::size_t text_count)
+      : title_(title),
+        end_(static_cast<uint32_t>(title.size())),
+        trie_(trie),
+        text_of_node_(text_of_node),
+        next_(title.size() + 1),
+        prev_(title.size() + 1),
+        cut_(title.size()),
+        version_(title.size()),
+        walk_node_(title.size()),
+        waiting_(title.size(), kNone),
+        starts_(text_count) {
+    // Position end_ is both ends of the ring.
+    for (uint32_t i = 0; i <= end_; ++i) {
+      next_[i] = i == end_ ? 0 : i + 1;
+      prev_[i] = i == 0 ? end_ : i - 1;
+    }
+    if (end_ == 0) next_[end_] = end_;
+    for (uint32_t i = 0; i < end_; ++i) {
+      if (title_[i] == ' ') Walk(i, 0, i);
+    }
+  }
+
+  // Cuts every occurrence of text number `text` (of the given length) that
+  // the title holds now, left to right, without overlaps.
+  void CutAll(int32_t text, std::size_t length) {
+    std::vector<Start>& registered = starts_[static_cast<std::size_t>(text)];
+    if (registered.empty()) return;
+    batch_.swap(registered);
+    registered.clear();
+    std::erase_if(batch_, [this](const Start& s) { return !Current(s); });
+    std::sort(batch_.begin(), batch_.end(),
+              [](const Start& a, const Start& b) { return a.blank < b.blank; });
+    for (const Start& s : batch_) {
+      if (Current(s)) Cut(s.blank, length);  // not inside an occurrence cut just before
+    }
+    batch_.clear();
+  }
+
+  std::string Text() const {
+    std::string out;
+    for (uint32_t i = next_[end_]; i != end_; i = next_[i]) out += title_[i];
+    return out;
+  }
+
+ private:
+  struct Start {
+    uint32_t blank;
+    uint32_t version;
+  };
+  struct Waiter {
+    uint32_t blank;
+    uint32_t version;
+    uint32_t next;
+  };
+
+  bool Current(const Start& s) const { return !cut_[s.blank] && version_[s.blank] == s.version; }
+
+  // Goes on with the walk of blank from node at position at.
+  void Walk(uint32_t blank, uint32_t node, uint32_t at) {
+    for (; at != end_; at = next_[at]) {
+      const uint32_t child = trie_.Child(node, title_[at]);
+      if (child == 0) {
+        if (title_[at] == ' ') {
+          waiters_.push_back({blank, version_[blank], waiting_[at]});
+          waiting_[at] = static_cast<uint32_t>(waiters_.size() - 1);
+        }
+        break;
+      }
+      node = child;
+      if (const int32_t text = text_of_node_[node]; text >= 0) {
+        starts_[static_cast<std::size_t>(text)].push_back({blank, version_[blank]});
+      }
+    }
+    walk_node_[blank] = node;
+  }
+
+  // Cuts length characters from the blank at. Walks that read position at
+  // are those of the blanks up to three characters before it (walked
+  // again) and those that ended there (continued after the cut).
+  void Cut(uint32_t at, std::size_t length) {
+    uint32_t again[3];
+    int again_count = 0;
+    for (uint32_t i = prev_[at], k = 0; k < 3 && i != end_; i = prev_[i], ++k) {
+      if (title_[i] == ' ') again[again_count++] = i;
+    }
+    resumed_.clear();
+    for (uint32_t w = waiting_[at]; w != kNone; w = waiters_[w].next) {
+      const Waiter& waiter = waiters_[w];
+      if (cut_[waiter.blank] || version_[waiter.blank] != waiter.version) continue;
+      if (std::find(again, again + again_count, waiter.blank) != again + again_count) continue;
+      resumed_.push_back(waiter.blank);
+    }
+    waiting_[at] = kNone;
+
+    const uint32_t before = prev_[at];
+    uint32_t after = at;
+    for (std::size_t k = 0; k < length; ++k) {
+      cut_[after] = true;
+      after = next_[after];
+    }
+    next_[before] = after;
+    prev_[after] = before;
+
+    for (int k = 0; k < again_count; ++k) {
+      ++version_[again[k]];
+      Walk(again[k], 0, again[k]);
+    }
+    for (const uint32_t blank : resumed_) Walk(blank, walk_node_[blank], after);
+  }
+
+  std::string_view title_;
+  uint32_t end_;
+  const Trie& trie_;
+  const std::vector<int32_t>& text_of_node_;
+  std::vector<uint32_t> next_;
+  std::vector<uint32_t> prev_;
+  std::vector<bool> cut_;
+  std::vector<uint32_t> version_;
+  std::vector<uint32_t> walk_node_;
+  std::vector<uint32_t> waiting_;  // per blank: the newest walk that ended there
+  std::vector<Waiter> waiters_;
+  std::vector<std::vector<Start>> starts_;
+  std::vector<Start> batch_;
+  std::vector<uint32_t> resumed_;
+};
+
+}  // namespace
+
+std::string WithoutRepeatedWords(std::string_view title, std::string_view department) {
+  // Short texts (nearly all) are searched directly, without building tries:
+  // the work is below |title| * (|title| + |department|) steps.
+  constexpr std::size_t kDirectLimit = 1 << 16;
+  if (title.size() * (title.size() + department.size()) > kDirectLimit) {
+    return WithoutRepeatedWordsLinear(title, department);
+  }
+  const std::string d = LowerText(department);
+  std::string result(title);
+  std::string key;
+  ForEachPiece(title, [&](std::string_view piece) {
+    key.assign(piece).append(" ");
+    bool repeated = Contains(d, key);
+    key.assign(" ").append(piece);
+    if (repeated || Contains(d, key)) result = ReplaceAll(result, key, {});
+  });
+  return result;
+}
+
+std::string WithoutRepeatedWordsLinear(std::string_view title, std::string_view department) {
+  std::vector<std::string_view> pieces;
+  ForEachPiece(title, [&pieces](std::string_view piece) { pieces.push_back(piece); });
+  if (pieces.empty()) return std::string(title);
+  const std::vector<bool> repeated = RepeatedPieces(pieces, LowerText(department));
+
+  // The texts to cut, " " + w, numbered by their trie nodes.
+  Trie cut_texts;
+  std::vector<uint32_t> node_of_piece(pieces.size(), 0);
+  for (std::size_t k = 0; k < pieces.size(); ++k) {
+    if (repeated[k]) node_of_piece[k] = cut_texts.AddAfterBlank(pieces[k]);
+  }
+  if (cut_texts.size() == 1) return std::string(title);
+  std::vector<int32_t> text_of_node(cut_texts.size(), -1);
+  int32_t text_count = 0;
+  for (std::size_t k = 0; k < pieces.size(); ++k) {
+    if (repeated[k] && text_of_node[node_of_piece[k]] < 0) text_of_node[node_of_piece[k]] = text_count++;
+  }
+
+  Cutter cutter(title, cut_texts, text_of_node, static_cast<std::size_t>(text_count));
+  for (std::size_t k = 0; k < pieces.size(); ++k) {
+    if (repeated[k]) cutter.CutAll(text_of_node[node_of_piece[k]], pieces[k].size() + 1);
+  }
+  return cutter.Text();
+}
+
+}  // namespace zarvo

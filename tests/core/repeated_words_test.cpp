@@ -1,0 +1,135 @@
+// Cutting from a job title the words its department repeats: the direct
+// search and the linear cutter against the straightforward algorithm, on
+// chosen and on random texts.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "core/appointment.h"
+#include "core/text.h"
+#include "test_text.h"
+
+namespace zarvo_test {
+namespace {
+
+// The algorithm as first written: for each piece, a search of the whole
+// department and a replacement over the whole title (quadratic).
+std::string ReplaceEvery(const std::string& text, const std::string& old_part) {
+  std::string out;
+  std::size_t from = 0;
+  for (std::size_t at; (at = text.find(old_part, from)) != std::string::npos;) {
+    out.append(text, from, at - from);
+    from = at + old_part.size();
+  }
+  out.append(text, from, std::string::npos);
+  return out;
+}
+
+std::string ReferenceWithoutRepeats(const std::string& title, std::string_view department) {
+  constexpr std::string_view kSeparators = " -.,/()?[]";
+  const std::string d = zarvo::LowerText(department);
+  std::string result = title;
+  auto consider = [&](const std::string& piece) {
+    if (d.find(piece + " ") != std::string::npos || d.find(" " + piece) != std::string::npos) {
+      result = ReplaceEvery(result, " " + piece);
+    }
+  };
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < title.size(); ++i) {
+    if (kSeparators.find(title[i]) != std::string_view::npos && i - start >= 3) {
+      consider(title.substr(start, i - start));
+      start = i + 1;
+    }
+  }
+  if (title.size() - start >= 3) consider(title.substr(start));
+  return result;
+}
+
+TEST(WithoutRepeatedWordsTest, ChosenTexts) {
+  const struct {
+    const char* title;
+    const char* department;
+    const char* expected;
+  } cases[] = {
+      {"", "", ""},
+      {"начальнику відділу кадрів", "відділу кадрів", "начальнику"},
+      {"начальнику відділу кадрів", "відділом кадрів", "начальнику відділу"},
+      {"завідувачу відділом кадрів", "Відділом Кадрів", "завідувачу"},  // department lowered
+      {"начальнику бюро бюрократів", "бюро перепусток", "начальникукратів"},
+      {"заступнику з кадрів", "відділу кадрів", "заступнику з кадрів"},  // «з кадрів» is one piece
+      {"заступнику з кадрів", "заступник з кадрів ", "заступнику"},
+      // w + " " found at the very start of the department, " " + w at its end.
+      {"інженеру зміни", "зміни цеху", "інженеру"},
+      {"інженеру зміни", "цеху зміни", "інженеру"},
+      {"інженеру зміни", "зміни", "інженеру зміни"},  // neither w + " " nor " " + w
+      // The first «abc» cuts « abc» twice («abc ab abcc abc» gives «abc abc»,
+      // the second cut joining a new « abc»); the last «abc» cuts that one.
+      {"abc ab abcc abc", "q abc", "abc"},
+      {"abc ab abcc", "q abc", "abc abc"},
+      // A piece made of a short word and the next: « з бв» is cut whole.
+      {"аааа з бв з бвг", "й з бв", "ааааг"},
+  };
+  for (const auto& c : cases) {
+    const std::string title = U(c.title);
+    const std::string department = U(c.department);
+    EXPECT_EQ(Utf8(zarvo::WithoutRepeatedWords(title, department)), c.expected)
+        << c.title << " / " << c.department;
+    EXPECT_EQ(zarvo::WithoutRepeatedWordsLinear(title, department),
+              ReferenceWithoutRepeats(title, department))
+        << c.title << " / " << c.department;
+  }
+}
+
+// Texts over a few letters, blanks and other separators, where pieces,
+// overlaps and cuts that join new occurrences are frequent.
+std::string RandomText(std::mt19937& random, std::size_t max_length, std::string_view alphabet) {
+  std::uniform_int_distribution<std::size_t> length(0, max_length);
+  std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+  std::string text(length(random), ' ');
+  for (char& c : text) c = alphabet[pick(random)];
+  return text;
+}
+
+TEST(WithoutRepeatedWordsTest, SameAsTheStraightforwardAlgorithmOnRandomTexts) {
+  std::mt19937 random(20261218);
+  const std::string alphabets[] = {"ab  ", "ab -", "abc  .", "a b", U("аб АБ-"), "ab(c) [d]/?,."};
+  int differences = 0;
+  for (int round = 0; round < 300000 && differences < 10; ++round) {
+    const std::string& alphabet = alphabets[round % std::size(alphabets)];
+    const std::string title = RandomText(random, 8 + round % 40, alphabet);
+    std::string department = RandomText(random, 4 + round % 30, alphabet);
+    if (round % 3 == 0) department += " " + title.substr(round % (title.size() + 1)) + " ";
+    const std::string expected = ReferenceWithoutRepeats(title, department);
+    const std::string got = zarvo::WithoutRepeatedWordsLinear(title, department);
+    if (got != expected || zarvo::WithoutRepeatedWords(title, department) != expected) {
+      ++differences;
+      ADD_FAILURE() << "title «" << title << "» department «" << department << "»: «" << got
+                    << "», expected «" << expected << "»";
+    }
+  }
+}
+
+TEST(WithoutRepeatedWordsTest, SameOnLongTextsOfWords) {
+  // Long texts the straightforward algorithm still finishes quickly.
+  std::mt19937 random(7);
+  const std::string words[] = {"abc", "abcd", "ab", "a", "abcab", "bca", "abc-d", "x.y"};
+  std::uniform_int_distribution<std::size_t> pick(0, std::size(words) - 1);
+  for (int round = 0; round < 40; ++round) {
+    std::string title;
+    std::string department;
+    for (int k = 0; k < 400; ++k) {
+      title += words[pick(random)];
+      title += k % 7 == 0 ? "  " : " ";
+      if (k % 3 == 0) (department += words[pick(random)]) += ' ';
+    }
+    const std::string expected = ReferenceWithoutRepeats(title, department);
+    EXPECT_EQ(zarvo::WithoutRepeatedWordsLinear(title, department), expected) << round;
+    EXPECT_EQ(zarvo::WithoutRepeatedWords(title, department), expected) << round;
+  }
+}
+
+}  // namespace
+}  // namespace zarvo_test
