@@ -3,7 +3,7 @@
 # project of its own) and runs their tests:
 #   build/sanitize/address  ASan + UBSan (-fno-sanitize-recover=all): the core
 #                           tests of tests/core and the tests of tests/sanitize
-#   build/sanitize/thread   TSan: tests/sanitize/reload_race_test.cpp
+#   build/sanitize/thread   TSan: tests/sanitize/reload_race_test.cpp, reclaim_test.cpp
 # Ends with "N passed, M failed" over both; exit status 1 on any failure.
 #
 # Usage: scripts/sanitize.sh            (SANITIZE_CXX=clang++ to use clang)

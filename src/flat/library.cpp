@@ -1,6 +1,7 @@
 #include "flat/library.h"
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -23,7 +24,6 @@ std::atomic<unsigned> g_next_slot{0};
 thread_local int t_slot = -1;
 
 std::atomic<const ExceptionDictionary*> g_current{nullptr};
-std::atomic<bool> g_retired_waiting{false};
 
 // The rule set in force, read once by every request. Written under g_writer.
 std::atomic<Rules> g_rules{Rules::kLegacy};
@@ -53,7 +53,6 @@ void ReclaimLocked() {
     delete d;
     return true;
   });
-  g_retired_waiting.store(!g_retired.empty(), std::memory_order_relaxed);
 }
 
 // Puts a new dictionary (or none) in force, with the rule set it asks for
@@ -64,7 +63,30 @@ void ReplaceLocked(std::unique_ptr<ExceptionDictionary> next) {
   }
   const ExceptionDictionary* old = g_current.exchange(next.release(), std::memory_order_seq_cst);
   if (old != nullptr) g_retired.push_back(old);
-  ReclaimLocked();
+}
+
+// Frees the replaced dictionaries on the reloading thread, never in a
+// request: waits a little for the requests that still hold one; what is
+// still held then is freed at the next reload or at detach.
+void ReclaimAfterReload() {
+  std::vector<const ExceptionDictionary*> replaced;
+  {
+    std::lock_guard lock(g_writer);
+    replaced.swap(g_retired);
+  }
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::milliseconds(50);
+  for (;;) {
+    std::erase_if(replaced, [](const ExceptionDictionary* d) {
+      if (InUse(d)) return false;
+      delete d;
+      return true;
+    });
+    if (replaced.empty() || std::chrono::steady_clock::now() > give_up) break;
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  if (replaced.empty()) return;
+  std::lock_guard lock(g_writer);
+  g_retired.insert(g_retired.end(), replaced.begin(), replaced.end());
 }
 
 void DeliverMessage(void*, const char* message) {
@@ -91,18 +113,29 @@ void Initialize(std::string_view host_directory, const FileSystem& fs, MissingFi
 void Shutdown() {
   std::lock_guard lock(g_writer);
   ReplaceLocked(nullptr);
+  ReclaimLocked();
 }
 
 bool LoadDictionary() {
-  std::lock_guard lock(g_writer);
-  if (g_fs == nullptr) return false;
-  if (g_missing_file == MissingFile::kLeave && !g_fs->IsExistingFile(g_file_name)) {
-    ReplaceLocked(ExceptionDictionary::Builtin());
-    return false;
+  bool ok = false;
+  {
+    std::lock_guard lock(g_writer);
+    if (g_fs == nullptr) return false;
+    if (g_missing_file == MissingFile::kLeave && !g_fs->IsExistingFile(g_file_name)) {
+      ReplaceLocked(ExceptionDictionary::Builtin());
+    } else {
+      DictionaryLoad load = LoadExceptionDictionary(g_file_name, *g_fs);
+      if (load.dictionary) ReplaceLocked(std::move(load.dictionary));
+      ok = load.ok;
+    }
   }
-  DictionaryLoad load = LoadExceptionDictionary(g_file_name, *g_fs);
-  if (load.dictionary) ReplaceLocked(std::move(load.dictionary));
-  return load.ok;
+  ReclaimAfterReload();
+  return ok;
+}
+
+std::size_t ReplacedDictionariesHeld() {
+  std::lock_guard lock(g_writer);
+  return g_retired.size();
 }
 
 std::string DictionaryFileName() {
@@ -160,12 +193,7 @@ Request::Request() {
 }
 
 Request::~Request() {
-  if (slot_ < 0) return;
-  g_slots[slot_].in_use.store(nullptr, std::memory_order_release);
-  if (g_retired_waiting.load(std::memory_order_relaxed)) {
-    std::unique_lock lock(g_writer, std::try_to_lock);
-    if (lock.owns_lock()) ReclaimLocked();
-  }
+  if (slot_ >= 0) g_slots[slot_].in_use.store(nullptr, std::memory_order_release);
 }
 
 }  // namespace zarvo::library

@@ -33,8 +33,12 @@ void Shutdown();
 // Reads the dictionary from the current file name, creating the file from
 // the built-in text when it is missing. False: the file could not be read
 // (the dictionary stays as it was) or could not be created (the built-in
-// dictionary is in force).
+// dictionary is in force). The replaced dictionary is freed here, once the
+// requests that hold it end (waiting up to 50 ms), or else at the next
+// reload or at detach: never by a request.
 bool LoadDictionary();
+// Replaced dictionaries that requests held too long to be freed yet.
+std::size_t ReplacedDictionariesHeld();
 
 std::string DictionaryFileName();
 // Replaces the name, which a load may then create; the dictionary is not
