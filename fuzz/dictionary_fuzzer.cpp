@@ -33,6 +33,11 @@ class MemoryFileSystem final : public zarvo::FileSystem {
     written_.assign(bytes);
     ++writes_;
   }
+  bool CreateNew(const std::string& path, std::string_view bytes) const override {
+    if (exists_) return false;
+    WriteAll(path, bytes);
+    return true;
+  }
   const std::string& written() const { return written_; }
   int writes() const { return writes_; }
 

@@ -113,10 +113,22 @@ DictionaryLoad LoadExceptionDictionary(const std::string& file_name, const FileS
     }
   } else {
     lines.ДобавитьСтрокиТекста(BuiltinDictionaryText());
+    bool created = true;
     try {
-      lines.СохранитьВФайл(file_name, fs);
+      created = fs.CreateNew(file_name, lines.КакТекстФайла());
     } catch (const FileError&) {
       load.ok = false;
+    }
+    if (!created && !fs.IsExistingFile(file_name)) {
+      load.ok = false;  // a folder of that name, say: the built-in text is in force
+    } else if (!created) {
+      // Another program created it since we looked: theirs is read.
+      try {
+        lines.ЗагрузитьИзФайла(file_name, fs);
+      } catch (const FileError&) {
+        load.ok = false;
+        return load;
+      }
     }
   }
   load.dictionary = ExceptionDictionary::Parse(lines);

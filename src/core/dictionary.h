@@ -95,8 +95,9 @@ struct DictionaryLoad {
 std::unique_ptr<ExceptionDictionary> ReadExceptionDictionary(const std::string& file_name,
                                                              const FileSystem& fs);
 
-// Reads file_name; when it is missing, writes the built-in text there and
-// uses that (also when writing fails).
+// Reads file_name; when it is missing, creates it with the built-in text and
+// uses that (also when creating fails). A file that another program creates
+// in between is read, not overwritten.
 DictionaryLoad LoadExceptionDictionary(const std::string& file_name, const FileSystem& fs);
 
 }  // namespace zarvo

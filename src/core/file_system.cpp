@@ -41,6 +41,22 @@ class StandardFs final : public FileSystem {
       throw FileError(Reason("cannot write", path, errno));
     }
   }
+
+  bool CreateNew(const std::string& path, std::string_view bytes) const override {
+    // "x": exclusive creation (O_CREAT | O_EXCL where there is POSIX).
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "wbx"), std::fclose);
+    if (!f) {
+      if (errno == EEXIST) return false;
+      throw FileError(Reason("cannot create", path, errno));
+    }
+    if (std::fwrite(bytes.data(), 1, bytes.size(), f.get()) != bytes.size() ||
+        std::fclose(f.release()) != 0) {
+      const int error = errno;
+      std::remove(path.c_str());  // ours, cut off: it would read as a shorter dictionary
+      throw FileError(Reason("cannot write", path, error));
+    }
+    return true;
+  }
 };
 
 }  // namespace

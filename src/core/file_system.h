@@ -26,6 +26,10 @@ class FileSystem {
   virtual std::string ReadAll(const std::string& path) const = 0;
   // Creates or empties the file and writes bytes. Throws FileError.
   virtual void WriteAll(const std::string& path, std::string_view bytes) const = 0;
+  // Creates the file only if nothing of that name exists (in one step, so
+  // a file another program creates meanwhile is never overwritten) and
+  // writes bytes. False: it exists, nothing written. Throws FileError.
+  virtual bool CreateNew(const std::string& path, std::string_view bytes) const = 0;
 };
 
 // Standard C++ file access, byte paths used as they are.

@@ -9,7 +9,7 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID reserved) {
       // static runtime frees its per-thread data on them.
       try {
         // The dictionary lies next to the host executable, not the DLL.
-        zarvo::library::Initialize(zarvo::windows::HostDirectory(),
+        zarvo::library::Initialize(zarvo::windows::PrepareHostDirectory(),
                                    zarvo::windows::WindowsFileSystem());
       } catch (...) {
         return FALSE;  // out of memory: refuse to load rather than run half set up

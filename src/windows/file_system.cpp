@@ -26,9 +26,23 @@ namespace {
   throw FileError(message);
 }
 
+// The default dictionary file when the host folder's name is not all
+// Windows-1251: its Windows-1251 name (with "?") and the wide path it stands
+// for. Set at process attach, before any request; read only after that.
+std::string g_narrow_default;
+std::wstring g_wide_default;
+
+bool ToWidePath(const std::string& path, std::wstring* wide) {
+  if (!g_narrow_default.empty() && path == g_narrow_default) {
+    *wide = g_wide_default;
+    return true;
+  }
+  return ToWide(path, wide);
+}
+
 std::wstring WidePath(const char* action, const std::string& path) {
   std::wstring wide;
-  if (!ToWide(path, &wide)) Fail(action, path, ERROR_NO_UNICODE_TRANSLATION);
+  if (!ToWidePath(path, &wide)) Fail(action, path, ERROR_NO_UNICODE_TRANSLATION);
   return wide;
 }
 
@@ -41,7 +55,7 @@ class WindowsFs final : public FileSystem {
  public:
   bool IsExistingFile(const std::string& path) const override {
     std::wstring wide;
-    if (path.empty() || !ToWide(path, &wide)) return false;
+    if (path.empty() || !ToWidePath(path, &wide)) return false;
     const DWORD attributes = GetFileAttributesW(wide.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
   }
@@ -69,13 +83,27 @@ class WindowsFs final : public FileSystem {
   }
 
   void WriteAll(const std::string& path, std::string_view bytes) const override {
+    Write(path, bytes, CREATE_ALWAYS);
+  }
+
+  bool CreateNew(const std::string& path, std::string_view bytes) const override {
+    return Write(path, bytes, CREATE_NEW);
+  }
+
+ private:
+  // False: CREATE_NEW found the file there.
+  static bool Write(const std::string& path, std::string_view bytes, DWORD disposition) {
     const std::wstring wide = WidePath("cannot create", path);
     if (wide.empty()) Fail("cannot create", path, ERROR_PATH_NOT_FOUND);
-    Handle file(CreateFileW(wide.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+    Handle file(CreateFileW(wide.c_str(), GENERIC_WRITE, 0, nullptr, disposition,
                             FILE_ATTRIBUTE_NORMAL, nullptr));
     if (file.get() == INVALID_HANDLE_VALUE) {
       file.release();
-      Fail("cannot create", path, GetLastError());
+      const DWORD error = GetLastError();
+      if (disposition == CREATE_NEW && (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS)) {
+        return false;
+      }
+      Fail("cannot create", path, error);
     }
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -95,10 +123,24 @@ class WindowsFs final : public FileSystem {
       DeleteFileW(wide.c_str());
       Fail("cannot write", path, error);
     }
+    return true;
   }
 };
 
 }  // namespace
+
+std::string PrepareHostDirectory() {
+  const std::wstring directory = WideHostDirectory();
+  std::string narrow = FromWide(directory);
+  std::wstring back;
+  g_narrow_default.clear();
+  g_wide_default.clear();
+  if (!ToWide(narrow, &back) || back != directory) {
+    g_narrow_default = narrow + "zarvo_ua.dic";
+    g_wide_default = directory + L"zarvo_ua.dic";
+  }
+  return narrow;
+}
 
 const FileSystem& WindowsFileSystem() {
   static const WindowsFs fs;

@@ -39,10 +39,12 @@ std::wstring ModuleFileName(HMODULE module) {
   }
 }
 
-std::string HostDirectory() {
-  const std::string text = FromWide(ModuleFileName(nullptr));
-  const std::size_t cut = text.find_last_of("\\:");
-  return cut == std::string::npos ? std::string() : text.substr(0, cut + 1);
+std::wstring WideHostDirectory() {
+  const std::wstring path = ModuleFileName(nullptr);
+  const std::size_t cut = path.find_last_of(L"\\:");
+  return cut == std::wstring::npos ? std::wstring() : path.substr(0, cut + 1);
 }
+
+std::string HostDirectory() { return FromWide(WideHostDirectory()); }
 
 }  // namespace zarvo::windows

@@ -19,7 +19,8 @@ std::wstring ModuleFileName(HMODULE module);
 
 // The directory of the executable that started the process, ending with its
 // "\" (or ":"); empty when the system gives no path.
-std::string HostDirectory();
+std::wstring WideHostDirectory();
+std::string HostDirectory();  // the same in Windows-1251 ("?" for what it lacks)
 
 // Windows-1251 <-> UTF-16 with code page 1251. A character that Windows-1251
 // lacks becomes "?" (never a look-alike letter, which could name another
@@ -29,6 +30,13 @@ std::string FromWide(std::wstring_view text);
 
 // Wide Win32 file access: reading lets others read but not write meanwhile.
 const FileSystem& WindowsFileSystem();
+
+// HostDirectory() for the library, whose default dictionary file is that +
+// "zarvo_ua.dic". When Windows-1251 cannot write the directory's name,
+// WindowsFileSystem() opens exactly that default name by its wide path from
+// then on, so the file next to a host in "C:\Users\José" is found though
+// its name reads "Jos?". Called at process attach, before any request.
+std::string PrepareHostDirectory();
 
 }  // namespace zarvo::windows
 

@@ -396,6 +396,17 @@ TEST_F(DictionaryLoading, ExistingFileIsReadAndNeverRewritten) {
   EXPECT_EQ(zarvo_test::ReadBytes(path), content);
 }
 
+TEST_F(DictionaryLoading, CreateNewNeverTouchesAnExistingFile) {
+  const std::string path = dir_.File("own.dic");
+  zarvo_test::WriteBytes(path, "theirs");
+  EXPECT_FALSE(fs_.CreateNew(path, "ours"));
+  EXPECT_EQ(zarvo_test::ReadBytes(path), "theirs");
+  const std::string fresh = dir_.File("fresh.dic");
+  EXPECT_TRUE(fs_.CreateNew(fresh, "ours"));
+  EXPECT_EQ(zarvo_test::ReadBytes(fresh), "ours");
+  EXPECT_THROW(fs_.CreateNew(dir_.File("no_such_folder/x.dic"), "ours"), zarvo::FileError);
+}
+
 TEST_F(DictionaryLoading, EmptyFileGivesNoSectionsAndStaysEmpty) {
   const std::string path = dir_.File("zarvo_ua.dic");
   zarvo_test::WriteBytes(path, "");
@@ -459,12 +470,16 @@ TEST_F(DictionaryLoading, UnreadableFileGivesFalseAndNoDictionary) {
 // A file system that records what the load does and fails on demand.
 class FakeFileSystem final : public zarvo::FileSystem {
  public:
-  bool exists = false;
+  mutable bool exists = false;
   bool read_fails = false;
   bool write_fails = false;
+  // Another program creates the file (with content) between the load's
+  // look and its creation.
+  bool created_meanwhile = false;
   std::string content;
   mutable int reads = 0;
   mutable std::vector<std::pair<std::string, std::string>> writes;
+  mutable int overwrites = 0;  // WriteAll calls, which empty an existing file
 
   bool IsExistingFile(const std::string&) const override { return exists; }
   std::string ReadAll(const std::string& path) const override {
@@ -473,10 +488,41 @@ class FakeFileSystem final : public zarvo::FileSystem {
     return content;
   }
   void WriteAll(const std::string& path, std::string_view bytes) const override {
+    ++overwrites;
     writes.emplace_back(path, std::string(bytes));
     if (write_fails) throw zarvo::FileError("cannot create \"" + path + "\": Read-only");
   }
+  bool CreateNew(const std::string& path, std::string_view bytes) const override {
+    if (created_meanwhile) exists = true;
+    if (exists) return false;
+    writes.emplace_back(path, std::string(bytes));
+    if (write_fails) throw zarvo::FileError("cannot create \"" + path + "\": Read-only");
+    return true;
+  }
 };
+
+TEST(FakeFileSystem, FileCreatedMeanwhileIsReadNotOverwritten) {
+  FakeFileSystem fs;
+  fs.created_meanwhile = true;
+  fs.content = U("[СреднийРод]\r\nМісто\r\n");
+  const zarvo::DictionaryLoad load = zarvo::LoadExceptionDictionary("x.dic", fs);
+  EXPECT_TRUE(load.ok);
+  ASSERT_NE(load.dictionary, nullptr);
+  EXPECT_EQ(DumpOf(*load.dictionary), (Dump{{"СреднийРод", {"місто"}}}));
+  EXPECT_EQ(fs.reads, 1);
+  EXPECT_TRUE(fs.writes.empty());
+  EXPECT_EQ(fs.overwrites, 0);
+}
+
+TEST(FakeFileSystem, FileCreatedMeanwhileButUnreadableKeepsThePreviousDictionary) {
+  FakeFileSystem fs;
+  fs.created_meanwhile = true;
+  fs.read_fails = true;
+  const zarvo::DictionaryLoad load = zarvo::LoadExceptionDictionary("x.dic", fs);
+  EXPECT_FALSE(load.ok);
+  EXPECT_EQ(load.dictionary, nullptr);
+  EXPECT_TRUE(fs.writes.empty());
+}
 
 TEST(FakeFileSystem, UnreadableFile) {
   FakeFileSystem fs;
@@ -499,6 +545,7 @@ TEST(FakeFileSystem, MissingFileIsWrittenOnceWithTheBuiltinBytes) {
   ASSERT_EQ(fs.writes.size(), 1u);
   EXPECT_EQ(fs.writes[0].first, "dir/x.dic");
   EXPECT_EQ(fs.writes[0].second, zarvo::BuiltinDictionaryText());
+  EXPECT_EQ(fs.overwrites, 0) << "created exclusively";
 }
 
 TEST(FakeFileSystem, FailedCreationStillGivesTheBuiltinDictionary) {

@@ -266,5 +266,40 @@ TEST_F(Dictionary, DefaultNameIsNextToTheTestProgram) {
   EXPECT_EQ(Text{InitialExceptionsFileName()}, Narrow(ProgramFolder()) + "zarvo_ua.dic");
 }
 
+// Another program saves its own dictionary file (creating it, never
+// overwriting) while the library reloads from the same name: a file the
+// library finds missing and then sees created is read, never overwritten
+// with the built-in text.
+TEST_F(Dictionary, FileCreatedByAnotherWriterMeanwhileIsNeverOverwritten) {
+  const std::wstring path = folder_.WideFile(L"shared.dic");
+  const std::string name = folder_.File("shared.dic");
+  std::atomic<bool> stop{false};
+  std::atomic<int> saves{0}, lost{0};
+  std::thread other([&] {
+    for (int n = 0; !stop; ++n) {
+      DeleteFileW(path.c_str());
+      const std::string theirs = "[" + std::to_string(n) + "]\r\n";
+      HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+      if (file == INVALID_HANDLE_VALUE) continue;  // the library created it first
+      DWORD put = 0;
+      WriteFile(file, theirs.data(), static_cast<DWORD>(theirs.size()), &put, nullptr);
+      CloseHandle(file);
+      ++saves;
+      Sleep(0);
+      std::string now;
+      // Unreadable now and then while the library reads it; else it is theirs.
+      if (ReadBytes(path, &now) && now != theirs) ++lost;
+    }
+  });
+  Dll().SetDictionary(name.c_str());
+  const DWORD until = GetTickCount() + 3000;
+  while (GetTickCount() < until && saves < 3000) Dll().UpdateExceptions();
+  stop = true;
+  other.join();
+  EXPECT_GT(saves.load(), 0);
+  EXPECT_EQ(lost.load(), 0) << "of " << saves.load() << " saves";
+}
+
 }  // namespace
 }  // namespace zarvo_test

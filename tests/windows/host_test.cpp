@@ -126,16 +126,45 @@ TEST(HostStartUp, UnreadableDictionaryStartsWithNone) {
   EXPECT_EQ(bytes, own);
 }
 
-// A host folder whose name Windows-1251 cannot write: the name gets "?"
-// (never a look-alike letter that could name another folder), so nothing is
-// written and the built-in dictionary is in force.
-TEST(HostStartUp, FolderNameOutsideWindows1251WritesNothing) {
-  TempFolder folder(L"\u4E2D\u6587"), current;
-  const HostRun run = RunHost(folder, current);
-  ASSERT_EQ(run.exit_code, 0u);
-  EXPECT_NE(run.file_name.find('?'), std::string::npos) << ToUtf8(run.file_name);
-  EXPECT_FALSE(FileExists(folder.WideFile(L"zarvo_ua.dic")));
-  EXPECT_EQ(run.igor, "Ігоря"_cp);
+// Windows-1251 with "?" for what it lacks (no look-alike letters).
+std::string WithoutBestFit(const std::wstring& wide) {
+  const int size = static_cast<int>(wide.size());
+  const int n = WideCharToMultiByte(1251, WC_NO_BEST_FIT_CHARS, wide.data(), size, nullptr, 0,
+                                    nullptr, nullptr);
+  std::string out(n > 0 ? static_cast<std::size_t>(n) : 0, '\0');
+  WideCharToMultiByte(1251, WC_NO_BEST_FIT_CHARS, wide.data(), size, out.data(), n, nullptr,
+                      nullptr);
+  return out;
+}
+
+// Host folders whose names Windows-1251 cannot write: the library keeps the
+// wide path for its default file, so the dictionary next to the host is
+// written and read there. GetExceptionsFileName gives the Windows-1251 form,
+// with "?" for the letters it lacks.
+TEST(HostStartUp, FolderNameOutsideWindows1251KeepsTheDictionaryNextToTheHost) {
+  const wchar_t* const tags[] = {L"Jos\u00E9", L"\u0394\u03AD\u03BB\u03C4\u03B1", L"\u4E2D\u6587"};
+  for (const wchar_t* tag : tags) {
+    TempFolder folder(tag), current;
+    const HostRun run = RunHost(folder, current);
+    ASSERT_EQ(run.exit_code, 0u) << ToUtf8(Narrow(folder.path()));
+    EXPECT_EQ(Text{run.file_name}, WithoutBestFit(folder.path()) + "\\zarvo_ua.dic");
+    EXPECT_NE(run.file_name.find('?'), std::string::npos) << ToUtf8(run.file_name);
+    std::string bytes;
+    ASSERT_TRUE(ReadBytes(folder.WideFile(L"zarvo_ua.dic"), &bytes)) << ToUtf8(run.file_name);
+    EXPECT_EQ(Sha256Hex(bytes), kBuiltinDictionarySha256);
+    EXPECT_FALSE(FileExists(current.WideFile(L"zarvo_ua.dic")));
+    EXPECT_EQ(run.igor, "Ігоря"_cp);
+
+    // The host's own dictionary there is read.
+    const std::string own = std::string("[МягкаяР]\r\nЗахар\r\n"_cp);
+    ASSERT_TRUE(WriteBytes(folder.WideFile(L"zarvo_ua.dic"), own));
+    const HostRun again = RunHost(folder, current);
+    ASSERT_EQ(again.exit_code, 0u);
+    EXPECT_EQ(again.zakhar, "Захаря"_cp) << ToUtf8(run.file_name);
+    EXPECT_EQ(again.igor, "Ігора"_cp);
+    ASSERT_TRUE(ReadBytes(folder.WideFile(L"zarvo_ua.dic"), &bytes));
+    EXPECT_EQ(bytes, own);
+  }
 }
 
 }  // namespace
