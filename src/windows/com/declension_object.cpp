@@ -150,7 +150,13 @@ HRESULT TDeclension::Invoke(DISPID id, REFIID iid, LCID, WORD flags, DISPPARAMS*
   bool has_variant_reference = false;
   if (params != nullptr) {
     for (UINT i = 0; i < params->cArgs; ++i) {
-      if (V_VT(&params->rgvarg[i]) == (VT_VARIANT | VT_BYREF)) has_variant_reference = true;
+      if (V_VT(&params->rgvarg[i]) != (VT_VARIANT | VT_BYREF)) continue;
+      // A variant by reference to nothing: no variable to read or set.
+      if (V_VARIANTREF(&params->rgvarg[i]) == nullptr) {
+        if (bad_argument != nullptr) *bad_argument = i;
+        return DISP_E_TYPEMISMATCH;
+      }
+      has_variant_reference = true;
     }
   }
   if (!has_variant_reference) {

@@ -696,6 +696,40 @@ TEST_F(LateBound, RulesPropertyGetAndPut) {
   EXPECT_EQ(g_flat.GetRules(), ZARVO_RULES_LEGACY);
 }
 
+// A variant by reference whose pointer is nil, in any place: refused with
+// the place of the argument, nothing read or written.
+TEST_F(LateBound, NilVariantReferenceIsATypeMismatch) {
+  Bstr full = B(kFullName), director = B("директор");
+  VARIANT a, b;
+  VariantInit(&a);
+  VariantInit(&b);
+  const struct {
+    DISPID id;
+    std::vector<VARIANT> arguments;
+    UINT place;  // in rgvarg, which holds the arguments last first
+  } calls[] = {
+      {209, {Str(full), VariantRef(nullptr), VariantRef(&a), VariantRef(&b)}, 2},
+      {209, {Str(full), VariantRef(&a), VariantRef(&b), VariantRef(nullptr)}, 0},
+      {209, {VariantRef(nullptr), VariantRef(&a), VariantRef(&b), VariantRef(&b)}, 3},
+      {205, {Str(director), VariantRef(nullptr)}, 0},
+  };
+  for (const auto& c : calls) {
+    std::vector<VARIANT> reversed(c.arguments.rbegin(), c.arguments.rend());
+    DISPPARAMS params = {reversed.data(), nullptr, static_cast<UINT>(reversed.size()), 0};
+    VARIANT result;
+    VariantInit(&result);
+    UINT bad = 99;
+    EXPECT_EQ(dispatch_->Invoke(c.id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &params,
+                                &result, nullptr, &bad),
+              DISP_E_TYPEMISMATCH)
+        << c.id << " " << c.place;
+    EXPECT_EQ(bad, c.place);
+    EXPECT_EQ(V_VT(&result), VT_EMPTY);
+    EXPECT_EQ(V_VT(&a), VT_EMPTY);
+    EXPECT_EQ(V_VT(&b), VT_EMPTY);
+  }
+}
+
 TEST_F(LateBound, DictionaryPropertyAndUpdate) {
   TempFolder folder;
   Bstr name(folder.File(L"словник.dic"));
