@@ -11,7 +11,11 @@
 //   zarvo_ua.Declension                = "Declension Object"
 //     CLSID                            = {Declension}
 // and the type library from the DLL's resources (RegisterTypeLib, which
-// also registers IDeclension and IDeclension2 for type-library marshalling).
+// also registers IDeclension and IDeclension2 for type-library marshalling),
+// under its locale 1033 and also under locale 0:
+//   TypeLib\{library}\1.0\0\win32 (win64) = full path of this DLL
+// COM's marshalling loads the library for locale 0 (LoadRegTypeLib(…, 0));
+// without that key the interfaces cannot cross apartments.
 #include <windows.h>
 #include <ole2.h>
 #include <olectl.h>
@@ -118,6 +122,29 @@ bool WriteClassKeys(const std::wstring& module_path) {
          SetString(progid_key + L"\\CLSID", nullptr, clsid);
 }
 
+// "TypeLib\{library}\1.0\0" and its platform subkey "win32" or "win64".
+struct NeutralLocaleKey {
+  std::wstring locale;
+  std::wstring platform;
+};
+NeutralLocaleKey NeutralLocaleKeyOf(const TLIBATTR& attributes) {
+  wchar_t version[16];
+  wsprintfW(version, L"%x.%x", attributes.wMajorVerNum, attributes.wMinorVerNum);
+  NeutralLocaleKey key;
+  key.locale = L"TypeLib\\" + GuidText(attributes.guid) + L"\\" + version + L"\\0";
+  key.platform = key.locale + (attributes.syskind == SYS_WIN64 ? L"\\win64" : L"\\win32");
+  return key;
+}
+
+// Removes this platform's locale-0 path; the locale key goes when no other
+// platform's path is left in it.
+bool RemoveNeutralLocale(const TLIBATTR& attributes) {
+  const NeutralLocaleKey key = NeutralLocaleKeyOf(attributes);
+  if (!DeleteTree(key.platform)) return false;
+  RegDeleteKeyW(HKEY_CLASSES_ROOT, key.locale.c_str());  // fails while not empty
+  return true;
+}
+
 // Removes the type library's registration, whatever version, locale and
 // platform the library in the resources names.
 bool UnregisterTypeLibrary() {
@@ -126,11 +153,13 @@ bool UnregisterTypeLibrary() {
   TLIBATTR* attributes = nullptr;
   bool done = false;
   if (SUCCEEDED(library->GetLibAttr(&attributes))) {
+    const bool neutral_removed = RemoveNeutralLocale(*attributes);
     const HRESULT hr = UnRegisterTypeLib(attributes->guid, attributes->wMajorVerNum,
                                          attributes->wMinorVerNum, attributes->lcid,
                                          attributes->syskind);
     // Not registered at all counts as removed.
-    done = SUCCEEDED(hr) || !KeyExists(L"TypeLib\\" + GuidText(attributes->guid));
+    done = neutral_removed &&
+           (SUCCEEDED(hr) || !KeyExists(L"TypeLib\\" + GuidText(attributes->guid)));
     library->ReleaseTLibAttr(attributes);
   }
   library->Release();
@@ -144,9 +173,18 @@ HRESULT RegisterServer() {
   HRESULT hr = LoadTypeLibEx(module_path.c_str(), REGKIND_NONE, &library);
   if (SUCCEEDED(hr)) {
     hr = RegisterTypeLib(library, const_cast<LPOLESTR>(module_path.c_str()), nullptr);
+    TLIBATTR* attributes = nullptr;
+    if (SUCCEEDED(hr)) hr = library->GetLibAttr(&attributes);
+    if (SUCCEEDED(hr)) {
+      if (!SetString(NeutralLocaleKeyOf(*attributes).platform, nullptr, module_path)) hr = E_FAIL;
+      library->ReleaseTLibAttr(attributes);
+    }
     library->Release();
   }
-  if (FAILED(hr)) return SELFREG_E_TYPELIB;
+  if (FAILED(hr)) {
+    UnregisterTypeLibrary();
+    return SELFREG_E_TYPELIB;
+  }
   if (!WriteClassKeys(module_path)) {
     RemoveClassKeys();
     UnregisterTypeLibrary();

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "com_test.h"
@@ -791,6 +792,96 @@ TEST(Server, FactoryAndUnloadCount) {
   ASSERT_EQ(factory->LockServer(FALSE), S_OK);
   factory.reset();
   EXPECT_EQ(g_flat.DllCanUnloadNow(), S_OK);
+}
+
+// --- Other apartments ------------------------------------------------------
+
+// Early-bound calls through a proxy: IDeclension is marshalled by its type
+// library, which COM loads for locale 0.
+std::string DeclineThroughProxy(IDeclension* object) {
+  Bstr last = B(kLast), first = B(kFirst), middle = B(kMiddle), male = B("м"), result;
+  const HRESULT hr = object->GetFIOZarvo(last, first, middle, male, 3, result.out());
+  if (FAILED(hr)) return "<hr " + std::to_string(hr) + ">";
+  LONG sex = 99;
+  if (FAILED(object->GetSex(middle, &sex)) || sex != 1) return "<GetSex>";
+  return result.utf8();
+}
+
+// Pumps this apartment's messages until no object of the DLL is alive (the
+// proxies' last releases arrive as calls), or two seconds have passed.
+bool AllObjectsReleased() {
+  const DWORD give_up = GetTickCount() + 2000;
+  for (;;) {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+    if (g_flat.DllCanUnloadNow() == S_OK) return true;
+    if (GetTickCount() > give_up) return false;
+    Sleep(10);
+  }
+}
+
+TEST(Apartments, TypeLibraryLoadsForTheNeutralLocale) {
+  Ptr<ITypeLib> library;
+  EXPECT_EQ(LoadRegTypeLib(LIBID_zarvo_ua, 1, 0, 0, library.out()), S_OK);
+  Ptr<ITypeLib> english;
+  EXPECT_EQ(LoadRegTypeLib(LIBID_zarvo_ua, 1, 0, 0x409, english.out()), S_OK);
+}
+
+TEST(Apartments, EarlyBoundCallsFromASecondApartment) {
+  Ptr<IDeclension> object;
+  ASSERT_EQ(CoCreateInstance(CLSID_Declension, nullptr, CLSCTX_INPROC_SERVER, IID_IDeclension,
+                             object.out_void()),
+            S_OK);
+  IStream* stream = nullptr;
+  ASSERT_EQ(CoMarshalInterThreadInterfaceInStream(IID_IDeclension, object.get(), &stream), S_OK);
+  std::string result;
+  HRESULT unmarshalled = E_FAIL;
+  HANDLE done = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  ASSERT_NE(done, nullptr);
+  std::thread other([&] {
+    if (SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {
+      Ptr<IDeclension> proxy;
+      unmarshalled = CoGetInterfaceAndReleaseStream(stream, IID_IDeclension, proxy.out_void());
+      if (SUCCEEDED(unmarshalled)) result = DeclineThroughProxy(proxy.get());
+      proxy.reset();
+      CoUninitialize();
+    }
+    SetEvent(done);
+  });
+  // The calls are carried out in this apartment: it pumps messages meanwhile.
+  const DWORD give_up = GetTickCount() + 30000;
+  while (MsgWaitForMultipleObjects(1, &done, FALSE, 1000, QS_ALLINPUT) != WAIT_OBJECT_0 &&
+         GetTickCount() < give_up) {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+  }
+  other.join();
+  CloseHandle(done);
+  EXPECT_EQ(unmarshalled, S_OK);
+  EXPECT_EQ(result, "Коваленку Петру Івановичу");
+  object.reset();
+  EXPECT_TRUE(AllObjectsReleased());
+}
+
+TEST(Apartments, EarlyBoundCallsFromTheMultithreadedApartment) {
+  std::string result;
+  HRESULT created = E_FAIL;
+  std::thread mta([&] {
+    if (FAILED(CoInitializeEx(nullptr, COINIT_MULTITHREADED))) return;
+    {
+      // An apartment-threaded class made for an MTA lives in COM's host
+      // apartment; the MTA gets a proxy.
+      Ptr<IDeclension> object;
+      created = CoCreateInstance(CLSID_Declension, nullptr, CLSCTX_INPROC_SERVER, IID_IDeclension,
+                                 object.out_void());
+      if (SUCCEEDED(created)) result = DeclineThroughProxy(object.get());
+    }
+    CoUninitialize();
+  });
+  mta.join();
+  EXPECT_EQ(created, S_OK);
+  EXPECT_EQ(result, "Коваленку Петру Івановичу");
+  // COM's host apartment may keep the class factory: these tests come last.
 }
 
 }  // namespace

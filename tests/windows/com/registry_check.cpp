@@ -84,8 +84,10 @@ TEST(Registry, TypeLibraryEntries) {
     return;
   }
   EXPECT_EQ(Utf8(Value(kTypeLib + L"\\1.0")), "zarvo_ua Library");
-  EXPECT_EQ(Lower(Value(kTypeLib + L"\\1.0\\409\\" + (sizeof(void*) == 8 ? L"win64" : L"win32"))),
-            Lower(g_dll_path));
+  const wchar_t* platform = sizeof(void*) == 8 ? L"win64" : L"win32";
+  EXPECT_EQ(Lower(Value(kTypeLib + L"\\1.0\\409\\" + platform)), Lower(g_dll_path));
+  // Also under the neutral locale, which COM's marshalling asks for.
+  EXPECT_EQ(Lower(Value(kTypeLib + L"\\1.0\\0\\" + platform)), Lower(g_dll_path));
   // Both dual interfaces are marshalled by the type library.
   const struct {
     const std::wstring* key;
@@ -138,6 +140,8 @@ TEST(Registry, ProgIdLookup) {
     EXPECT_TRUE(IsEqualCLSID(clsid, CLSID_Declension));
     Ptr<ITypeLib> library;
     EXPECT_EQ(LoadRegTypeLib(LIBID_zarvo_ua, 1, 0, 0x409, library.out()), S_OK);
+    Ptr<ITypeLib> neutral;
+    EXPECT_EQ(LoadRegTypeLib(LIBID_zarvo_ua, 1, 0, 0, neutral.out()), S_OK);
   } else {
     EXPECT_TRUE(FAILED(hr));
     Ptr<IUnknown> object;
