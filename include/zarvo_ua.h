@@ -180,21 +180,29 @@ ZARVO_API int32_t ZARVO_CALL GetFullAppointmentZarvo(const char* cAppointment, c
 
 /* ---- Exception dictionary ----
  * The dictionary file is zarvo_ua.dic next to the host program's
- * executable until SetDictionary names another. libzarvo_ua.so never
+ * executable until SetDictionary names another (a Windows-1251 path). A
+ * host folder whose name Windows-1251 cannot write is used by its wide path
+ * (GetExceptionsFileName shows such letters as "?"). libzarvo_ua.so never
  * creates that start-up file: while it is missing the built-in dictionary
- * is in force and UpdateExceptions returns 0 there. */
+ * is in force and UpdateExceptions returns 0 there. Calls running during a
+ * reload keep the dictionary they began with; the replaced one is freed by
+ * the reloading call (or the next reload), never by a declension call. */
 
 /* Reads the dictionary file again; a missing file is created from the
- * built-in text (not the start-up file of libzarvo_ua.so, see above). 1
- * when the file was read (or was missing and has been created); 0 when it
- * could not be read (the dictionary in force stays) or not created (the
- * built-in dictionary is in force). */
+ * built-in text (not the start-up file of libzarvo_ua.so, see above), and
+ * exclusively: a file that another program creates meanwhile is read, never
+ * overwritten. 1 when the file was read (or was missing and has been
+ * created); 0 when it could not be read (the dictionary in force stays) or
+ * not created (the built-in dictionary is in force). A cut-off file loads
+ * as far as it goes. */
 ZARVO_API int32_t ZARVO_CALL UpdateExceptions(void);
 /* The dictionary file name, by the buffer protocol (ZARVO_OK or
  * ZARVO_E_BUFFER). */
 ZARVO_API int32_t ZARVO_CALL GetExceptionsFileName(char* cResult, int32_t* nLen);
 /* Names the dictionary file and reads it as UpdateExceptions does; the name
- * stays also when the file cannot be read. NULL is the empty name. */
+ * stays also when the file cannot be read. NULL is the empty name. A bad
+ * path (no file there, and none can be created) gives 0 and puts the
+ * built-in dictionary in force. */
 ZARVO_API int32_t ZARVO_CALL SetDictionary(const char* cFileName);
 
 /* Rule set of the flat functions and the automation object, process-wide:

@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "core/dictionary.h"
-#include "core/lists.h"
+#include "core/file_system.h"
 #include "flat/library.h"
 
 namespace {
