@@ -875,6 +875,15 @@ TEST(Apartments, EarlyBoundCallsFromTheMultithreadedApartment) {
       created = CoCreateInstance(CLSID_Declension, nullptr, CLSCTX_INPROC_SERVER, IID_IDeclension,
                                  object.out_void());
       if (SUCCEEDED(created)) result = DeclineThroughProxy(object.get());
+      // IDeclension2 crosses as well.
+      Ptr<IDeclension2> second;
+      if (SUCCEEDED(created) && FAILED(object->QueryInterface(IID_IDeclension2, second.out_void()))) {
+        result = "<no IDeclension2 through the proxy>";
+      }
+      LONG rules = -1;
+      if (second.get() != nullptr && (FAILED(second->get_Rules(&rules)) || rules != ZARVO_RULES_LEGACY)) {
+        result = "<Rules through the proxy>";
+      }
     }
     CoUninitialize();
   });
