@@ -5,6 +5,7 @@
 
 #include <iterator>
 
+#include "counting_allocator.h"
 #include "zarvo_ua.h"
 
 namespace {
@@ -18,6 +19,7 @@ void FullNames(benchmark::State& state, int32_t sex, int32_t rules) {
   std::size_t i = 0;
   int32_t case_number = 2;
   int64_t failures = 0;
+  zarvo_bench::AllocationCounter allocations(state);
   for (auto _ : state) {
     int32_t length = sizeof buffer;
     if (zarvo_name(nullptr, kNames[i], case_number, sex, rules, buffer, &length) != ZARVO_OK) {
@@ -50,6 +52,7 @@ void BM_zarvo_title(benchmark::State& state) {
   char buffer[512];
   std::size_t i = 0;
   int64_t failures = 0;
+  zarvo_bench::AllocationCounter allocations(state);
   for (auto _ : state) {
     int32_t length = sizeof buffer;
     if (zarvo_title(nullptr, titles[i][0], titles[i][1], 3, ZARVO_RULES_NORM, buffer, &length) !=

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "counting_allocator.h"
 #include "core/cp1251.h"
 #include "core/declension.h"
 #include "core/dictionary.h"
@@ -21,6 +22,8 @@
 namespace {
 
 using zarvo::PartKind;
+
+const char* RulesLabel(int64_t rules) { return rules == 0 ? "legacy" : "norm"; }
 
 std::string Cp(std::string_view utf8) {
   std::string out;
@@ -64,12 +67,16 @@ std::vector<WordCase> WordMix() {
   return mix;
 }
 
+// The word engine, argument 0 legacy, 1 norm.
 void BM_DeclineWord(benchmark::State& state) {
   const auto dictionary = zarvo::ExceptionDictionary::Builtin();
-  const zarvo::Context context{dictionary.get(), {}};
+  zarvo::Context context;
+  context.dictionary = dictionary.get();
+  context.rules = state.range(0) == 0 ? zarvo::Rules::kLegacy : zarvo::Rules::kNorm;
   const std::vector<WordCase> mix = WordMix();
   std::size_t i = 0;
   uint8_t case_number = 2;
+  zarvo_bench::AllocationCounter allocations(state);
   for (auto _ : state) {
     const WordCase& w = mix[i];
     bool head = false;
@@ -79,9 +86,10 @@ void BM_DeclineWord(benchmark::State& state) {
       case_number = case_number == 7 ? 2 : case_number + 1;
     }
   }
+  state.SetLabel(RulesLabel(state.range(0)));
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_DeclineWord);
+BENCHMARK(BM_DeclineWord)->Arg(0)->Arg(1);
 
 const std::vector<std::string>& FullNames() {
   static const std::vector<std::string> names = [] {
@@ -102,6 +110,7 @@ void DeclineFullNames(benchmark::State& state) {
   std::size_t i = 0;
   int32_t case_number = 2;
   int64_t failures = 0;
+  zarvo_bench::AllocationCounter allocations(state);
   for (auto _ : state) {
     int32_t length = sizeof buffer;
     if (GetFIOZarvoFS(names[i].c_str(), 1, case_number, buffer, &length) != 0) ++failures;
@@ -115,10 +124,53 @@ void DeclineFullNames(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 
-void BM_GetFIOZarvoFS(benchmark::State& state) { DeclineFullNames(state); }
-BENCHMARK(BM_GetFIOZarvoFS);
+// Full names in one text through the flat function, argument 0 legacy, 1
+// norm (the process-wide rule set); on 1, 4 and 15 threads under legacy.
+void BM_GetFIOZarvoFS(benchmark::State& state) {
+  SetRules(static_cast<int32_t>(state.range(0)));
+  DeclineFullNames(state);
+  state.SetLabel(RulesLabel(state.range(0)));
+}
+BENCHMARK(BM_GetFIOZarvoFS)->Arg(0)->Arg(1);
+BENCHMARK(BM_GetFIOZarvoFS)->Arg(0)->Threads(1)->Threads(4)->Threads(15)->UseRealTime();
 
+// Full names given as three parts (GetFIOZarvo), argument 0 legacy, 1 norm.
+void BM_GetFIOZarvo(benchmark::State& state) {
+  SetRules(static_cast<int32_t>(state.range(0)));
+  const std::string parts[][3] = {
+      {Cp("Коваленко"), Cp("Петро"), Cp("Іванович")},
+      {Cp("Грушевський"), Cp("Михайло"), Cp("Сергійович")},
+      {Cp("Шевченко"), Cp("Ольга"), Cp("Петрівна")},
+      {Cp("Іванова"), Cp("Марія"), Cp("Андріївна")},
+  };
+  const int32_t male[] = {1, 1, 0, 0};
+  char buffer[256];
+  std::size_t i = 0;
+  int32_t case_number = 2;
+  int64_t failures = 0;
+  zarvo_bench::AllocationCounter allocations(state);
+  for (auto _ : state) {
+    int32_t length = sizeof buffer;
+    if (GetFIOZarvo(parts[i][0].c_str(), parts[i][1].c_str(), parts[i][2].c_str(), male[i],
+                    case_number, buffer, &length) != 0) {
+      ++failures;
+    }
+    benchmark::DoNotOptimize(buffer);
+    if (++i == std::size(parts)) {
+      i = 0;
+      case_number = case_number == 7 ? 2 : case_number + 1;
+    }
+  }
+  if (failures != 0) state.SkipWithError("a call failed");
+  state.SetLabel(RulesLabel(state.range(0)));
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_GetFIOZarvo)->Arg(0)->Arg(1);
+
+// Job titles with departments through the flat function, argument 0 legacy,
+// 1 norm.
 void BM_GetFullAppointmentZarvo(benchmark::State& state) {
+  SetRules(static_cast<int32_t>(state.range(0)));
   const std::string titles[][2] = {
       {Cp("начальник відділу кадрів"), Cp("Відділ кадрів")},
       {Cp("старший інженер"), Cp("Відділ інформаційних технологій")},
@@ -128,6 +180,7 @@ void BM_GetFullAppointmentZarvo(benchmark::State& state) {
   char buffer[512];
   std::size_t i = 0;
   int64_t failures = 0;
+  zarvo_bench::AllocationCounter allocations(state);
   for (auto _ : state) {
     int32_t length = sizeof buffer;
     if (GetFullAppointmentZarvo(titles[i][0].c_str(), titles[i][1].c_str(), 3, buffer, &length) != 0) {
@@ -137,9 +190,10 @@ void BM_GetFullAppointmentZarvo(benchmark::State& state) {
     if (++i == std::size(titles)) i = 0;
   }
   if (failures != 0) state.SkipWithError("a call failed");
+  state.SetLabel(RulesLabel(state.range(0)));
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_GetFullAppointmentZarvo);
+BENCHMARK(BM_GetFullAppointmentZarvo)->Arg(0)->Arg(1);
 
 // Job titles with their departments through the core, under each rule set
 // (argument 0 legacy, 1 norm), all seven cases in turn.
@@ -160,6 +214,7 @@ void BM_TitlesWithDepartments(benchmark::State& state) {
   context.rules = state.range(0) == 0 ? zarvo::Rules::kLegacy : zarvo::Rules::kNorm;
   std::size_t i = 0;
   uint8_t case_number = 1;
+  zarvo_bench::AllocationCounter allocations(state);
   for (auto _ : state) {
     benchmark::DoNotOptimize(
         zarvo::DeclineAppointmentAndOffice(context, titles[i][0], titles[i][1], case_number));
@@ -168,7 +223,7 @@ void BM_TitlesWithDepartments(benchmark::State& state) {
       case_number = case_number == 7 ? 1 : case_number + 1;
     }
   }
-  state.SetLabel(state.range(0) == 0 ? "legacy" : "norm");
+  state.SetLabel(RulesLabel(state.range(0)));
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_TitlesWithDepartments)->Arg(0)->Arg(1);
@@ -200,6 +255,8 @@ void LongJobTitle(benchmark::State& state, bool words) {
   const std::string title = LongText(words, size);
   const std::string office = LongText(words, size);
   std::vector<char> buffer(2 * size + 64);
+  SetRules(0);
+  zarvo_bench::AllocationCounter allocations(state);
   for (auto _ : state) {
     int32_t length = static_cast<int32_t>(buffer.size());
     if (GetFullAppointmentZarvo(title.c_str(), office.c_str(), 3, buffer.data(), &length) != 0) {
@@ -220,6 +277,7 @@ std::atomic<bool> g_reloading{false};
 std::atomic<int64_t> g_reloads{0};
 
 void BM_FullNamesWhileReloading(benchmark::State& state) {
+  SetRules(0);
   std::thread reloader;
   if (state.thread_index() == 0) {
     g_reloading = true;
