@@ -7,6 +7,7 @@
 // only, so long texts take linear time and bounded stack.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "core/dictionary.h"
 #include "core/letters.h"
@@ -92,10 +93,12 @@ bool IsNormAbbreviatedHead(const Context& context, std::string_view abbreviation
 }
 
 // The first position at or after a growing start where a byte matches.
+// A cursor told that no byte matches answers without searching.
 template <typename Match>
 class Cursor {
  public:
-  Cursor(std::string_view text, Match match) : text_(text), match_(match) {}
+  Cursor(std::string_view text, Match match, bool present = true)
+      : text_(text), match_(match), searched_(!present) {}
   std::size_t Next(std::size_t from) {
     if (!searched_ || (found_ != std::string_view::npos && found_ < from)) {
       searched_ = true;
@@ -125,12 +128,38 @@ struct IsNotUpperForm {
   bool operator()(char c) const { return UpperChar(c) != c; }
 };
 
+// The separators a text holds, one bit each, found in one pass over it
+// through a byte-class table.
+enum SeparatorBit : uint8_t {
+  kHyphenBit = 1, kBlankBit = 2, kDotBit = 4, kSlashBit = 8, kClosingBit = 16, kOpeningBit = 32,
+};
+
+constexpr auto kSeparatorClass = [] {
+  std::array<uint8_t, 256> table{};
+  table['-'] = kHyphenBit;
+  table[' '] = kBlankBit;
+  table['.'] = kDotBit;
+  table['/'] = kSlashBit;
+  table[')'] = kClosingBit;
+  table['('] = kOpeningBit;
+  return table;
+}();
+
+uint8_t SeparatorsOf(std::string_view text) {
+  uint8_t held = 0;
+  for (const char c : text) held |= kSeparatorClass[static_cast<unsigned char>(c)];
+  return held;
+}
+
 // The cursors of one text, one for each mark the rounds of Driver::Decline
-// look for.
+// look for; the cursor of a separator the text lacks never searches.
 struct Marks {
-  explicit Marks(std::string_view body)
-      : hyphens(body, {}), second_hyphens(body, {}), blanks(body, {}), dots(body, {}),
-        slashes(body, {}), closing(body, {}), opening(body, {}), not_upper(body, {}) {}
+  explicit Marks(std::string_view body) : Marks(body, SeparatorsOf(body)) {}
+  Marks(std::string_view body, uint8_t held)
+      : hyphens(body, {}, held & kHyphenBit), second_hyphens(body, {}, held & kHyphenBit),
+        blanks(body, {}, held & kBlankBit), dots(body, {}, held & kDotBit),
+        slashes(body, {}, held & kSlashBit), closing(body, {}, held & kClosingBit),
+        opening(body, {}, held & kOpeningBit), not_upper(body, {}) {}
   Cursor<Is<'-'>> hyphens, second_hyphens;
   Cursor<Is<' '>> blanks;
   Cursor<Is<'.'>> dots;

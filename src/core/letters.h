@@ -54,7 +54,9 @@ constexpr bool HasListMark(std::string_view text) {
 // by the list's mark. A rule asks whether a text occurs in the written list
 // (a tail followed by the mark, or a word between blanks); the answer is
 // that of a search of the written text, found from the words without
-// searching when the text holds no mark itself.
+// searching when the text holds no mark itself. The lengths and the first and
+// last bytes of the words are kept as bits, so that most texts are refused
+// before any word is compared.
 class EndingList {
  public:
   static constexpr std::size_t kCapacity = 64;
@@ -72,6 +74,9 @@ class EndingList {
       if (j == text.size() || text[j] != mark) throw "every word of a list is followed by its mark";
       if (count_ == kCapacity) throw "too many words for an EndingList";
       words_[count_++] = text.substr(i, j - i);
+      lengths_ |= LengthBit(j - i);
+      SetBit(first_, text[i]);
+      SetBit(last_, text[j - 1]);
       i = j;
     }
   }
@@ -80,6 +85,7 @@ class EndingList {
   // one of its words.
   constexpr bool HoldsEnding(std::string_view tail) const {
     if (HasListMark(tail)) return Occurs(tail, false);
+    if (!tail.empty() && !HasBit(last_, tail.back())) return false;
     for (std::size_t i = 0; i < count_; ++i) {
       const std::string_view w = words_[i];
       if (w.size() >= tail.size() && SameBytes(w.substr(w.size() - tail.size()), tail)) return true;
@@ -92,6 +98,10 @@ class EndingList {
   constexpr bool HoldsWord(std::string_view word) const {
     if (word.empty()) return false;
     if (HasListMark(word)) return Occurs(word, true);
+    if ((lengths_ & LengthBit(word.size())) == 0 || !HasBit(first_, word.front()) ||
+        !HasBit(last_, word.back())) {
+      return false;
+    }
     for (std::size_t i = 0; i < count_; ++i) {
       if (words_[i].size() == word.size() && SameBytes(words_[i], word)) return true;
     }
@@ -101,6 +111,19 @@ class EndingList {
   constexpr bool StartsWithMark() const { return !text_.empty() && text_.front() == mark_; }
 
  private:
+  // One bit per length below 63; the last bit stands for every longer one.
+  static constexpr uint64_t LengthBit(std::size_t length) {
+    return uint64_t{1} << (length < 63 ? length : 63);
+  }
+  static constexpr void SetBit(uint64_t (&bits)[4], char c) {
+    const auto b = static_cast<unsigned char>(c);
+    bits[b >> 6] |= uint64_t{1} << (b & 63);
+  }
+  static constexpr bool HasBit(const uint64_t (&bits)[4], char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return (bits[b >> 6] >> (b & 63) & 1) != 0;
+  }
+
   // Equal texts of equal length, compared in line: the words are a few
   // bytes long, and a call of memcmp per word costs more than the loop.
   static constexpr bool SameBytes(std::string_view a, std::string_view b) {
@@ -128,6 +151,9 @@ class EndingList {
   char mark_;
   std::array<std::string_view, kCapacity> words_{};
   std::size_t count_ = 0;
+  uint64_t lengths_ = 0;
+  uint64_t first_[4] = {};
+  uint64_t last_[4] = {};
 };
 
 }  // namespace zarvo
