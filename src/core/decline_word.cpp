@@ -50,7 +50,7 @@ constexpr EndingList kNotNeuterList{"ілля рілля стаття суддя
 // the other -ство, -цтво nouns, «управління» and the others in -я after a
 // doubled consonant, or a listed one («училище», «місто»).
 bool IsNormNeuterNoun(const Context& context, const WordForm& word) {
-  if (Listed(context, Section::kNeuter, word.w)) return true;
+  if (Listed(context, Section::kNeuter, word)) return true;
   if (word.e == "о"_cp) return word.w.ends_with("ство"_cp) || word.w.ends_with("цтво"_cp);
   if (word.e == "я"_cp) {
     return !word.s_body.empty() && word.s_last == LastLetter(word.s_body) &&
@@ -213,6 +213,9 @@ class Driver {
   bool Lists(Section section, std::string_view word) const {
     return Listed(context_, section, word);
   }
+  bool Lists(Section section, const WordForm& word) const {
+    return Listed(context_, section, word);
+  }
   // Under norm, a word of a job title or department.
   bool norm_appointment() const { return IsNorm(context_) && appointment(); }
   bool appointment() const { return IsAppointmentKind(kind_); }
@@ -339,7 +342,7 @@ bool Driver::IsIndeclinable(const WordForm& word) const {
   if (word.e_last == "а"_cp && word.e.size() > 1) return true;
   if (IsOneOf(word.e_last, "іїую"_cp)) return true;
   if (!appointment() && Contains("огли кизи "_cp, word.w)) return true;
-  return Lists(Section::kIndeclinable, word.w);
+  return Lists(Section::kIndeclinable, word);
 }
 
 // Ordinals («п'ятий», «5-го») are adjectives; otherwise the caller's hint,
@@ -347,8 +350,8 @@ bool Driver::IsIndeclinable(const WordForm& word) const {
 SpeechPart Driver::ChooseSpeechPart(const WordForm& word, bool numeric_prefix) const {
   if (numeric_prefix || IsOrdinalStem(word.s)) return SpeechPart::kAdjective;
   if (hint_ != SpeechPart::kUndecided) return hint_;
-  if (Lists(Section::kAsNouns, word.w)) return SpeechPart::kNoun;
-  if (Lists(Section::kAsAdjectives, word.w)) return SpeechPart::kAdjective;
+  if (Lists(Section::kAsNouns, word)) return SpeechPart::kNoun;
+  if (Lists(Section::kAsAdjectives, word)) return SpeechPart::kAdjective;
   return SpeechPart::kUndecided;
 }
 
@@ -360,7 +363,7 @@ SpeechPart Driver::ChooseSpeechPart(const WordForm& word, bool numeric_prefix) c
 AdjectiveChoice Driver::ChooseAdjective(const WordForm& word, SpeechPart hint,
                                         bool neuter_noun) const {
   AdjectiveChoice choice;
-  choice.sex = neuter_noun || zarvo::Lists(context_.dictionary, Section::kNeuter, word.w)
+  choice.sex = neuter_noun || InDictionary(context_, Section::kNeuter, word)
                    ? "с"_cp
                    : std::string_view(sex_);
   choice.stem = word.s;

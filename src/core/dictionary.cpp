@@ -76,7 +76,12 @@ std::unique_ptr<ExceptionDictionary> ExceptionDictionary::Parse(const Текст
   }
   for (auto& section : dictionary->sections_) section->Индексировать();
   for (int k = 0; k < static_cast<int>(Section::kCount); ++k) {
-    dictionary->known_[k] = dictionary->names_.НайтиСписок(SectionName(static_cast<Section>(k)));
+    const СписокЗначений* known = dictionary->names_.НайтиСписок(SectionName(static_cast<Section>(k)));
+    dictionary->known_[k] = known;
+    if (known == nullptr) continue;
+    for (int32_t i = 1; i <= known->КоличествоЗначений(); ++i) {
+      dictionary->sections_of_[known->ПолучитьЗначениеСтроки(i)] |= SectionBit(static_cast<Section>(k));
+    }
   }
   // A host program that cannot be rebuilt switches to the 2019 orthography
   // by its dictionary file. The section is not one the rules consult.

@@ -3,11 +3,14 @@
 #define ZARVO_CORE_DICTIONARY_H_
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
+#include "core/case_fold.h"
 #include "core/context.h"
 #include "core/line_list.h"
 #include "core/value_list.h"
@@ -38,6 +41,13 @@ enum class Section : int {
   kCount
 };
 
+// A set of consulted sections, one bit each.
+using SectionSet = uint32_t;
+static_assert(static_cast<int>(Section::kCount) <= 32, "a SectionSet holds every Section");
+constexpr SectionSet SectionBit(Section section) {
+  return SectionSet{1} << static_cast<int>(section);
+}
+
 // The header name of a section (Windows-1251); section below kCount.
 std::string_view SectionName(Section section);
 
@@ -55,10 +65,15 @@ class ExceptionDictionary {
   const СписокЗначений* FindSection(std::string_view name) const { return names_.НайтиСписок(name); }
   // The same for a consulted section, without comparing names.
   const СписокЗначений* Find(Section section) const { return known_[static_cast<int>(section)]; }
+  // The consulted sections that hold word (letter case ignored): one
+  // look-up in a table made when the dictionary is built.
+  SectionSet SectionsOf(std::string_view word) const {
+    const auto found = sections_of_.find(word);
+    return found == sections_of_.end() ? 0 : found->second;
+  }
   // True when the section exists and holds word (letter case ignored).
   bool Lists(Section section, std::string_view word) const {
-    const СписокЗначений* s = Find(section);
-    return s != nullptr && s->Содержит(word);
+    return (SectionsOf(word) & SectionBit(section)) != 0;
   }
   // Section names in order of first appearance.
   const СписокЗначений& Names() const { return names_; }
@@ -70,12 +85,18 @@ class ExceptionDictionary {
   СписокЗначений names_;
   std::vector<std::unique_ptr<СписокЗначений>> sections_;
   std::array<const СписокЗначений*, static_cast<int>(Section::kCount)> known_{};
+  // Every word of the consulted sections, case-folded, with the sections
+  // that hold it.
+  std::unordered_map<std::string, SectionSet, CaseFoldHash, CaseFoldEqual> sections_of_;
   Rules requested_rules_ = Rules::kLegacy;
 };
 
 // Lookup that tolerates "no dictionary".
 inline bool Lists(const ExceptionDictionary* dictionary, Section section, std::string_view word) {
   return dictionary != nullptr && dictionary->Lists(section, word);
+}
+inline SectionSet SectionsOf(const ExceptionDictionary* dictionary, std::string_view word) {
+  return dictionary == nullptr ? 0 : dictionary->SectionsOf(word);
 }
 inline const СписокЗначений* FindSection(const ExceptionDictionary* dictionary, Section section) {
   return dictionary == nullptr ? nullptr : dictionary->Find(section);

@@ -89,7 +89,7 @@ struct SecondGroupStem {
 void FirstNameIoAlternation(const Context& context, const WordForm& word, uint8_t case_number,
                             SecondGroupStem& changed, std::string& stem) {
   const СписокЗначений* keep_i = FindSection(context.dictionary, Section::kNoIoAlternation);
-  if (keep_i == nullptr || keep_i->Содержит(word.w)) return;
+  if (keep_i == nullptr || InDictionary(context, Section::kNoIoAlternation, word)) return;
   // W followed by a blank occurs in "яків ": W is «яків» or its ending.
   if (IsCase(case_number, 3, 6) && "яків"_cp.ends_with(word.w)) changed.s_last = "б"_cp;
   stem.assign(LeftStr(word.s_body, TextLength(word.s_body) - 1)).append("о"_cp).append(changed.s_last);
@@ -136,7 +136,7 @@ SecondGroupStem SecondGroupStemChange(const Context& context, const WordForm& wo
     FirstNameIoAlternation(context, word, case_number, changed, stem);
   } else if (word.w.ends_with("ець"_cp)) {
     EtsAlternation(context, word, case_number, stem);
-  } else if (IsNorm(context) && Listed(context, Section::kFleetingVowel, word.w)) {
+  } else if (IsNorm(context) && Listed(context, Section::kFleetingVowel, word)) {
     NormFleetingVowel(stem);
   }
   return changed;
@@ -223,7 +223,7 @@ std::string_view SecondGroupEnding(const SecondGroupFacts& f, uint8_t case_numbe
 bool NormOfficeGenitiveInU(const Context& context, const WordForm& word, std::string_view sex,
                            PartKind kind) {
   return IsNorm(context) && kind == PartKind::kOffice && sex != "с"_cp &&
-         !Listed(context, Section::kGenitiveInA, word.w);
+         !Listed(context, Section::kGenitiveInA, word);
 }
 
 Ending GroupTwo(const Context& context, const WordForm& word, DeclensionType type,
@@ -239,8 +239,8 @@ Ending GroupTwo(const Context& context, const WordForm& word, DeclensionType typ
       type == DeclensionType::kHard,
       type == DeclensionType::kSoft,
       changed.s_last == "р"_cp && SectionPresent(context, Section::kSoftR) &&
-          !Listed(context, Section::kSoftR, word.w),
-      Lists(context.dictionary, Section::kGenitiveInU, word.w) ||
+          !Listed(context, Section::kSoftR, word),
+      InDictionary(context, Section::kGenitiveInU, word) ||
           NormOfficeGenitiveInU(context, word, sex, kind),
       IsSibilant(changed.s_last),
       neuter || (norm && kind == PartKind::kOffice),

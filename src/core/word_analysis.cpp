@@ -70,7 +70,7 @@ DeclensionType TypeOf(const Context& context, const WordForm& word, int group, G
     case 2:
       if (word.s_last == "р"_cp && IsVowel(LastLetter(word.s_body))) {
         // -р after a vowel is hard unless the soft-р list holds the word.
-        return Listed(context, Section::kSoftR, word.w) ? DeclensionType::kSoft
+        return Listed(context, Section::kSoftR, word) ? DeclensionType::kSoft
                                                         : DeclensionType::kHard;
       }
       if (!soft && !sibilant) {

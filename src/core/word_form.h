@@ -9,6 +9,8 @@
 
 #include "core/context.h"
 #include "core/declension.h"
+#include "core/dictionary.h"
+#include "core/norm_words.h"
 #include "core/word_analysis.h"
 
 namespace zarvo {
@@ -22,10 +24,39 @@ struct WordForm {
   std::string_view s_body;  // s without its last letter (s of two letters or more)
   std::string_view s_prev;  // last letter of s_body (s_body of two letters or more)
 
+  // The dictionary sections that hold w, found by the first question about
+  // them and kept for the others (see DictionarySections).
+  mutable SectionSet sections = 0;
+  mutable const ExceptionDictionary* sections_from = nullptr;
+  mutable std::string_view sections_word;
+
   // Derives every value from the word and the length of its stem.
   static WordForm Of(std::string_view word, std::size_t stem_length);
   void DeriveStemLetters();
 };
+
+// The sections of the context's dictionary that hold word.w: one look-up
+// per word, however many sections the rules ask about.
+inline SectionSet DictionarySections(const Context& context, const WordForm& word) {
+  if (context.dictionary == nullptr) return 0;
+  if (word.sections_from != context.dictionary || word.sections_word.data() != word.w.data() ||
+      word.sections_word.size() != word.w.size()) {
+    word.sections = context.dictionary->SectionsOf(word.w);
+    word.sections_from = context.dictionary;
+    word.sections_word = word.w;
+  }
+  return word.sections;
+}
+// Whether the dictionary lists word.w in the section.
+inline bool InDictionary(const Context& context, Section section, const WordForm& word) {
+  return (DictionarySections(context, word) & SectionBit(section)) != 0;
+}
+// Listed(context, section, word.w), with the dictionary's answer from the
+// word's section set.
+inline bool Listed(const Context& context, Section section, const WordForm& word) {
+  return InDictionary(context, section, word) ||
+         (IsNorm(context) && NormSupplementLists(section, word.w));
+}
 
 // The endings of the cases 2..7, in order.
 using CaseRow = std::array<std::string_view, 6>;

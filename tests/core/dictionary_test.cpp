@@ -344,6 +344,49 @@ TEST(DictionaryParsing, FindAgreesWithFindSection) {
   EXPECT_EQ(dictionary->FindSection(U("Немає")), nullptr);
 }
 
+// The one table of a dictionary's words answers every section question as
+// the section itself does: a word in several sections, a section repeated
+// (its first entries gone), letter case, a word only in a section the rules
+// do not consult, and every word of the built-in text.
+TEST(DictionaryParsing, SectionsOfAWordAgreeWithItsSections) {
+  const auto dictionary = ParseBytes(
+      U("[НеСклоняется]\r\nбюро\r\nГюго\r\n[СреднийРод]\r\nбюро\r\n[Інше]\r\nхата\r\n"
+        "[МягкаяР]\r\nігор\r\n[мягкаяр]\r\nбюро\r\n"));
+  const struct {
+    const char* word;
+    zarvo::SectionSet sections;
+  } cases[] = {
+      {"бюро", zarvo::SectionBit(Section::kIndeclinable) | zarvo::SectionBit(Section::kNeuter) |
+                   zarvo::SectionBit(Section::kSoftR)},
+      {"БЮРО", zarvo::SectionBit(Section::kIndeclinable) | zarvo::SectionBit(Section::kNeuter) |
+                   zarvo::SectionBit(Section::kSoftR)},
+      {"гюго", zarvo::SectionBit(Section::kIndeclinable)},
+      {"ігор", 0},  // its section was repeated: only the last entries count
+      {"хата", 0},  // a section the rules do not consult
+      {"", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.word);
+    EXPECT_EQ(dictionary->SectionsOf(U(c.word)), c.sections);
+    for (int k = 0; k < static_cast<int>(Section::kCount); ++k) {
+      const auto section = static_cast<Section>(k);
+      const СписокЗначений* list = dictionary->Find(section);
+      EXPECT_EQ(dictionary->Lists(section, U(c.word)), list != nullptr && list->Содержит(U(c.word)));
+    }
+  }
+  const auto builtin = ExceptionDictionary::Builtin();
+  for (int k = 0; k < static_cast<int>(Section::kCount); ++k) {
+    const auto section = static_cast<Section>(k);
+    const СписокЗначений* list = builtin->Find(section);
+    if (list == nullptr) continue;
+    for (int32_t i = 1; i <= list->КоличествоЗначений(); ++i) {
+      EXPECT_TRUE(builtin->Lists(section, list->ПолучитьЗначениеСтроки(i)))
+          << Utf8(list->ПолучитьЗначениеСтроки(i));
+    }
+  }
+  EXPECT_EQ(zarvo::SectionsOf(nullptr, U("бюро")), 0u);
+}
+
 TEST(DictionaryParsing, EmptyTextHasNoSections) {
   const auto dictionary = ParseBytes("");
   ASSERT_NE(dictionary, nullptr);
