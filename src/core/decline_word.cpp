@@ -453,12 +453,26 @@ void Driver::MatchFirstLetter(std::string_view as_received, std::size_t at) {
 
 }  // namespace
 
+// Words up to this length decline within std::string's small buffer (15
+// bytes in the common libraries) unless their ending adds more than 4.
+constexpr std::size_t kShortWord = 11;
+
 std::string DeclineWord(const Context& context, std::string_view word, std::string_view sex,
                         bool& head_declined, uint8_t case_number, PartKind kind, SpeechPart hint) {
-  std::string text(word);
-  for (char& c : text) c = kLookAlikes[static_cast<unsigned char>(c)];
+  // The look-alike copy of an ordinary word stays on the stack.
+  char small[64];
+  std::string large;
+  char* copy = small;
+  if (word.size() > sizeof small) {
+    large.resize(word.size());
+    copy = large.data();
+  }
+  for (std::size_t i = 0; i < word.size(); ++i) copy[i] = kLookAlikes[static_cast<unsigned char>(word[i])];
+  const std::string_view text(copy, word.size());
+  // A short word's declension fits the string's own small buffer; a longer
+  // one gets room for its ending at once.
   std::string out;
-  out.reserve(text.size() + 8);
+  if (text.size() > kShortWord) out.reserve(text.size() + 8);
   Driver(context, sex, head_declined, case_number, kind, hint, out).Decline(text);
   return out;
 }

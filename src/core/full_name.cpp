@@ -49,7 +49,10 @@ std::string DeclineInOrder(const Context& context, const Part (&parts)[N],
   for (std::size_t i = 0; i < N; ++i) {
     declined[i] = DeclineWord(context, parts[i].text, sex, head_declined, case_number, parts[i].kind);
   }
+  std::size_t size = N;
+  for (const std::string& part : declined) size += part.size();
   std::string joined;
+  joined.reserve(size);
   for (const std::size_t i : order) AppendPart(joined, declined[i]);
   return joined;
 }
