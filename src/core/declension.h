@@ -72,6 +72,25 @@ std::string_view FindSex(const Context& context, std::string_view first_name,
 // context's sink.
 std::string DeclineFullName(const Context& context, std::string_view full_name,
                             std::string_view sex, uint8_t case_number, bool check_sex);
+
+// The declined parts of a full name before they are joined, so that a
+// boundary can write the joined text straight into its caller's buffer.
+struct DeclinedParts {
+  std::string parts[3];  // in the order of the result
+  std::size_t count = 0;
+
+  // The length of the joined text: the parts that are not blank, separated
+  // by one blank each.
+  std::size_t JoinedSize() const;
+  // Writes the JoinedSize() bytes of the joined text (no NUL) to out.
+  void JoinInto(char* out) const;
+  std::string Joined() const;
+};
+
+// DeclineFullName without the join.
+DeclinedParts DeclineFullNameIntoParts(const Context& context, std::string_view full_name,
+                                       std::string_view sex, uint8_t case_number,
+                                       bool check_sex);
 // The sex of a one-text full name from the last four characters of the
 // whole text; norm first asks FindSex with its patronymic and first name.
 std::string_view FindSexOfFullName(const Context& context, std::string_view full_name);

@@ -1,6 +1,9 @@
 // Full names: the parts declined in order with one head flag and joined,
 // with the optional check of the given sex against the patronymic.
 #include "core/declension.h"
+
+#include <algorithm>
+
 #include "core/join.h"
 #include "core/norm_words.h"
 #include "core/text.h"
@@ -41,23 +44,21 @@ struct Part {
 // Declines the parts in order, the first that takes an ending being the
 // head, and joins them in the order of `order` (indexes into parts).
 template <std::size_t N>
-std::string DeclineInOrder(const Context& context, const Part (&parts)[N],
-                           const std::size_t (&order)[N], std::string_view sex,
-                           uint8_t case_number) {
+DeclinedParts DeclineInOrder(const Context& context, const Part (&parts)[N],
+                             const std::size_t (&order)[N], std::string_view sex,
+                             uint8_t case_number) {
+  static_assert(N <= 3, "DeclinedParts holds three parts");
   bool head_declined = false;
   std::string declined[N];
   for (std::size_t i = 0; i < N; ++i) {
     declined[i] = DeclineWord(context, parts[i].text, sex, head_declined, case_number, parts[i].kind);
   }
-  std::size_t size = N;
-  for (const std::string& part : declined) size += part.size();
-  std::string joined;
-  joined.reserve(size);
-  for (const std::size_t i : order) AppendPart(joined, declined[i]);
-  return joined;
+  DeclinedParts result;
+  for (const std::size_t i : order) result.parts[result.count++] = std::move(declined[i]);
+  return result;
 }
 
-std::string DeclineParts(const Context& context, std::string_view last_name,
+DeclinedParts DeclineParts(const Context& context, std::string_view last_name,
                          std::string_view first_name, std::string_view middle_name,
                          std::string_view given_sex, uint8_t case_number, bool check_sex,
                          std::string_view display_name) {
@@ -86,11 +87,42 @@ int32_t SexCode(std::string_view sex) {
 
 std::string_view SexOfMaleFlag(int32_t male) { return (male & 0xFF) != 0 ? "м"_cp : "ж"_cp; }
 
-std::string DeclineFullName(const Context& context, std::string_view full_name,
-                            std::string_view sex, uint8_t case_number, bool check_sex) {
+std::size_t DeclinedParts::JoinedSize() const {
+  std::size_t size = 0, joined = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (IsBlank(parts[i])) continue;
+    size += parts[i].size() + (joined++ > 0 ? 1 : 0);
+  }
+  return size;
+}
+
+void DeclinedParts::JoinInto(char* out) const {
+  bool first = true;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (IsBlank(parts[i])) continue;
+    if (!first) *out++ = ' ';
+    first = false;
+    out = std::copy(parts[i].begin(), parts[i].end(), out);
+  }
+}
+
+std::string DeclinedParts::Joined() const {
+  std::string joined(JoinedSize(), '\0');
+  JoinInto(joined.data());
+  return joined;
+}
+
+DeclinedParts DeclineFullNameIntoParts(const Context& context, std::string_view full_name,
+                                       std::string_view sex, uint8_t case_number,
+                                       bool check_sex) {
   const NameParts parts = SplitFullName(full_name);
   return DeclineParts(context, parts.last_name, parts.first_name, parts.middle_name, sex,
                       case_number, check_sex, full_name);
+}
+
+std::string DeclineFullName(const Context& context, std::string_view full_name,
+                            std::string_view sex, uint8_t case_number, bool check_sex) {
+  return DeclineFullNameIntoParts(context, full_name, sex, case_number, check_sex).Joined();
 }
 
 std::string_view FindSexOfFullName(const Context& context, std::string_view full_name) {
@@ -108,14 +140,15 @@ std::string DeclineFullNameParts(const Context& context, std::string_view last_n
   const std::string display_name =
       check_sex ? JoinAll({last_name, first_name, middle_name}) : std::string();
   return DeclineParts(context, last_name, first_name, middle_name, sex, case_number, check_sex,
-                      display_name);
+                      display_name)
+      .Joined();
 }
 
 std::string DeclineFirstNameAndSurname(const Context& context, std::string_view first_name,
                                        std::string_view surname, std::string_view sex,
                                        uint8_t case_number) {
   const Part parts[] = {{surname, PartKind::kSurname}, {first_name, PartKind::kFirstName}};
-  return DeclineInOrder(context, parts, {1, 0}, sex, case_number);
+  return DeclineInOrder(context, parts, {1, 0}, sex, case_number).Joined();
 }
 
 }  // namespace zarvo

@@ -68,12 +68,26 @@ int32_t FullNameParts(const Request& request, std::string_view last, std::string
                    ZARVO_OK, result, length);
 }
 
+// PlaceText of the joined parts, joined straight into the caller's buffer
+// (the parts are copies: the buffer may hold the input).
+int32_t PlaceParts(const zarvo::DeclinedParts& parts, char* result, int32_t* length) {
+  if (result == nullptr || length == nullptr) return ZARVO_E_BUFFER;
+  const int32_t capacity = *length;
+  const std::size_t size = parts.JoinedSize();
+  *length = static_cast<int32_t>(size);
+  if (static_cast<int64_t>(size) + 1 > capacity) return ZARVO_E_BUFFER;
+  parts.JoinInto(result);
+  result[size] = '\0';
+  return ZARVO_OK;
+}
+
 int32_t FullName(const Request& request, std::string_view fio, int32_t male, int32_t case_number,
                  char* result, int32_t* length) {
   if (!IsCaseNumber(case_number)) return PlaceText(fio, ZARVO_ECHO_CASE, result, length);
-  return PlaceText(zarvo::DeclineFullName(request.context(), fio, zarvo::SexOfMaleFlag(male),
-                                          CaseByte(case_number), false),
-                   ZARVO_OK, result, length);
+  return PlaceParts(zarvo::DeclineFullNameIntoParts(request.context(), fio,
+                                                    zarvo::SexOfMaleFlag(male),
+                                                    CaseByte(case_number), false),
+                    result, length);
 }
 
 int32_t Appointment(std::string_view appointment, std::string_view office, int32_t case_number,

@@ -158,6 +158,31 @@ TEST_F(FlatBuffers, NilBufferOrLengthWritesNothing) {
   }
 }
 
+// A caller may decline a full name in place: the result buffer holds the
+// input. The result is the one a separate buffer gets, under both rule sets.
+TEST_F(FlatBuffers, FullNameDeclinedInPlace) {
+  const std::string names[] = {S("Коваленко Петро Іванович"_cp), S("Шевченко Ольга Петрівна"_cp),
+                               S("Грушевський  Михайло"_cp), S("Кравець"_cp)};
+  for (const int32_t rules : {0, 1}) {
+    const int32_t previous = SetRules(rules);
+    for (const std::string& name : names) {
+      for (int32_t case_number = 1; case_number <= 7; ++case_number) {
+        SCOPED_TRACE(name + " " + std::to_string(case_number) + " rules " + std::to_string(rules));
+        char expected[128];
+        int32_t expected_length = sizeof expected;
+        ASSERT_EQ(GetFIOZarvoFS(name.c_str(), 1, case_number, expected, &expected_length), 0);
+        char buffer[128];
+        std::memcpy(buffer, name.c_str(), name.size() + 1);
+        int32_t length = sizeof buffer;
+        ASSERT_EQ(GetFIOZarvoFS(buffer, 1, case_number, buffer, &length), 0);
+        EXPECT_EQ(length, expected_length);
+        EXPECT_EQ(std::string(buffer), std::string(expected));
+      }
+    }
+    SetRules(previous);
+  }
+}
+
 // GetFIOParts: each part's capacity swept while the other two fit, and
 // every part's buffer nil in turn.
 TEST_F(FlatBuffers, FioPartsKeepEachPartToItsBlock) {
