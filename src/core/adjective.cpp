@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/letters.h"
+#include "core/norm_words.h"
 #include "core/text.h"
 #include "core/word_form.h"
 
@@ -73,18 +74,44 @@ bool EndsWith3(std::string_view text, std::string_view tail) {
   return text.size() >= 3 && text.ends_with(tail);
 }
 
+// Decision point: a man's word in -ій is a soft adjective. Legacy: always
+// («Бабій», «Бабього»). Norm: only in -ній, the ending of the soft adjectives
+// (Крайній, Задорожній); Бабій, Колодій, Гордій, водій are nouns (Бабія).
+bool SoftAdjectiveInIi(const Context& context, const WordForm& word) {
+  return !IsNorm(context) || word.w.ends_with("ній"_cp);
+}
+
+// Decision point: norm reads men's surnames in -ишин as the possessives
+// they are (of Шевчиха: Шевчишин, Шевчишиним), as -ов and -ін are.
+bool PossessiveInIshyn(const Context& context, std::string_view w) {
+  return IsNorm(context) && w.size() > 5 && w.ends_with("ишин"_cp);
+}
+
+// Decision point: the tail that makes a woman's name in -а/-я adjectival.
+// Norm leaves out «-ина»: Дубина, Чуприна, Калина are nouns (Дубини), and
+// the rare adjectival ones can be listed as adjectives. It adds «-йня», the
+// feminine of the soft adjectives in -йній (Крайня, Крайньої).
+bool FeminineAdjectiveTail(const Context& context, std::string_view w) {
+  if (IsNorm(context)) {
+    if (w.ends_with("ина"_cp)) return false;
+    if (w.ends_with("йня"_cp)) return true;
+  }
+  return kFeminineList.HoldsEnding(RightStr(w, 3)) || RightStr(w, 2) == "ая"_cp;
+}
+
 // A man's word: -ий (hard; -лиций its own row), -ій (soft), -їй, which lose
 // the two letters; or a possessive -ов, -ін ... («Іванов»).
 // Norm: a job title or department has no possessive adjectives («архів»,
 // «магазин» are nouns).
-void RecogniseMasculine(const WordForm& word, bool norm_appointment, AdjectiveChoice& choice) {
+void RecogniseMasculine(const Context& context, const WordForm& word, bool norm_appointment,
+                        AdjectiveChoice& choice) {
   using P = AdjectivePattern;
   if (word.s_last == "й"_cp) {
     if (word.s_prev == "и"_cp) {
       choice.adjectival = true;
       choice.pattern =
           choice.stem.size() >= 5 && choice.stem.ends_with("лиций"_cp) ? P::kLytsyi : P::kHard;
-    } else if (word.s_prev == "і"_cp) {
+    } else if (word.s_prev == "і"_cp && SoftAdjectiveInIi(context, word)) {
       choice.adjectival = true;
       choice.pattern = P::kSoft;
     } else if (word.s_prev == "ї"_cp) {
@@ -93,7 +120,8 @@ void RecogniseMasculine(const WordForm& word, bool norm_appointment, AdjectiveCh
     }
     if (choice.adjectival) choice.stem = LeftStr(choice.stem, TextLength(choice.stem) - 2);
   } else if (word.w.size() > 2 && !norm_appointment &&
-             kPossessiveList.HoldsEnding(RightStr(word.w, 2))) {
+             (kPossessiveList.HoldsEnding(RightStr(word.w, 2)) ||
+              PossessiveInIshyn(context, word.w))) {
     choice.adjectival = true;
     choice.pattern = P::kPossessive;
   }
@@ -102,13 +130,12 @@ void RecogniseMasculine(const WordForm& word, bool norm_appointment, AdjectiveCh
 // A woman's word or a word of a job title in -а/-я: adjectival by its tail
 // («Біла», «Толстая»), then hard -а, hard -ая after a consonant, -я after a
 // vowel, or soft -я (-лиця its own row).
-void RecogniseFeminine(const WordForm& word, bool norm_appointment, SpeechPart hint,
-                       AdjectiveChoice& choice) {
+void RecogniseFeminine(const Context& context, const WordForm& word, bool norm_appointment,
+                       SpeechPart hint, AdjectiveChoice& choice) {
   using P = AdjectivePattern;
   if (IsOneOf(word.e_last, "ая"_cp) && hint == SpeechPart::kUndecided) {
     if (norm_appointment ? IsNormFeminineAdjective(word.w)
-                         : kFeminineList.HoldsEnding(RightStr(word.w, 3)) ||
-                               RightStr(word.w, 2) == "ая"_cp) {
+                         : FeminineAdjectiveTail(context, word.w)) {
       choice.adjectival = true;
     }
   }
@@ -150,8 +177,10 @@ void RecogniseAdjective(const Context& context, const WordForm& word, PartKind k
                         SpeechPart hint, AdjectiveChoice& choice) {
   const bool appointment = IsAppointmentKind(kind);
   const bool norm_appointment = appointment && context.rules == Rules::kNorm;
-  if (choice.sex == "м"_cp) RecogniseMasculine(word, norm_appointment, choice);
-  if (choice.sex == "ж"_cp || appointment) RecogniseFeminine(word, norm_appointment, hint, choice);
+  if (choice.sex == "м"_cp) RecogniseMasculine(context, word, norm_appointment, choice);
+  if (choice.sex == "ж"_cp || appointment) {
+    RecogniseFeminine(context, word, norm_appointment, hint, choice);
+  }
   if (choice.sex == "с"_cp || appointment) RecogniseNeuter(word, choice);
 }
 

@@ -469,11 +469,18 @@ std::string DeclineWord(const Context& context, std::string_view word, std::stri
   }
   for (std::size_t i = 0; i < word.size(); ++i) copy[i] = kLookAlikes[static_cast<unsigned char>(word[i])];
   const std::string_view text(copy, word.size());
+  // Decision point: norm reads the typographic apostrophe ’ as the plain
+  // one and gives the caller's character back (Дар’я, Дар’ї).
+  constexpr char kTypographic = '\x92';
+  const bool typographic = IsNorm(context) && text.find(kTypographic) != std::string_view::npos &&
+                           text.find('\'') == std::string_view::npos;
+  if (typographic) std::replace(copy, copy + word.size(), kTypographic, '\'');
   // A short word's declension fits the string's own small buffer; a longer
   // one gets room for its ending at once.
   std::string out;
   if (text.size() > kShortWord) out.reserve(text.size() + 8);
   Driver(context, sex, head_declined, case_number, kind, hint, out).Decline(text);
+  if (typographic) std::replace(out.begin(), out.end(), '\'', kTypographic);
   return out;
 }
 

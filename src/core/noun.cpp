@@ -17,11 +17,13 @@ bool IsCase(uint8_t n, int a, int b) { return n == a || n == b; }
 constexpr CaseRow kFirstGroupHard = {"и"_cp, "і"_cp, "у"_cp, "ою"_cp, "і"_cp, "о"_cp};
 constexpr CaseRow kFirstGroupMixed = {"і"_cp, "і"_cp, "у"_cp, "ею"_cp, "і"_cp, "е"_cp};
 
-// г, к, х become з, ц, с before the -і of the dative and locative
-// («Ользі»), in women's names and in the words of job titles.
-void FirstGroupVelarChange(const WordForm& word, std::string_view sex, PartKind kind,
-                           uint8_t case_number, std::string& stem) {
-  if ((sex != "ж"_cp && !IsAppointmentKind(kind)) || !IsCase(case_number, 3, 6)) return;
+// Decision point: г, к, х become з, ц, с before the -і of the dative and
+// locative («Ользі»). Legacy: in women's names and in the words of job
+// titles. Norm: for either sex (Шульга, Шульзі; Лука, Луці).
+void FirstGroupVelarChange(const Context& context, const WordForm& word, std::string_view sex,
+                           PartKind kind, uint8_t case_number, std::string& stem) {
+  const bool alternates = sex == "ж"_cp || IsAppointmentKind(kind) || IsNorm(context);
+  if (!alternates || !IsCase(case_number, 3, 6)) return;
   std::string_view replacement;
   if (word.s_last == "г"_cp) replacement = "з"_cp;
   else if (word.s_last == "к"_cp) replacement = "ц"_cp;
@@ -43,10 +45,15 @@ std::string_view FirstGroupSoftEnding(const WordForm& word, std::string_view sex
   }
 }
 
-// Norm: the vocative of a soft job-title or department noun: -е after a
-// consonant («судде», «працівнице»), -є after a vowel («комісіє»).
-std::string_view NormFirstGroupSoftVocative(const WordForm& word) {
-  return IsVowel(word.e_pen) ? "є"_cp : "е"_cp;
+// Norm: the vocative of soft -я: -є after a vowel or й («комісіє», Маріє,
+// Майє); after a consonant -е for men, surnames and the nouns of job titles
+// (Ілле, Зозуле, «судде», «працівнице»), and for women's first names the
+// familiar -ю that the orthography gives them (Олесю, Наталю).
+std::string_view NormFirstGroupSoftVocative(const WordForm& word, std::string_view sex,
+                                            PartKind kind) {
+  if (IsVowel(word.e_pen) || word.s_last == "й"_cp) return "є"_cp;
+  if (sex == "м"_cp || kind == PartKind::kSurname || IsAppointmentKind(kind)) return "е"_cp;
+  return "ю"_cp;
 }
 
 Ending GroupOne(const Context& context, const WordForm& word, DeclensionType type,
@@ -55,12 +62,12 @@ Ending GroupOne(const Context& context, const WordForm& word, DeclensionType typ
   std::string_view ending;
   switch (type) {
     case DeclensionType::kHard:
-      FirstGroupVelarChange(word, sex, kind, case_number, stem);
+      FirstGroupVelarChange(context, word, sex, kind, case_number, stem);
       ending = EndingOf(kFirstGroupHard, case_number);
       break;
     case DeclensionType::kSoft:
-      if (case_number == 7 && IsNorm(context) && IsAppointmentKind(kind)) {
-        ending = NormFirstGroupSoftVocative(word);
+      if (case_number == 7 && IsNorm(context)) {
+        ending = NormFirstGroupSoftVocative(word, sex, kind);
       } else {
         ending = FirstGroupSoftEnding(word, sex, case_number);
       }
@@ -96,8 +103,9 @@ void FirstNameIoAlternation(const Context& context, const WordForm& word, uint8_
 }
 
 // -ець loses its е: ц, and ч in the vocative («Кравець», «Кравця»,
-// «Кравче»); «швець» becomes «шевц-». Norm: л before the dropped е is
-// soft («стрілець», «стрільця»).
+// «Кравче»); «швець» becomes «шевц-». Norm keeps the sounds around the lost
+// vowel: є leaves its й (Коломієць, Коломійця; Заєць, Зайця), and л before
+// it is soft («стрілець», «стрільця»).
 void EtsAlternation(const Context& context, const WordForm& word, uint8_t case_number,
                     std::string& stem) {
   const std::string_view change = case_number == 7 ? "ч"_cp : "ц"_cp;
@@ -105,9 +113,31 @@ void EtsAlternation(const Context& context, const WordForm& word, uint8_t case_n
     stem.assign(LeftStr(word.w, TextLength(word.w) - 5)).append("шев"_cp).append(change);
   } else {
     stem.assign(LeftStr(word.s_body, TextLength(word.s_body) - 2));
-    if (IsNorm(context) && stem.ends_with("л"_cp)) stem.append("ь"_cp);
+    if (IsNorm(context)) {
+      if (word.s_body[word.s_body.size() - 2] == "є"_cp[0]) stem.append("й"_cp);
+      else if (stem.ends_with("л"_cp)) stem.append("ь"_cp);
+    }
     stem.append(change);
   }
+}
+
+// Norm: -ець and -єць.
+bool NormEndsInEts(std::string_view w) { return w.ends_with("ець"_cp) || w.ends_with("єць"_cp); }
+
+// Replaces the last «і» of the stem, the closed last syllable's, by vowel.
+void AlternateLastI(std::string& stem, std::string_view vowel) {
+  const std::size_t at = stem.rfind("і"_cp[0]);
+  if (at != std::string::npos) stem[at] = vowel[0];
+}
+
+// Norm: the fleeting о of the suffix -ок after a consonant, in a word with
+// a vowel before it: Козачок, Козачка; Циганок, Циганка. Listed words keep
+// it (Чорнобок, Чорнобока).
+bool NormFleetingOk(const Context& context, std::string_view w) {
+  if (w.size() < 4 || !w.ends_with("ок"_cp) || IsVowel(w.substr(w.size() - 3, 1))) return false;
+  bool vowel_before = false;
+  for (std::size_t i = 0; i + 3 < w.size(); ++i) vowel_before = vowel_before || IsVowel(w.substr(i, 1));
+  return vowel_before && !Listed(context, Section::kKeepsVowel, w);
 }
 
 // Norm: a listed noun drops the last vowel of its stem, the fleeting о or
@@ -118,6 +148,31 @@ void NormFleetingVowel(std::string& stem) {
       stem.erase(i, 1);
       return;
     }
+  }
+}
+
+// Norm's stem changes in place of legacy's first-name і/о: the alternations
+// of і in the closed last syllable for listed words only (Федір, Федора;
+// Кіт, Кота; Лебідь, Лебедя; but Гліб, Гліба; Веніамін, Веніаміна), then
+// the fleeting vowels (-ець, -єць, -ок, and listed words: Журавель,
+// Журавля; Орел, Орла; «учень», «учня»).
+void NormStemChange(const Context& context, const WordForm& word, uint8_t case_number,
+                    std::string& stem) {
+  if (stem.find("і"_cp[0]) != std::string::npos) {
+    if (Listed(context, Section::kAlternationIO, word) &&
+        !Listed(context, Section::kNoIoAlternation, word)) {
+      AlternateLastI(stem, "о"_cp);
+    } else if (Listed(context, Section::kAlternationIE, word)) {
+      AlternateLastI(stem, "е"_cp);
+    }
+  }
+  if (NormEndsInEts(word.w)) {
+    EtsAlternation(context, word, case_number, stem);
+  } else if (NormFleetingOk(context, word.w)) {
+    stem.erase(stem.size() - 2, 1);
+  } else if (stem.size() >= 3 && IsOneOf(std::string_view(stem).substr(stem.size() - 2, 1), "ое"_cp) &&
+             Listed(context, Section::kFleetingVowel, word)) {
+    NormFleetingVowel(stem);
   }
 }
 
@@ -132,12 +187,12 @@ SecondGroupStem SecondGroupStemChange(const Context& context, const WordForm& wo
   if (changed.s_last == "й"_cp && type == DeclensionType::kSoft) {
     stem.pop_back();
     changed.j_dropped = true;
+  } else if (IsNorm(context)) {
+    NormStemChange(context, word, case_number, stem);
   } else if (word.s_prev == "і"_cp && kind == PartKind::kFirstName) {
     FirstNameIoAlternation(context, word, case_number, changed, stem);
   } else if (word.w.ends_with("ець"_cp)) {
     EtsAlternation(context, word, case_number, stem);
-  } else if (IsNorm(context) && Listed(context, Section::kFleetingVowel, word)) {
-    NormFleetingVowel(stem);
   }
   return changed;
 }
@@ -155,6 +210,8 @@ struct SecondGroupFacts {
   bool inanimate;     // a department or neuter noun
   bool neuter;
   bool appointment;   // a word of a job title or department
+  bool norm;
+  bool patronymic;
 };
 
 constexpr std::string_view kVocativeInE = "ів їв ов ев єв ин ін їн "_cp;
@@ -171,13 +228,15 @@ std::string_view SecondGroupVocative(const SecondGroupFacts& f) {
   return "у"_cp;
 }
 
-// Norm: the vocative of a job-title or department noun: -е for hard stems
-// («директоре», «інспекторе»), -у for those in г, к, х («начальнику»,
-// «заступнику»), -ю for soft ones («лікарю», «водію»), -е after a sibilant
-// and in -ець («ткаче», «кравче»).
+// Norm: the vocative: -е for hard stems (Тарасе, Петре, Морозе,
+// «директоре»), -у for those in г, к, х (Шевченку, Мельнику, Олегу,
+// «начальнику»), -ю for soft ones (Ігорю, «лікарю», «водію»), -е after a
+// sibilant and in -ець («ткаче», Кравче); patronymics and other -ич words
+// take -у (Івановичу, Поповичу).
 std::string_view NormSecondGroupVocative(const SecondGroupFacts& f) {
+  if (f.patronymic || f.word.w.ends_with("ич"_cp)) return "у"_cp;
   if (f.hard) return IsOneOf(f.stem.s_last, "гкх"_cp) ? "у"_cp : "е"_cp;
-  if (f.sibilant || f.word.w.ends_with("ець"_cp)) return "е"_cp;
+  if (f.sibilant || NormEndsInEts(f.word.w)) return "е"_cp;
   return "ю"_cp;
 }
 
@@ -211,9 +270,12 @@ std::string_view SecondGroupEnding(const SecondGroupFacts& f, uint8_t case_numbe
       return f.hard ? "ом"_cp : (f.stem.j_dropped ? "єм"_cp : "ем"_cp);
     case 6:
       if (f.inanimate) return NormInanimateLocative(f);
+      // Norm: a patronymic takes -у, as the last word of a full name does
+      // (на Тарасові Григоровичу).
+      if (f.patronymic) return "у"_cp;
       return f.hard ? "ові"_cp : (f.stem.j_dropped ? "єві"_cp : "еві"_cp);
     default:
-      return f.appointment ? NormSecondGroupVocative(f) : SecondGroupVocative(f);
+      return f.norm ? NormSecondGroupVocative(f) : SecondGroupVocative(f);
   }
 }
 
@@ -246,6 +308,8 @@ Ending GroupTwo(const Context& context, const WordForm& word, DeclensionType typ
       neuter || (norm && kind == PartKind::kOffice),
       neuter,
       norm && IsAppointmentKind(kind),
+      norm,
+      norm && kind == PartKind::kPatronymic,
   };
   if (NormKeepsNominative(facts, case_number)) {
     out.append(word.w);
