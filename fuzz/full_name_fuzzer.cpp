@@ -1,6 +1,7 @@
 // Full names and job titles: SplitFullName, SexFromPatronymic,
 // DeclineFullName and DeclineFullNameParts with the sex check on and off,
-// and DeclineAppointmentAndOffice, with the built-in dictionary.
+// and DeclineAppointmentAndOffice, with the built-in dictionary, under both
+// rule sets.
 //
 // Input: 2 control bytes, then the text (any bytes). Control: 0 the case
 // number (b % 10), 1 the sex ("м", "ж", "-", "", "М", "Ж"). The text's LFs
@@ -49,7 +50,7 @@ void CheckSexCheck(const zarvo::Context& plain, std::string_view last, std::stri
       zarvo::DeclineFullNameParts(checked, last, first, middle, sex, case_number, true);
 
   const std::string lowered = Lower(sex);
-  const std::string_view found = zarvo::SexFromPatronymic(middle);
+  const std::string_view found = zarvo::FindSex(plain, first, middle);
   std::string_view settled = lowered;
   std::size_t owed = 0;
   std::string_view expected_prefix;
@@ -86,13 +87,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-  const zarvo_fuzz::Input input = zarvo_fuzz::SplitHeader(data, size, 2);
-  const auto case_number = static_cast<uint8_t>(zarvo_fuzz::ControlByte(input.control, 0) % 10);
-  const std::string_view sex = zarvo_fuzz::SexChoice(zarvo_fuzz::ControlByte(input.control, 1));
+namespace {
 
+void CheckUnderRules(const zarvo_fuzz::Input& input, std::size_t size, uint8_t case_number,
+                     std::string_view sex, zarvo::Rules rules) {
   zarvo::Context context;
   context.dictionary = &zarvo_fuzz::BuiltinDictionary();
+  context.rules = rules;
 
   if (size > zarvo_fuzz::kLongInput) {
     // One pass of each operation (see kLongInput).
@@ -100,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     zarvo::DeclineFullName(context, one_line, sex, case_number, true);
     const auto titled = zarvo_fuzz::Fields(input.text, 2);
     zarvo::DeclineAppointmentAndOffice(context, titled[0], titled[1], case_number);
-    return 0;
+    return;
   }
 
   // One text.
@@ -139,5 +140,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   zarvo::DeclineAppointmentAndOffice(with_log, titled[0], titled[1], case_number);
   zarvo::DeclineAppointmentAndOffice(with_log, {}, titled[1], case_number);
   FUZZ_CHECK(log.without_bang == 0);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+  const zarvo_fuzz::Input input = zarvo_fuzz::SplitHeader(data, size, 2);
+  const auto case_number = static_cast<uint8_t>(zarvo_fuzz::ControlByte(input.control, 0) % 10);
+  const std::string_view sex = zarvo_fuzz::SexChoice(zarvo_fuzz::ControlByte(input.control, 1));
+  CheckUnderRules(input, size, case_number, sex, zarvo::Rules::kLegacy);
+  // A long input tests the time of one pass, which the rule set does not change.
+  if (size <= zarvo_fuzz::kLongInput) CheckUnderRules(input, size, case_number, sex, zarvo::Rules::kNorm);
   return 0;
 }
