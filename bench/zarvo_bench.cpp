@@ -134,6 +134,44 @@ void BM_GetFIOZarvoFS(benchmark::State& state) {
 BENCHMARK(BM_GetFIOZarvoFS)->Arg(0)->Arg(1);
 BENCHMARK(BM_GetFIOZarvoFS)->Arg(0)->Threads(1)->Threads(4)->Threads(15)->UseRealTime();
 
+// Full names through the core, argument 0 legacy, 1 norm: a mix of men's
+// and women's names that meets norm's decision points and word lists.
+void BM_FullNameByRules(benchmark::State& state) {
+  static const std::vector<std::pair<std::string, std::string>> names = [] {
+    std::vector<std::pair<std::string, std::string>> v;
+    const char* raw[][2] = {
+        {"Коваленко Петро Іванович", "м"},   {"Шевченко Тарас Григорович", "м"},
+        {"Грушевський Михайло Сергійович", "м"}, {"Бабій Андрій Миколайович", "м"},
+        {"Шульга Олег Петрович", "м"},       {"Козачок Ігор Петрович", "м"},
+        {"Коломієць Федір Якович", "м"},     {"Пономар Лука Ілліч", "м"},
+        {"Мельник Олег", "м"},               {"Бондар Гліб Іванович", "м"},
+        {"Дудка Ольга Іванівна", "ж"},       {"Яворська Дар’я Петрівна", "ж"},
+        {"Іванова Марія Олексіївна", "ж"},   {"Зозуля Олеся Василівна", "ж"},
+        {"Ковальчук Наталія", "ж"},          {"Кравець Любов Андріївна", "ж"},
+    };
+    for (const auto& r : raw) v.emplace_back(Cp(r[0]), Cp(r[1]));
+    return v;
+  }();
+  const auto dictionary = zarvo::ExceptionDictionary::Builtin();
+  zarvo::Context context;
+  context.dictionary = dictionary.get();
+  context.rules = state.range(0) == 0 ? zarvo::Rules::kLegacy : zarvo::Rules::kNorm;
+  std::size_t i = 0;
+  uint8_t case_number = 2;
+  zarvo_bench::AllocationCounter allocations(state);
+  for (auto _ : state) {
+    const auto& [name, sex] = names[i];
+    benchmark::DoNotOptimize(zarvo::DeclineFullName(context, name, sex, case_number, false));
+    if (++i == names.size()) {
+      i = 0;
+      case_number = case_number == 7 ? 2 : case_number + 1;
+    }
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.SetLabel(RulesLabel(state.range(0)));
+}
+BENCHMARK(BM_FullNameByRules)->Arg(0)->Arg(1);
+
 // Full names given as three parts (GetFIOZarvo), argument 0 legacy, 1 norm.
 void BM_GetFIOZarvo(benchmark::State& state) {
   SetRules(static_cast<int32_t>(state.range(0)));
