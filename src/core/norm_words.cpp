@@ -1,12 +1,11 @@
 // The built-in supplement of the norm rules: words of each dictionary
 // section that the 2019 orthography treats apart from the general rules.
-// Lists are lower-case, sorted at compile time and searched by halving.
+// Lists are lower-case and hashed at compile time.
 #include "core/norm_words.h"
 
-#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
-#include <span>
 
 #include "core/text.h"
 
@@ -22,23 +21,62 @@ constexpr std::size_t CountWords(std::string_view text) {
   return n;
 }
 
-template <std::size_t N>
-constexpr std::array<std::string_view, N> Sorted(std::string_view text) {
-  std::array<std::string_view, N> words{};
-  std::size_t n = 0;
-  for (std::size_t i = 0; i < text.size();) {
-    if (text[i] == ' ') {
-      ++i;
-      continue;
-    }
-    std::size_t j = i;
-    while (j < text.size() && text[j] != ' ') ++j;
-    words[n++] = text.substr(i, j - i);
-    i = j;
-  }
-  std::sort(words.begin(), words.end());
-  return words;
+constexpr uint32_t HashOf(std::string_view word) {
+  uint32_t h = 2166136261u;  // FNV-1a
+  for (const char c : word) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+  return h;
 }
+
+// A set of words built at compile time: open addressing in a table at most
+// half full, behind filters of the words' lengths and first letters that
+// turn most misses away without hashing. The empty word is never listed.
+template <std::size_t N>
+class WordSet {
+ public:
+  constexpr explicit WordSet(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+      if (text[i] == ' ') {
+        ++i;
+        continue;
+      }
+      std::size_t j = i;
+      while (j < text.size() && text[j] != ' ') ++j;
+      Add(text.substr(i, j - i));
+      i = j;
+    }
+  }
+
+  bool Has(std::string_view word) const {
+    if ((lengths_ & LengthBit(word.size())) == 0 || !MayStartWith(word.front())) return false;
+    for (std::size_t i = HashOf(word) & kMask;; i = (i + 1) & kMask) {
+      if (slots_[i].empty()) return false;
+      if (slots_[i] == word) return true;
+    }
+  }
+
+ private:
+  static constexpr std::size_t kSlots = std::bit_ceil(2 * N + 2);
+  static constexpr std::size_t kMask = kSlots - 1;
+  static constexpr uint64_t LengthBit(std::size_t n) { return uint64_t{1} << (n < 63 ? n : 63); }
+
+  bool MayStartWith(char c) const {
+    const auto b = static_cast<unsigned char>(c);
+    return (first_bytes_[b >> 6] >> (b & 63) & 1) != 0;
+  }
+
+  constexpr void Add(std::string_view word) {
+    lengths_ |= LengthBit(word.size());
+    const auto b = static_cast<unsigned char>(word.front());
+    first_bytes_[b >> 6] |= uint64_t{1} << (b & 63);
+    std::size_t i = HashOf(word) & kMask;
+    while (!slots_[i].empty() && slots_[i] != word) i = (i + 1) & kMask;
+    slots_[i] = word;
+  }
+
+  std::array<std::string_view, kSlots> slots_{};
+  uint64_t lengths_ = 0;
+  uint64_t first_bytes_[4] = {};
+};
 
 // Lookups take the engine's lower-case words, so the lists hold no capital.
 constexpr bool AllLowerCase(std::string_view text) {
@@ -50,35 +88,10 @@ constexpr bool AllLowerCase(std::string_view text) {
   return true;
 }
 
-// Which lengths (capped at 63) and which last bytes a list's words have, so
-// that most lookups of a word that is not listed need no search.
-struct Filter {
-  uint64_t lengths = 0;
-  uint64_t last_bytes[4] = {};
-  constexpr bool MayHold(std::string_view word) const {
-    if (word.empty()) return false;
-    const auto last = static_cast<unsigned char>(word.back());
-    return ((lengths >> std::min<std::size_t>(word.size(), 63)) & 1) != 0 &&
-           ((last_bytes[last >> 6] >> (last & 63)) & 1) != 0;
-  }
-};
-
-template <std::size_t N>
-constexpr Filter FilterOf(const std::array<std::string_view, N>& words) {
-  Filter f;
-  for (const std::string_view w : words) {
-    const auto last = static_cast<unsigned char>(w.back());
-    f.lengths |= uint64_t{1} << std::min<std::size_t>(w.size(), 63);
-    f.last_bytes[last >> 6] |= uint64_t{1} << (last & 63);
-  }
-  return f;
-}
-
 #define ZARVO_WORD_LIST(name, text)                                        \
   constexpr std::string_view name##Text = text;                            \
   static_assert(AllLowerCase(name##Text));                                 \
-  constexpr auto name = Sorted<CountWords(name##Text)>(name##Text);        \
-  constexpr Filter name##Filter = FilterOf(name)
+  constexpr WordSet<CountWords(name##Text)> name(name##Text)
 
 // Final р soft: Ігоря, Бондаря, Кобзаря. Every other р after a vowel is hard
 // (Захара, Макара, Назара, Комара, Маляра, Кушніра).
@@ -181,37 +194,26 @@ ZARVO_WORD_LIST(kAbbreviatedHeads, "в.о. т.в.о. зав. заст. нач. �
 
 #undef ZARVO_WORD_LIST
 
-struct Words {
-  std::span<const std::string_view> sorted;
-  Filter filter;
-};
-
-Words WordsOf(Section section) {
-  switch (section) {
-    case Section::kSoftR: return {kSoftR, kSoftRFilter};
-    case Section::kAsNouns: return {kAsNouns, kAsNounsFilter};
-    case Section::kNoIoAlternation: return {kNoIoAlternation, kNoIoAlternationFilter};
-    case Section::kAlternationIO: return {kAlternationIO, kAlternationIOFilter};
-    case Section::kAlternationIE: return {kAlternationIE, kAlternationIEFilter};
-    case Section::kFleetingVowel: return {kFleetingVowel, kFleetingVowelFilter};
-    case Section::kKeepsVowel: return {kKeepsVowel, kKeepsVowelFilter};
-    case Section::kMaleNames: return {kMaleNames, kMaleNamesFilter};
-    case Section::kFemaleNames: return {kFemaleNames, kFemaleNamesFilter};
-    case Section::kIndeclinable: return {kIndeclinable, kIndeclinableFilter};
-    case Section::kAsAdjectives: return {kAsAdjectives, kAsAdjectivesFilter};
-    case Section::kNeuter: return {kNeuter, kNeuterFilter};
-    case Section::kGenitiveInA: return {kGenitiveInA, kGenitiveInAFilter};
-    case Section::kAbbreviatedHeads: return {kAbbreviatedHeads, kAbbreviatedHeadsFilter};
-    default: return {};
-  }
-}
-
 }  // namespace
 
 bool NormSupplementLists(Section section, std::string_view word) {
-  const Words words = WordsOf(section);
-  return words.filter.MayHold(word) &&
-         std::binary_search(words.sorted.begin(), words.sorted.end(), word);
+  switch (section) {
+    case Section::kSoftR: return kSoftR.Has(word);
+    case Section::kAsNouns: return kAsNouns.Has(word);
+    case Section::kNoIoAlternation: return kNoIoAlternation.Has(word);
+    case Section::kAlternationIO: return kAlternationIO.Has(word);
+    case Section::kAlternationIE: return kAlternationIE.Has(word);
+    case Section::kFleetingVowel: return kFleetingVowel.Has(word);
+    case Section::kKeepsVowel: return kKeepsVowel.Has(word);
+    case Section::kMaleNames: return kMaleNames.Has(word);
+    case Section::kFemaleNames: return kFemaleNames.Has(word);
+    case Section::kIndeclinable: return kIndeclinable.Has(word);
+    case Section::kAsAdjectives: return kAsAdjectives.Has(word);
+    case Section::kNeuter: return kNeuter.Has(word);
+    case Section::kGenitiveInA: return kGenitiveInA.Has(word);
+    case Section::kAbbreviatedHeads: return kAbbreviatedHeads.Has(word);
+    default: return false;  // sections the supplement leaves alone
+  }
 }
 
 }  // namespace zarvo

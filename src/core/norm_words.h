@@ -4,6 +4,7 @@
 #ifndef ZARVO_CORE_NORM_WORDS_H_
 #define ZARVO_CORE_NORM_WORDS_H_
 
+#include <cstdint>
 #include <string_view>
 
 #include "core/context.h"
@@ -16,11 +17,25 @@ inline bool IsNorm(const Context& context) { return context.rules == Rules::kNor
 // Whether the norm supplement lists word (lower case) in the section.
 bool NormSupplementLists(Section section, std::string_view word);
 
+// The sections that the supplement has words for.
+inline constexpr uint32_t kSupplementedSections =
+    1u << static_cast<int>(Section::kSoftR) | 1u << static_cast<int>(Section::kAsNouns) |
+    1u << static_cast<int>(Section::kNoIoAlternation) |
+    1u << static_cast<int>(Section::kAlternationIO) |
+    1u << static_cast<int>(Section::kAlternationIE) |
+    1u << static_cast<int>(Section::kFleetingVowel) | 1u << static_cast<int>(Section::kKeepsVowel) |
+    1u << static_cast<int>(Section::kMaleNames) | 1u << static_cast<int>(Section::kFemaleNames) |
+    1u << static_cast<int>(Section::kIndeclinable) | 1u << static_cast<int>(Section::kAsAdjectives) |
+    1u << static_cast<int>(Section::kNeuter) | 1u << static_cast<int>(Section::kGenitiveInA) |
+    1u << static_cast<int>(Section::kAbbreviatedHeads);
+static_assert(static_cast<int>(Section::kCount) <= 32);
+
 // Whether word (lower case) is listed in the section: in the dictionary,
 // and under norm also in the supplement.
 inline bool Listed(const Context& context, Section section, std::string_view word) {
   return Lists(context.dictionary, section, word) ||
-         (IsNorm(context) && NormSupplementLists(section, word));
+         (IsNorm(context) && (kSupplementedSections >> static_cast<int>(section) & 1) != 0 &&
+          NormSupplementLists(section, word));
 }
 
 // Whether the section is there at all: in the dictionary, or under norm
