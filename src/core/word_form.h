@@ -55,7 +55,8 @@ inline bool InDictionary(const Context& context, Section section, const WordForm
 // word's section set.
 inline bool Listed(const Context& context, Section section, const WordForm& word) {
   return InDictionary(context, section, word) ||
-         (IsNorm(context) && NormSupplementLists(section, word.w));
+         (IsNorm(context) && (kSupplementedSections >> static_cast<int>(section) & 1) != 0 &&
+          NormSupplementLists(section, word.w));
 }
 
 // The endings of the cases 2..7, in order.
