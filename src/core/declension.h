@@ -88,7 +88,7 @@ struct DeclinedParts {
 };
 
 // DeclineFullName without the join.
-DeclinedParts DeclineFullNameIntoParts(const Context& context, std::string_view full_name,
+DeclinedParts DeclineFullNameUnjoined(const Context& context, std::string_view full_name,
                                        std::string_view sex, uint8_t case_number,
                                        bool check_sex);
 // The sex of a one-text full name from the last four characters of the
@@ -97,6 +97,11 @@ std::string_view FindSexOfFullName(const Context& context, std::string_view full
 std::string DeclineFullNameParts(const Context& context, std::string_view last_name,
                                  std::string_view first_name, std::string_view middle_name,
                                  std::string_view sex, uint8_t case_number, bool check_sex);
+// DeclineFullNameParts without the join.
+DeclinedParts DeclineFullNamePartsUnjoined(const Context& context, std::string_view last_name,
+                                           std::string_view first_name,
+                                           std::string_view middle_name, std::string_view sex,
+                                           uint8_t case_number, bool check_sex);
 
 // A first name and a surname, first name first: declined as a full name
 // without a patronymic (the surname first, so that it is the head) and

@@ -112,7 +112,7 @@ std::string DeclinedParts::Joined() const {
   return joined;
 }
 
-DeclinedParts DeclineFullNameIntoParts(const Context& context, std::string_view full_name,
+DeclinedParts DeclineFullNameUnjoined(const Context& context, std::string_view full_name,
                                        std::string_view sex, uint8_t case_number,
                                        bool check_sex) {
   const NameParts parts = SplitFullName(full_name);
@@ -122,7 +122,7 @@ DeclinedParts DeclineFullNameIntoParts(const Context& context, std::string_view 
 
 std::string DeclineFullName(const Context& context, std::string_view full_name,
                             std::string_view sex, uint8_t case_number, bool check_sex) {
-  return DeclineFullNameIntoParts(context, full_name, sex, case_number, check_sex).Joined();
+  return DeclineFullNameUnjoined(context, full_name, sex, case_number, check_sex).Joined();
 }
 
 std::string_view FindSexOfFullName(const Context& context, std::string_view full_name) {
@@ -134,13 +134,21 @@ std::string_view FindSexOfFullName(const Context& context, std::string_view full
   return SexFromPatronymic(full_name);
 }
 
-std::string DeclineFullNameParts(const Context& context, std::string_view last_name,
-                                 std::string_view first_name, std::string_view middle_name,
-                                 std::string_view sex, uint8_t case_number, bool check_sex) {
+DeclinedParts DeclineFullNamePartsUnjoined(const Context& context, std::string_view last_name,
+                                           std::string_view first_name,
+                                           std::string_view middle_name, std::string_view sex,
+                                           uint8_t case_number, bool check_sex) {
   const std::string display_name =
       check_sex ? JoinAll({last_name, first_name, middle_name}) : std::string();
   return DeclineParts(context, last_name, first_name, middle_name, sex, case_number, check_sex,
-                      display_name)
+                      display_name);
+}
+
+std::string DeclineFullNameParts(const Context& context, std::string_view last_name,
+                                 std::string_view first_name, std::string_view middle_name,
+                                 std::string_view sex, uint8_t case_number, bool check_sex) {
+  return DeclineFullNamePartsUnjoined(context, last_name, first_name, middle_name, sex,
+                                      case_number, check_sex)
       .Joined();
 }
 

@@ -56,18 +56,6 @@ int32_t PlaceText(std::string_view text, int32_t code, char* result, int32_t* le
   return code;
 }
 
-int32_t FullNameParts(const Request& request, std::string_view last, std::string_view first,
-                      std::string_view middle, int32_t male, int32_t case_number, char* result,
-                      int32_t* length) {
-  if (!IsCaseNumber(case_number)) {
-    return PlaceText(zarvo::JoinAll({last, first, middle}), ZARVO_ECHO_CASE, result, length);
-  }
-  return PlaceText(zarvo::DeclineFullNameParts(request.context(), last, first, middle,
-                                               zarvo::SexOfMaleFlag(male), CaseByte(case_number),
-                                               false),
-                   ZARVO_OK, result, length);
-}
-
 // PlaceText of the joined parts, joined straight into the caller's buffer
 // (the parts are copies: the buffer may hold the input).
 int32_t PlaceParts(const zarvo::DeclinedParts& parts, char* result, int32_t* length) {
@@ -81,12 +69,24 @@ int32_t PlaceParts(const zarvo::DeclinedParts& parts, char* result, int32_t* len
   return ZARVO_OK;
 }
 
+int32_t FullNameParts(const Request& request, std::string_view last, std::string_view first,
+                      std::string_view middle, int32_t male, int32_t case_number, char* result,
+                      int32_t* length) {
+  if (!IsCaseNumber(case_number)) {
+    return PlaceText(zarvo::JoinAll({last, first, middle}), ZARVO_ECHO_CASE, result, length);
+  }
+  return PlaceParts(zarvo::DeclineFullNamePartsUnjoined(request.context(), last, first, middle,
+                                                        zarvo::SexOfMaleFlag(male),
+                                                        CaseByte(case_number), false),
+                    result, length);
+}
+
 int32_t FullName(const Request& request, std::string_view fio, int32_t male, int32_t case_number,
                  char* result, int32_t* length) {
   if (!IsCaseNumber(case_number)) return PlaceText(fio, ZARVO_ECHO_CASE, result, length);
-  return PlaceParts(zarvo::DeclineFullNameIntoParts(request.context(), fio,
-                                                    zarvo::SexOfMaleFlag(male),
-                                                    CaseByte(case_number), false),
+  return PlaceParts(zarvo::DeclineFullNameUnjoined(request.context(), fio,
+                                                  zarvo::SexOfMaleFlag(male),
+                                                  CaseByte(case_number), false),
                     result, length);
 }
 
