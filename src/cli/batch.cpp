@@ -43,6 +43,7 @@ class BatchRun {
   // line itself appended.
   bool Line(std::string_view line, std::string* out) {
     if (IsBlank(line)) return true;  // blanks only: nothing to decline
+    BeginItem();
     std::string problem;
     if (ToCp1251(line, &text_, &problem) != Conversion::kDone) {
       return Fail(problem, line, out);
@@ -55,15 +56,15 @@ class BatchRun {
         return true;
       case Command::kSplit: {
         const NameParts parts = SplitFullName(text_);
-        AppendUtf8(parts.last_name, out);
+        AppendResult(parts.last_name, out);
         out->push_back('\t');
-        AppendUtf8(parts.first_name, out);
+        AppendResult(parts.first_name, out);
         out->push_back('\t');
-        AppendUtf8(parts.middle_name, out);
+        AppendResult(parts.middle_name, out);
         return true;
       }
       case Command::kSex:
-        AppendUtf8(FindSexOfFullName(context_, TrimText(text_)), out);
+        AppendResult(FindSexOfFullName(context_, TrimText(text_)), out);
         return true;
       default:
         return true;
@@ -80,12 +81,12 @@ class BatchRun {
   template <typename Decline>
   void Cases(Decline decline, std::string* out) {
     if (!options_.all_cases) {
-      AppendUtf8(decline(static_cast<uint8_t>(options_.case_number)), out);
+      AppendResult(decline(static_cast<uint8_t>(options_.case_number)), out);
       return;
     }
     for (int n = 1; n <= 7; ++n) {
       if (n > 1) out->push_back('\t');
-      AppendUtf8(decline(static_cast<uint8_t>(n)), out);
+      AppendResult(decline(static_cast<uint8_t>(n)), out);
     }
   }
 

@@ -66,7 +66,7 @@ template <typename Decline>
 void PrintCases(const Options& options, Decline decline) {
   std::string out;
   if (!options.all_cases) {
-    AppendUtf8(decline(options.case_number), &out);
+    AppendResult(decline(options.case_number), &out);
     out.push_back('\n');
   } else {
     for (int n = 1; n <= 7; ++n) {
@@ -76,7 +76,7 @@ void PrintCases(const Options& options, Decline decline) {
       out += "  ";
       out.append(ukrainian).append(CaseLabelPadding(ukrainian, 9)).append("  ");
       out.append(english).append(CaseLabelPadding(english, 12)).append("  ");
-      AppendUtf8(decline(n), &out);
+      AppendResult(decline(n), &out);
       out.push_back('\n');
     }
   }
@@ -137,11 +137,11 @@ int RunSplit(const Options& options) {
   const NameParts parts = SplitFullName(full);
   std::string out;
   out.append("surname:     ");
-  AppendUtf8(parts.last_name, &out);
+  AppendResult(parts.last_name, &out);
   out.append("\nfirst name:  ");
-  AppendUtf8(parts.first_name, &out);
+  AppendResult(parts.first_name, &out);
   out.append("\npatronymic:  ");
-  AppendUtf8(parts.middle_name, &out);
+  AppendResult(parts.middle_name, &out);
   out.push_back('\n');
   std::fwrite(out.data(), 1, out.size(), stdout);
   return FinishOutput();

@@ -4,10 +4,16 @@
 
 #include "cli/messages.h"
 #include "core/cp1251.h"
+#include "utf8/caller_text.h"
 
 namespace zarvo::cli {
 
 namespace {
+
+constexpr char32_t kModifierApostrophe = 0x02BC;
+
+// The tool declines one item at a time, on one thread.
+utf8::Apostrophes item_apostrophes;
 
 Conversion Describe(std::string_view utf8, std::string* problem) {
   std::size_t pos = 0;
@@ -22,7 +28,7 @@ Conversion Describe(std::string_view utf8, std::string* problem) {
       *problem = number;
       return Conversion::kNotUtf8;
     }
-    if (cp1251_detail::ByteOf(code_point) < 0) {
+    if (code_point != kModifierApostrophe && cp1251_detail::ByteOf(code_point) < 0) {
       std::snprintf(number, sizeof number, " (U+%04X) at character %d has no Windows-1251 form",
                     static_cast<unsigned>(code_point), character);
       *problem = "\"" + std::string(utf8.substr(start, pos - start)) + "\"" + number;
@@ -37,8 +43,17 @@ Conversion Describe(std::string_view utf8, std::string* problem) {
 }  // namespace
 
 Conversion ToCp1251(std::string_view utf8, std::string* out, std::string* problem) {
-  if (Utf8ToCp1251(utf8, out)) return Conversion::kDone;
+  out->clear();
+  if (utf8::AppendCp1251(utf8, out, &item_apostrophes)) return Conversion::kDone;
   return Describe(utf8, problem);
+}
+
+void BeginItem() { item_apostrophes = {}; }
+
+void AppendResult(std::string_view cp1251, std::string* out) {
+  const std::size_t start = out->size();
+  out->resize(start + utf8::Utf8Size(cp1251, item_apostrophes));
+  utf8::WriteUtf8(cp1251, item_apostrophes, out->data() + start);
 }
 
 bool ArgumentToCp1251(std::string_view role, std::string_view utf8, std::string* out) {

@@ -748,4 +748,36 @@ TEST_F(CliTest, AFailedWriteIsReported) {
   EXPECT_THAT(r.err, HasSubstr("cannot write the output"));
 }
 
+// The three apostrophes: ' and ’ have Windows-1251 forms; ʼ (U+02BC) has
+// none and is read as ’, and the result gives the caller's character back.
+TEST_F(CliTest, EachApostropheComesBackAsTheCallerWroteIt) {
+  const DeclineCase cases[] = {
+      {{"name", "Мельник Дар'я Іванівна", "-c", "2"}, "Мельник Дар'ї Іванівни"},
+      {{"name", "Мельник Дар’я Іванівна", "-c", "2"}, "Мельник Дар’ї Іванівни"},
+      {{"name", "Мельник Дарʼя Іванівна", "-c", "2"}, "Мельник Дарʼї Іванівни"},
+      {{"name", "Мельник", "Дарʼя", "Іванівна", "-c", "3"}, "Мельник Дарʼї Іванівні"},
+      {{"split", "Мельник Дарʼя Іванівна"}, "surname:     Мельник\nfirst name:  Дарʼя\npatronymic:  Іванівна"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    const Outcome r = Run(c.args);
+    EXPECT_EQ(r.status, kOk);
+    EXPECT_EQ(r.out, c.expected + "\n");
+    EXPECT_THAT(r.err, IsEmpty());
+  }
+}
+
+TEST_F(CliTest, BatchLinesKeepTheirOwnApostrophes) {
+  const Outcome r = Run({"batch", "name", "-c", "2"},
+                        "Мельник Дарʼя Іванівна\nМельник Дар’я Іванівна\n");
+  EXPECT_EQ(r.status, kOk);
+  EXPECT_EQ(r.out, "Мельник Дарʼї Іванівни\nМельник Дар’ї Іванівни\n");
+}
+
+TEST_F(CliTest, AModifierApostropheIsNoReasonToRefuseButOtherLettersAre) {
+  const Outcome r = Run({"name", "Мельник Дарʼя Іванів中а", "-c", "2"});
+  EXPECT_EQ(r.status, kInputError);
+  EXPECT_THAT(r.err, HasSubstr("\"中\" (U+4E2D) at character 21 has no Windows-1251 form"));
+}
+
 }  // namespace
