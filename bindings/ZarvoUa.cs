@@ -274,19 +274,12 @@ namespace ZarvoUa
             }
         }
 
-        // Calls once with a buffer of 256 bytes, again with the size the
-        // library asked for when that was too small.
+        // A refused request raises ZarvoException with the library's reason.
         private static string Place(Call call)
         {
-            byte[] buffer = new byte[256];
-            int length = buffer.Length;
-            int code = call(buffer, ref length);
-            if (code == ResultCode.Buffer && length >= buffer.Length)
-            {
-                buffer = new byte[length + 1];
-                length = buffer.Length;
-                code = call(buffer, ref length);
-            }
+            byte[] buffer;
+            int length;
+            int code = ResultBuffer.Fill((byte[] r, ref int n) => call(r, ref n), out buffer, out length);
             if (code != ResultCode.Ok) throw new ZarvoException(code, ResultMessage(code));
             return Utf8.FromBytes(buffer, length);
         }
@@ -397,15 +390,9 @@ namespace ZarvoUa
         // here, as a caller of these wrappers has the input already.
         private static string Place(Call call)
         {
-            byte[] buffer = new byte[256];
-            int length = buffer.Length;
-            int code = call(buffer, ref length);
-            if (code == ResultCode.Buffer && length >= buffer.Length)
-            {
-                buffer = new byte[length + 1];
-                length = buffer.Length;
-                code = call(buffer, ref length);
-            }
+            byte[] buffer;
+            int length;
+            int code = ResultBuffer.Fill((byte[] r, ref int n) => call(r, ref n), out buffer, out length);
             if (code != ResultCode.Ok) throw new ZarvoException(code, LegacyMessage(code));
             return Cp1251.Decode(buffer, length);
         }
@@ -471,6 +458,27 @@ namespace ZarvoUa
             var copy = new byte[length];
             Marshal.Copy(bytes, copy, 0, length);
             return Decode(copy, length);
+        }
+    }
+
+    // The buffer protocol of both interfaces: one call with 256 bytes, and a
+    // second with the size the library asked for when that was too small.
+    internal static class ResultBuffer
+    {
+        public delegate int Call(byte[] result, ref int length);
+
+        public static int Fill(Call call, out byte[] buffer, out int length)
+        {
+            buffer = new byte[256];
+            length = buffer.Length;
+            int code = call(buffer, ref length);
+            if (code == ResultCode.Buffer && length >= buffer.Length)
+            {
+                buffer = new byte[length + 1];
+                length = buffer.Length;
+                code = call(buffer, ref length);
+            }
+            return code;
         }
     }
 
