@@ -4,6 +4,11 @@
 # and departments (tests/support/legacy_dump.cpp).
 #
 #   scripts/legacy_diff.sh [BASE_REV]      (default 3066cb8)
+#   ZARVO_DIFF_RULES=norm scripts/legacy_diff.sh BASE_REV
+#
+# ZARVO_DIFF_RULES=norm dumps the norm output instead, for a change that is
+# meant to keep it as well (a base older than the norm rules cannot be
+# dumped that way).
 #
 # Builds libzarvo_ua.so (Release, no tests) of BASE_REV from a clean export
 # under build/legacy-diff/ and of the working tree, runs the dump driver
@@ -17,6 +22,11 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
 base_rev=${1:-3066cb8}
+case ${ZARVO_DIFF_RULES:-legacy} in
+  legacy) rules=0 ;;
+  norm) rules=1 ;;
+  *) echo "legacy_diff: ZARVO_DIFF_RULES is legacy or norm" >&2; exit 2 ;;
+esac
 jobs=${ZARVO_JOBS:-6}
 work="$root/build/legacy-diff"
 mkdir -p "$work"
@@ -60,7 +70,7 @@ dump() {
   rm -rf "$run"
   mkdir -p "$run"
   cp "$driver" "$run/legacy_dump"
-  (cd "$run" && ./legacy_dump "$2" "$work/$1.dump") || fail "the dump of $1 failed"
+  (cd "$run" && ./legacy_dump "$2" "$work/$1.dump" "$rules") || fail "the dump of $1 failed"
 }
 
 started=$(date +%s)
@@ -72,10 +82,10 @@ lines=$(wc -l <"$work/head.dump")
 echo "== dumps written in $(( $(date +%s) - started )) s ($lines lines each)"
 
 if cmp -s "$work/base.dump" "$work/head.dump"; then
-  echo "legacy output identical to $base_rev ($lines lines)"
+  echo "${ZARVO_DIFF_RULES:-legacy} output identical to $base_rev ($lines lines)"
   exit 0
 fi
-echo "legacy output DIFFERS from $base_rev; first differences (base < > working tree, Windows-1251 shown as UTF-8):"
+echo "${ZARVO_DIFF_RULES:-legacy} output DIFFERS from $base_rev; first differences (base < > working tree, Windows-1251 shown as UTF-8):"
 diff "$work/base.dump" "$work/head.dump" | head -n 60 | iconv -f CP1251 -t UTF-8 || true
 echo "changed lines: $(diff "$work/base.dump" "$work/head.dump" | grep -c '^[<>]' || true)"
 echo "full dumps: $work/base.dump $work/head.dump"

@@ -185,7 +185,7 @@ void RecogniseAdjective(const Context& context, const WordForm& word, PartKind k
 }
 
 Ending DeclineAdjective(const AdjectiveChoice& choice, uint8_t case_number, std::string_view w,
-                        std::string& out) {
+                        DeclinedText& out) {
   const CaseRow* row = RowOf(choice.sex, choice.pattern);
   if (row == nullptr) return Ending::kNoRow;
   if (case_number < 2 || case_number > 7) return Ending::kNoCase;

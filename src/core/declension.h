@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/context.h"
+#include "core/small_text.h"
 
 namespace zarvo {
 
@@ -29,6 +30,10 @@ constexpr bool IsAppointmentKind(PartKind kind) {
 // Part-of-speech hint of DeclineWord.
 enum class SpeechPart : char { kUndecided, kAdjective, kNoun };
 
+// A declined word, name or phrase as the core builds it. An ordinary full
+// name fits in place, so that declining it allocates nothing.
+using DeclinedText = SmallText<192>;
+
 // Declines a word or phrase into case_number (1..7; any other value gives
 // the empty text wherever an ending would be chosen). head_declined is
 // shared by the calls for the parts of one name or phrase; set it to false
@@ -36,6 +41,10 @@ enum class SpeechPart : char { kUndecided, kAdjective, kNoun };
 std::string DeclineWord(const Context& context, std::string_view word, std::string_view sex,
                         bool& head_declined, uint8_t case_number, PartKind kind,
                         SpeechPart hint = SpeechPart::kUndecided);
+// DeclineWord appending to out, with the sex already in lower case.
+void DeclineWordInto(const Context& context, std::string_view word, std::string_view lower_sex,
+                     bool& head_declined, uint8_t case_number, PartKind kind, SpeechPart hint,
+                     DeclinedText& out);
 
 struct NameParts {
   std::string last_name;
@@ -73,35 +82,22 @@ std::string_view FindSex(const Context& context, std::string_view first_name,
 std::string DeclineFullName(const Context& context, std::string_view full_name,
                             std::string_view sex, uint8_t case_number, bool check_sex);
 
-// The declined parts of a full name before they are joined, so that a
-// boundary can write the joined text straight into its caller's buffer.
-struct DeclinedParts {
-  std::string parts[3];  // in the order of the result
-  std::size_t count = 0;
-
-  // The length of the joined text: the parts that are not blank, separated
-  // by one blank each.
-  std::size_t JoinedSize() const;
-  // Writes the JoinedSize() bytes of the joined text (no NUL) to out.
-  void JoinInto(char* out) const;
-  std::string Joined() const;
-};
-
-// DeclineFullName without the join.
-DeclinedParts DeclineFullNameUnjoined(const Context& context, std::string_view full_name,
-                                       std::string_view sex, uint8_t case_number,
-                                       bool check_sex);
+// DeclineFullName writing the joined text to out (replacing what it held),
+// so that a boundary copies it into its caller's buffer once.
+void DeclineFullNameInto(const Context& context, std::string_view full_name,
+                         std::string_view sex, uint8_t case_number, bool check_sex,
+                         DeclinedText& out);
 // The sex of a one-text full name from the last four characters of the
 // whole text; norm first asks FindSex with its patronymic and first name.
 std::string_view FindSexOfFullName(const Context& context, std::string_view full_name);
 std::string DeclineFullNameParts(const Context& context, std::string_view last_name,
                                  std::string_view first_name, std::string_view middle_name,
                                  std::string_view sex, uint8_t case_number, bool check_sex);
-// DeclineFullNameParts without the join.
-DeclinedParts DeclineFullNamePartsUnjoined(const Context& context, std::string_view last_name,
-                                           std::string_view first_name,
-                                           std::string_view middle_name, std::string_view sex,
-                                           uint8_t case_number, bool check_sex);
+// DeclineFullNameParts writing the joined text to out (replacing what it held).
+void DeclineFullNamePartsInto(const Context& context, std::string_view last_name,
+                              std::string_view first_name, std::string_view middle_name,
+                              std::string_view sex, uint8_t case_number, bool check_sex,
+                              DeclinedText& out);
 
 // A first name and a surname, first name first: declined as a full name
 // without a patronymic (the surname first, so that it is the head) and
@@ -109,6 +105,10 @@ DeclinedParts DeclineFullNamePartsUnjoined(const Context& context, std::string_v
 std::string DeclineFirstNameAndSurname(const Context& context, std::string_view first_name,
                                        std::string_view surname, std::string_view sex,
                                        uint8_t case_number);
+// DeclineFirstNameAndSurname writing the joined text to out (replacing what it held).
+void DeclineFirstNameAndSurnameInto(const Context& context, std::string_view first_name,
+                                    std::string_view surname, std::string_view sex,
+                                    uint8_t case_number, DeclinedText& out);
 
 // The declined job title (in lower case) and department joined by a blank.
 std::string DeclineAppointmentAndOffice(const Context& context, std::string_view appointment,

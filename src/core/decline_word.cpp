@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "core/dictionary.h"
 #include "core/letters.h"
@@ -84,12 +85,9 @@ bool IsNormCompoundFirstPart(std::string_view left) {
 }
 
 // Norm: an abbreviated head noun such as «в.о.» (виконувач обов'язків) or
-// «зав.» (завідувач): the words after it stay as they are.
-bool IsNormAbbreviatedHead(const Context& context, std::string_view abbreviation) {
-  char lower[16];
-  if (abbreviation.size() > sizeof lower) return false;
-  for (std::size_t i = 0; i < abbreviation.size(); ++i) lower[i] = LowerChar(abbreviation[i]);
-  return Listed(context, Section::kAbbreviatedHeads, std::string_view(lower, abbreviation.size()));
+// «зав.» (завідувач), in lower case: the words after it stay as they are.
+bool IsNormAbbreviatedHead(const Context& context, std::string_view lower) {
+  return lower.size() <= 16 && Listed(context, Section::kAbbreviatedHeads, lower);
 }
 
 // The first position at or after a growing start where a byte matches.
@@ -145,11 +143,40 @@ constexpr auto kSeparatorClass = [] {
   return table;
 }();
 
+constexpr uint8_t kSeparatorBits = 63;
+
 uint8_t SeparatorsOf(std::string_view text) {
   uint8_t held = 0;
   for (const char c : text) held |= kSeparatorClass[static_cast<unsigned char>(c)];
   return held;
 }
+
+// The apostrophes a word holds, beside its separators.
+constexpr uint8_t kApostropheBit = 64;    // '
+constexpr uint8_t kTypographicBit = 128;  // ’, which norm reads as '
+constexpr char kTypographic = '\x92';
+
+// What the one pass over a word takes from each byte: the letter it stands
+// for (a Latin look-alike becomes its Cyrillic letter), that letter in lower
+// case, and the separator and apostrophe bits of that letter.
+struct ByteClass {
+  char letter;
+  char lower;
+  uint8_t bits;
+};
+
+constexpr auto kByteClasses = [] {
+  std::array<ByteClass, 256> table{};
+  for (int i = 0; i < 256; ++i) {
+    const char letter = kLookAlikes[i];
+    const auto b = static_cast<unsigned char>(letter);
+    uint8_t bits = kSeparatorClass[b];
+    if (letter == '\'') bits |= kApostropheBit;
+    if (letter == kTypographic) bits |= kTypographicBit;
+    table[i] = {letter, static_cast<char>(text_detail::kCase.lower[b]), bits};
+  }
+  return table;
+}();
 
 // The cursors of one text, one for each mark the rounds of Driver::Decline
 // look for; the cursor of a separator the text lacks never searches.
@@ -178,10 +205,15 @@ struct Cut {
 
 class Driver {
  public:
-  Driver(const Context& context, std::string_view sex, bool& head_declined, uint8_t case_number,
-         PartKind kind, SpeechPart hint, std::string& out)
+  // text is the word as the rules read it and lower the same in lower case,
+  // byte for byte; sex is in lower case.
+  Driver(const Context& context, std::string_view text, const char* lower, std::string_view sex,
+         bool& head_declined, uint8_t case_number, PartKind kind, SpeechPart hint,
+         DeclinedText& out)
       : context_(context),
-        sex_(LowerText(sex)),
+        text_(text.data()),
+        lower_(lower),
+        sex_(sex),
         head_(head_declined),
         case_number_(case_number),
         kind_(kind),
@@ -194,9 +226,15 @@ class Driver {
   // ends it; a cut at a hyphen or blank declines the left part (recursing
   // into it) and goes on after the cut; a dot or slash passes its part
   // unchanged, a bracket declines its part; what is left is a simple word.
-  void Decline(std::string_view text);
+  void Decline(std::string_view text) { Decline(text, SeparatorsOf(text)); }
+  // The same, told which separators text holds (or may hold).
+  void Decline(std::string_view text, uint8_t held);
 
  private:
+  // The lower case of part, a view of the text.
+  std::string_view LowerOf(std::string_view part) const {
+    return {lower_ + (part.data() - text_), part.size()};
+  }
   // Appends w unchanged when it needs no declension; says whether it did.
   bool KeepsItsForm(Marks& marks, std::size_t start, std::string_view w);
   Cut FindCut(Marks& marks, std::size_t from, std::string_view w) const;
@@ -221,12 +259,14 @@ class Driver {
   bool appointment() const { return IsAppointmentKind(kind_); }
 
   const Context& context_;
-  const std::string sex_;
+  const char* const text_;
+  const char* const lower_;
+  const std::string_view sex_;
   bool& head_;
   const uint8_t case_number_;
   const PartKind kind_;
   const SpeechPart hint_;
-  std::string& out_;
+  DeclinedText& out_;
 };
 
 bool Driver::KeepsItsForm(Marks& marks, std::size_t start, std::string_view w) {
@@ -280,11 +320,11 @@ void Driver::DeclineBeforeCut(const Cut& cut, std::string_view w) {
   if (cut.at_hyphen && appointment()) head_ = false;
 }
 
-void Driver::Decline(std::string_view text) {
+void Driver::Decline(std::string_view text, uint8_t held) {
   constexpr auto npos = std::string_view::npos;
   std::size_t end = text.size();
   while (end > 0 && IsBlankChar(text[end - 1])) --end;
-  Marks marks(text.substr(0, end));
+  Marks marks(text.substr(0, end), held);
 
   bool head_after_rest = false;  // set by a part before "." or "/", after the rest
   std::size_t start = 0;         // this round declines text[start..]
@@ -302,7 +342,9 @@ void Driver::Decline(std::string_view text) {
       continue;
     }
     if ((appointment() && head_) || w.back() == '.' || w.back() == '/') {
-      if (norm_appointment() && w.back() == '.' && IsNormAbbreviatedHead(context_, w)) head_ = true;
+      if (norm_appointment() && w.back() == '.' && IsNormAbbreviatedHead(context_, LowerOf(w))) {
+        head_ = true;
+      }
       out_.append(w);
       break;
     }
@@ -313,7 +355,7 @@ void Driver::Decline(std::string_view text) {
       // it is declined after the rest, which matters for the head flag only.
       const std::string_view left = text.substr(from, mark - from + 1);
       if (left.size() == 1 || marks.not_upper.Next(from) > mark) head_after_rest = true;
-      if (norm_appointment() && IsNormAbbreviatedHead(context_, left)) head_ = true;
+      if (norm_appointment() && IsNormAbbreviatedHead(context_, LowerOf(left))) head_ = true;
       out_.append(left);
       start = mark + 1;
       continue;
@@ -406,7 +448,7 @@ bool Driver::NormNumberedOrdinal(std::string_view lower) {
 
 void Driver::SimpleWord(std::string_view trimmed, std::string_view as_received,
                         bool numeric_prefix) {
-  const std::string lower = LowerText(trimmed);
+  const std::string_view lower = LowerOf(trimmed);
   if (numeric_prefix && norm_appointment() && NormNumberedOrdinal(lower)) return;
   const WordForm word = WordForm::Of(lower, SplitVowelEnding(lower).stem.size());
   bool indeclinable = IsIndeclinable(word);
@@ -453,35 +495,47 @@ void Driver::MatchFirstLetter(std::string_view as_received, std::size_t at) {
 
 }  // namespace
 
-// Words up to this length decline within std::string's small buffer (15
-// bytes in the common libraries) unless their ending adds more than 4.
-constexpr std::size_t kShortWord = 11;
+void DeclineWordInto(const Context& context, std::string_view word, std::string_view lower_sex,
+                     bool& head_declined, uint8_t case_number, PartKind kind, SpeechPart hint,
+                     DeclinedText& out) {
+  // One pass makes the copy the rules read and its lower case, side by
+  // side (on the stack for an ordinary word), and finds the separators.
+  char in_place[128];
+  std::unique_ptr<char[]> on_heap;
+  char* copy = in_place;
+  if (word.size() > sizeof in_place / 2) {
+    on_heap = std::make_unique<char[]>(2 * word.size());
+    copy = on_heap.get();
+  }
+  char* const lower = copy + word.size();
+  uint8_t held = 0;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    const ByteClass& byte = kByteClasses[static_cast<unsigned char>(word[i])];
+    copy[i] = byte.letter;
+    lower[i] = byte.lower;
+    held |= byte.bits;
+  }
+  // Decision point: norm reads the typographic apostrophe ’ as the plain
+  // one and gives the caller's character back (Дар’я, Дар’ї).
+  const bool typographic =
+      IsNorm(context) && (held & (kTypographicBit | kApostropheBit)) == kTypographicBit;
+  if (typographic) {
+    std::replace(copy, copy + 2 * word.size(), kTypographic, '\'');
+  }
+  const std::size_t start = out.size();
+  Driver(context, std::string_view(copy, word.size()), lower, lower_sex, head_declined,
+         case_number, kind, hint, out)
+      .Decline(std::string_view(copy, word.size()), held & kSeparatorBits);
+  if (typographic) std::replace(out.begin() + start, out.end(), '\'', kTypographic);
+}
 
 std::string DeclineWord(const Context& context, std::string_view word, std::string_view sex,
                         bool& head_declined, uint8_t case_number, PartKind kind, SpeechPart hint) {
-  // The look-alike copy of an ordinary word stays on the stack.
-  char small[64];
-  std::string large;
-  char* copy = small;
-  if (word.size() > sizeof small) {
-    large.resize(word.size());
-    copy = large.data();
-  }
-  for (std::size_t i = 0; i < word.size(); ++i) copy[i] = kLookAlikes[static_cast<unsigned char>(word[i])];
-  const std::string_view text(copy, word.size());
-  // Decision point: norm reads the typographic apostrophe ’ as the plain
-  // one and gives the caller's character back (Дар’я, Дар’ї).
-  constexpr char kTypographic = '\x92';
-  const bool typographic = IsNorm(context) && text.find(kTypographic) != std::string_view::npos &&
-                           text.find('\'') == std::string_view::npos;
-  if (typographic) std::replace(copy, copy + word.size(), kTypographic, '\'');
-  // A short word's declension fits the string's own small buffer; a longer
-  // one gets room for its ending at once.
-  std::string out;
-  if (text.size() > kShortWord) out.reserve(text.size() + 8);
-  Driver(context, sex, head_declined, case_number, kind, hint, out).Decline(text);
-  if (typographic) std::replace(out.begin(), out.end(), '\'', kTypographic);
-  return out;
+  SmallText<16> lower_sex;
+  for (const char c : sex) lower_sex += LowerChar(c);
+  DeclinedText out;
+  DeclineWordInto(context, word, lower_sex, head_declined, case_number, kind, hint, out);
+  return out.str();
 }
 
 }  // namespace zarvo

@@ -14,8 +14,9 @@ namespace {
 // Reports a given sex that the name contradicts, or a name that tells no
 // sex; returns the sex to decline with. Legacy reads the patronymic alone,
 // norm also the first name (FindSex).
-std::string CheckedSex(const Context& context, std::string sex, std::string_view first_name,
-                       std::string_view middle_name, std::string_view display_name) {
+std::string_view CheckedSex(const Context& context, std::string_view sex,
+                            std::string_view first_name, std::string_view middle_name,
+                            std::string_view display_name) {
   const std::string_view found = FindSex(context, first_name, middle_name);
   if (found == "-") {
     // "to" is a Latin word in the middle of a Cyrillic sentence. Callers
@@ -33,7 +34,7 @@ std::string CheckedSex(const Context& context, std::string sex, std::string_view
     message.append(". Правильный пол: "_cp).append(found);
     SendDiagnostic(context, message, {});
   }
-  return std::string(found);
+  return found;
 }
 
 struct Part {
@@ -41,40 +42,50 @@ struct Part {
   PartKind kind;
 };
 
-// Declines the parts in order, the first that takes an ending being the
-// head, and joins them in the order of `order` (indexes into parts).
-template <std::size_t N>
-DeclinedParts DeclineInOrder(const Context& context, const Part (&parts)[N],
-                             const std::size_t (&order)[N], std::string_view sex,
-                             uint8_t case_number) {
-  static_assert(N <= 3, "DeclinedParts holds three parts");
-  bool head_declined = false;
-  std::string declined[N];
-  for (std::size_t i = 0; i < N; ++i) {
-    declined[i] = DeclineWord(context, parts[i].text, sex, head_declined, case_number, parts[i].kind);
-  }
-  DeclinedParts result;
-  for (const std::size_t i : order) result.parts[result.count++] = std::move(declined[i]);
-  return result;
+// A sex text in lower case; one of a few letters stays in place.
+using LowerSex = SmallText<16>;
+
+void Lower(std::string_view sex, LowerSex& lower) {
+  for (const char c : sex) lower += LowerChar(c);
 }
 
-DeclinedParts DeclineParts(const Context& context, std::string_view last_name,
-                         std::string_view first_name, std::string_view middle_name,
-                         std::string_view given_sex, uint8_t case_number, bool check_sex,
-                         std::string_view display_name) {
-  std::string sex = LowerText(given_sex);
+// Appends the declined part to out after a blank when out is not empty;
+// a part that declines to blanks only (or nothing) is left out.
+void AppendDeclinedPart(const Context& context, const Part& part, std::string_view sex,
+                        bool& head_declined, uint8_t case_number, DeclinedText& out) {
+  const std::size_t before = out.size();
+  if (before > 0) out += ' ';
+  const std::size_t start = out.size();
+  DeclineWordInto(context, part.text, sex, head_declined, case_number, part.kind,
+                  SpeechPart::kUndecided, out);
+  if (IsBlank(out.view().substr(start))) out.truncate(before);
+}
+
+// The surname, first name and patronymic declined in this order, the first
+// that takes an ending being the head, and joined into out.
+void DeclineParts(const Context& context, std::string_view last_name,
+                  std::string_view first_name, std::string_view middle_name,
+                  std::string_view given_sex, uint8_t case_number, bool check_sex,
+                  std::string_view display_name, DeclinedText& out) {
+  LowerSex lower;
+  Lower(given_sex, lower);
+  std::string_view sex = lower;
   if (check_sex) {
-    sex = CheckedSex(context, std::move(sex), first_name, middle_name, display_name);
+    sex = CheckedSex(context, sex, first_name, middle_name, display_name);
   } else if (IsNorm(context) && sex != "м"_cp && sex != "ж"_cp) {
     // Norm finds a sex that was not given (Грищенко Олег, Грищенка Олега).
     if (const std::string_view found = FindSex(context, first_name, middle_name); found != "-") {
-      sex.assign(found);
+      sex = found;
     }
   }
   const Part parts[] = {{last_name, PartKind::kSurname},
                         {first_name, PartKind::kFirstName},
                         {middle_name, PartKind::kPatronymic}};
-  return DeclineInOrder(context, parts, {0, 1, 2}, sex, case_number);
+  out.clear();
+  bool head_declined = false;
+  for (const Part& part : parts) {
+    AppendDeclinedPart(context, part, sex, head_declined, case_number, out);
+  }
 }
 
 }  // namespace
@@ -87,42 +98,19 @@ int32_t SexCode(std::string_view sex) {
 
 std::string_view SexOfMaleFlag(int32_t male) { return (male & 0xFF) != 0 ? "м"_cp : "ж"_cp; }
 
-std::size_t DeclinedParts::JoinedSize() const {
-  std::size_t size = 0, joined = 0;
-  for (std::size_t i = 0; i < count; ++i) {
-    if (IsBlank(parts[i])) continue;
-    size += parts[i].size() + (joined++ > 0 ? 1 : 0);
-  }
-  return size;
-}
-
-void DeclinedParts::JoinInto(char* out) const {
-  bool first = true;
-  for (std::size_t i = 0; i < count; ++i) {
-    if (IsBlank(parts[i])) continue;
-    if (!first) *out++ = ' ';
-    first = false;
-    out = std::copy(parts[i].begin(), parts[i].end(), out);
-  }
-}
-
-std::string DeclinedParts::Joined() const {
-  std::string joined(JoinedSize(), '\0');
-  JoinInto(joined.data());
-  return joined;
-}
-
-DeclinedParts DeclineFullNameUnjoined(const Context& context, std::string_view full_name,
-                                       std::string_view sex, uint8_t case_number,
-                                       bool check_sex) {
+void DeclineFullNameInto(const Context& context, std::string_view full_name,
+                         std::string_view sex, uint8_t case_number, bool check_sex,
+                         DeclinedText& out) {
   const NameParts parts = SplitFullName(full_name);
-  return DeclineParts(context, parts.last_name, parts.first_name, parts.middle_name, sex,
-                      case_number, check_sex, full_name);
+  DeclineParts(context, parts.last_name, parts.first_name, parts.middle_name, sex, case_number,
+               check_sex, full_name, out);
 }
 
 std::string DeclineFullName(const Context& context, std::string_view full_name,
                             std::string_view sex, uint8_t case_number, bool check_sex) {
-  return DeclineFullNameUnjoined(context, full_name, sex, case_number, check_sex).Joined();
+  DeclinedText out;
+  DeclineFullNameInto(context, full_name, sex, case_number, check_sex, out);
+  return out.str();
 }
 
 std::string_view FindSexOfFullName(const Context& context, std::string_view full_name) {
@@ -134,29 +122,57 @@ std::string_view FindSexOfFullName(const Context& context, std::string_view full
   return SexFromPatronymic(full_name);
 }
 
-DeclinedParts DeclineFullNamePartsUnjoined(const Context& context, std::string_view last_name,
-                                           std::string_view first_name,
-                                           std::string_view middle_name, std::string_view sex,
-                                           uint8_t case_number, bool check_sex) {
+void DeclineFullNamePartsInto(const Context& context, std::string_view last_name,
+                              std::string_view first_name, std::string_view middle_name,
+                              std::string_view sex, uint8_t case_number, bool check_sex,
+                              DeclinedText& out) {
   const std::string display_name =
       check_sex ? JoinAll({last_name, first_name, middle_name}) : std::string();
-  return DeclineParts(context, last_name, first_name, middle_name, sex, case_number, check_sex,
-                      display_name);
+  DeclineParts(context, last_name, first_name, middle_name, sex, case_number, check_sex,
+               display_name, out);
 }
 
 std::string DeclineFullNameParts(const Context& context, std::string_view last_name,
                                  std::string_view first_name, std::string_view middle_name,
                                  std::string_view sex, uint8_t case_number, bool check_sex) {
-  return DeclineFullNamePartsUnjoined(context, last_name, first_name, middle_name, sex,
-                                      case_number, check_sex)
-      .Joined();
+  DeclinedText out;
+  DeclineFullNamePartsInto(context, last_name, first_name, middle_name, sex, case_number,
+                           check_sex, out);
+  return out.str();
+}
+
+void DeclineFirstNameAndSurnameInto(const Context& context, std::string_view first_name,
+                                    std::string_view surname, std::string_view sex,
+                                    uint8_t case_number, DeclinedText& out) {
+  LowerSex lower;
+  Lower(sex, lower);
+  // The surname is declined first, so that it is the head, and then moved
+  // behind the first name.
+  out.clear();
+  bool head_declined = false;
+  DeclineWordInto(context, surname, lower, head_declined, case_number, PartKind::kSurname,
+                  SpeechPart::kUndecided, out);
+  const std::size_t surname_size = out.size();
+  const bool surname_blank = IsBlank(out.view());
+  DeclineWordInto(context, first_name, lower, head_declined, case_number, PartKind::kFirstName,
+                  SpeechPart::kUndecided, out);
+  const bool first_blank = IsBlank(out.view().substr(surname_size));
+  if (first_blank) {
+    out.truncate(surname_blank ? 0 : surname_size);
+  } else if (surname_blank) {
+    out.erase(0, surname_size);
+  } else {
+    out += ' ';
+    std::rotate(out.begin(), out.begin() + surname_size, out.end());
+  }
 }
 
 std::string DeclineFirstNameAndSurname(const Context& context, std::string_view first_name,
                                        std::string_view surname, std::string_view sex,
                                        uint8_t case_number) {
-  const Part parts[] = {{surname, PartKind::kSurname}, {first_name, PartKind::kFirstName}};
-  return DeclineInOrder(context, parts, {1, 0}, sex, case_number).Joined();
+  DeclinedText out;
+  DeclineFirstNameAndSurnameInto(context, first_name, surname, sex, case_number, out);
+  return out.str();
 }
 
 }  // namespace zarvo

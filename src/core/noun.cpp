@@ -10,6 +10,9 @@
 namespace zarvo {
 namespace {
 
+// A stem as the noun rules change it; an ordinary one stays in place.
+using StemText = SmallText<64>;
+
 bool IsCase(uint8_t n, int a, int b) { return n == a || n == b; }
 
 // ---- First group: -а, -я ------------------------------------------------
@@ -21,7 +24,7 @@ constexpr CaseRow kFirstGroupMixed = {"і"_cp, "і"_cp, "у"_cp, "ею"_cp, "і"
 // locative («Ользі»). Legacy: in women's names and in the words of job
 // titles. Norm: for either sex (Шульга, Шульзі; Лука, Луці).
 void FirstGroupVelarChange(const Context& context, const WordForm& word, std::string_view sex,
-                           PartKind kind, uint8_t case_number, std::string& stem) {
+                           PartKind kind, uint8_t case_number, StemText& stem) {
   const bool alternates = sex == "ж"_cp || IsAppointmentKind(kind) || IsNorm(context);
   if (!alternates || !IsCase(case_number, 3, 6)) return;
   std::string_view replacement;
@@ -57,8 +60,8 @@ std::string_view NormFirstGroupSoftVocative(const WordForm& word, std::string_vi
 }
 
 Ending GroupOne(const Context& context, const WordForm& word, DeclensionType type,
-                std::string_view sex, PartKind kind, uint8_t case_number, std::string& stem,
-                std::string& out) {
+                std::string_view sex, PartKind kind, uint8_t case_number, StemText& stem,
+                DeclinedText& out) {
   std::string_view ending;
   switch (type) {
     case DeclensionType::kHard:
@@ -94,7 +97,7 @@ struct SecondGroupStem {
 // unless the dictionary lists the name. «Яків» and its endings take б in
 // the dative and locative.
 void FirstNameIoAlternation(const Context& context, const WordForm& word, uint8_t case_number,
-                            SecondGroupStem& changed, std::string& stem) {
+                            SecondGroupStem& changed, StemText& stem) {
   const СписокЗначений* keep_i = FindSection(context.dictionary, Section::kNoIoAlternation);
   if (keep_i == nullptr || InDictionary(context, Section::kNoIoAlternation, word)) return;
   // W followed by a blank occurs in "яків ": W is «яків» or its ending.
@@ -107,7 +110,7 @@ void FirstNameIoAlternation(const Context& context, const WordForm& word, uint8_
 // vowel: є leaves its й (Коломієць, Коломійця; Заєць, Зайця), and л before
 // it is soft («стрілець», «стрільця»).
 void EtsAlternation(const Context& context, const WordForm& word, uint8_t case_number,
-                    std::string& stem) {
+                    StemText& stem) {
   const std::string_view change = case_number == 7 ? "ч"_cp : "ц"_cp;
   if (word.w.ends_with("швець"_cp)) {
     stem.assign(LeftStr(word.w, TextLength(word.w) - 5)).append("шев"_cp).append(change);
@@ -125,7 +128,7 @@ void EtsAlternation(const Context& context, const WordForm& word, uint8_t case_n
 bool NormEndsInEts(std::string_view w) { return w.ends_with("ець"_cp) || w.ends_with("єць"_cp); }
 
 // Replaces the last «і» of the stem, the closed last syllable's, by vowel.
-void AlternateLastI(std::string& stem, std::string_view vowel) {
+void AlternateLastI(StemText& stem, std::string_view vowel) {
   const std::size_t at = stem.rfind("і"_cp[0]);
   if (at != std::string::npos) stem[at] = vowel[0];
 }
@@ -142,7 +145,7 @@ bool NormFleetingOk(const Context& context, std::string_view w) {
 
 // Norm: a listed noun drops the last vowel of its stem, the fleeting о or
 // е before the final consonant («учень», «учня»; «посол», «посла»).
-void NormFleetingVowel(std::string& stem) {
+void NormFleetingVowel(StemText& stem) {
   for (std::size_t i = stem.size(); i-- > 0;) {
     if (IsVowel(std::string_view(&stem[i], 1))) {
       stem.erase(i, 1);
@@ -157,7 +160,7 @@ void NormFleetingVowel(std::string& stem) {
 // the fleeting vowels (-ець, -єць, -ок, and listed words: Журавель,
 // Журавля; Орел, Орла; «учень», «учня»).
 void NormStemChange(const Context& context, const WordForm& word, uint8_t case_number,
-                    std::string& stem) {
+                    StemText& stem) {
   if (stem.find("і"_cp[0]) != std::string::npos) {
     if (Listed(context, Section::kAlternationIO, word) &&
         !Listed(context, Section::kNoIoAlternation, word)) {
@@ -178,7 +181,7 @@ void NormStemChange(const Context& context, const WordForm& word, uint8_t case_n
 
 SecondGroupStem SecondGroupStemChange(const Context& context, const WordForm& word,
                                       DeclensionType type, PartKind kind, uint8_t case_number,
-                                      std::string& stem) {
+                                      StemText& stem) {
   SecondGroupStem changed{word.s_last};
   if (changed.s_last == "ь"_cp) {
     stem.pop_back();
@@ -289,8 +292,8 @@ bool NormOfficeGenitiveInU(const Context& context, const WordForm& word, std::st
 }
 
 Ending GroupTwo(const Context& context, const WordForm& word, DeclensionType type,
-                std::string_view sex, PartKind kind, uint8_t case_number, std::string& stem,
-                std::string& out) {
+                std::string_view sex, PartKind kind, uint8_t case_number, StemText& stem,
+                DeclinedText& out) {
   if (case_number < 2 || case_number > 7) return Ending::kNoCase;
   const SecondGroupStem changed = SecondGroupStemChange(context, word, type, kind, case_number, stem);
   const bool norm = IsNorm(context);
@@ -323,7 +326,7 @@ Ending GroupTwo(const Context& context, const WordForm& word, DeclensionType typ
 
 // The instrumental doubles a last consonant after a vowel («сіллю»), except
 // labials and р; a hard stem that does not double takes an apostrophe.
-void ThirdGroupInstrumentalStem(const WordForm& word, DeclensionType type, std::string& stem) {
+void ThirdGroupInstrumentalStem(const WordForm& word, DeclensionType type, StemText& stem) {
   if (!IsOneOf(word.s_last, "мвбпфр"_cp) && IsVowel(word.s_prev)) {
     const char doubled = word.s_last[0];  // s_last views stem itself
     stem += doubled;
@@ -333,7 +336,7 @@ void ThirdGroupInstrumentalStem(const WordForm& word, DeclensionType type, std::
 }
 
 Ending GroupThree(const WordForm& original, DeclensionType type, uint8_t case_number,
-                  std::string& stem, std::string& out) {
+                  StemText& stem, DeclinedText& out) {
   WordForm word = original;
   std::string_view ending_e = word.e;
   if (word.s_last == "ь"_cp) {
@@ -358,13 +361,13 @@ Ending GroupThree(const WordForm& original, DeclensionType type, uint8_t case_nu
 }  // namespace
 
 Ending DeclineNoun(const Context& context, const WordForm& word, std::string_view sex,
-                   PartKind kind, uint8_t case_number, std::string& out) {
+                   PartKind kind, uint8_t case_number, DeclinedText& out) {
   const GroupAndType found = DetermineGroupAndType(context, word, sex);
   if (!found.ok) {
     out.append(word.w);
     return Ending::kDone;
   }
-  std::string stem(word.s);
+  StemText stem(word.s);
   if (word.e.size() > 1) stem.append(word.e.substr(0, word.e.size() - 1));
   switch (found.group) {
     case 1: return GroupOne(context, word, found.type, sex, kind, case_number, stem, out);

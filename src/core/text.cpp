@@ -38,21 +38,6 @@ std::string_view MidStr(std::string_view text, int32_t start, int32_t count) {
   return Cut(text, start, count);
 }
 
-std::string_view TrimLeftText(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && IsBlankChar(text[i])) ++i;
-  return text.substr(i);
-}
-
-std::string_view TrimText(std::string_view text) {
-  text = TrimLeftText(text);
-  std::size_t n = text.size();
-  while (n > 0 && IsBlankChar(text[n - 1])) --n;
-  return text.substr(0, n);
-}
-
-bool IsBlank(std::string_view text) { return TrimText(text).empty(); }
-
 std::string UpperText(std::string_view text) {
   std::string out(text);
   for (char& c : out) c = UpperChar(c);

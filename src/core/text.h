@@ -62,9 +62,23 @@ std::string_view RightStr(std::string_view text, int32_t count);
 std::string_view MidStr(std::string_view text, int32_t start, int32_t count);
 inline int32_t TextLength(std::string_view text) { return static_cast<int32_t>(text.size()); }
 
-std::string_view TrimText(std::string_view text);
-std::string_view TrimLeftText(std::string_view text);
-bool IsBlank(std::string_view text);
+inline std::string_view TrimLeftText(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && IsBlankChar(text[i])) ++i;
+  return text.substr(i);
+}
+inline std::string_view TrimText(std::string_view text) {
+  text = TrimLeftText(text);
+  std::size_t n = text.size();
+  while (n > 0 && IsBlankChar(text[n - 1])) --n;
+  return text.substr(0, n);
+}
+inline bool IsBlank(std::string_view text) {
+  for (const char c : text) {
+    if (!IsBlankChar(c)) return false;
+  }
+  return true;
+}
 
 std::string UpperText(std::string_view text);
 std::string LowerText(std::string_view text);

@@ -92,12 +92,12 @@ enum class Ending { kDone, kNoRow, kNoCase };
 // Appends stem + the adjectival ending to out. kNoRow: the sex and pattern
 // have no table; kNoCase: the case number has none.
 Ending DeclineAdjective(const AdjectiveChoice& choice, uint8_t case_number, std::string_view w,
-                        std::string& out);
+                        DeclinedText& out);
 
 // Appends the declined noun to out; the word itself when its group or type
 // cannot be found. kNoCase: the case number has no ending.
 Ending DeclineNoun(const Context& context, const WordForm& word, std::string_view sex,
-                   PartKind kind, uint8_t case_number, std::string& out);
+                   PartKind kind, uint8_t case_number, DeclinedText& out);
 
 }  // namespace zarvo
 

@@ -56,38 +56,26 @@ int32_t PlaceText(std::string_view text, int32_t code, char* result, int32_t* le
   return code;
 }
 
-// PlaceText of the joined parts, joined straight into the caller's buffer
-// (the parts are copies: the buffer may hold the input).
-int32_t PlaceParts(const zarvo::DeclinedParts& parts, char* result, int32_t* length) {
-  if (result == nullptr || length == nullptr) return ZARVO_E_BUFFER;
-  const int32_t capacity = *length;
-  const std::size_t size = parts.JoinedSize();
-  *length = static_cast<int32_t>(size);
-  if (static_cast<int64_t>(size) + 1 > capacity) return ZARVO_E_BUFFER;
-  parts.JoinInto(result);
-  result[size] = '\0';
-  return ZARVO_OK;
-}
-
 int32_t FullNameParts(const Request& request, std::string_view last, std::string_view first,
                       std::string_view middle, int32_t male, int32_t case_number, char* result,
                       int32_t* length) {
   if (!IsCaseNumber(case_number)) {
     return PlaceText(zarvo::JoinAll({last, first, middle}), ZARVO_ECHO_CASE, result, length);
   }
-  return PlaceParts(zarvo::DeclineFullNamePartsUnjoined(request.context(), last, first, middle,
-                                                        zarvo::SexOfMaleFlag(male),
-                                                        CaseByte(case_number), false),
-                    result, length);
+  zarvo::DeclinedText declined;
+  zarvo::DeclineFullNamePartsInto(request.context(), last, first, middle,
+                                  zarvo::SexOfMaleFlag(male), CaseByte(case_number), false,
+                                  declined);
+  return PlaceText(declined, ZARVO_OK, result, length);
 }
 
 int32_t FullName(const Request& request, std::string_view fio, int32_t male, int32_t case_number,
                  char* result, int32_t* length) {
   if (!IsCaseNumber(case_number)) return PlaceText(fio, ZARVO_ECHO_CASE, result, length);
-  return PlaceParts(zarvo::DeclineFullNameUnjoined(request.context(), fio,
-                                                  zarvo::SexOfMaleFlag(male),
-                                                  CaseByte(case_number), false),
-                    result, length);
+  zarvo::DeclinedText declined;
+  zarvo::DeclineFullNameInto(request.context(), fio, zarvo::SexOfMaleFlag(male),
+                             CaseByte(case_number), false, declined);
+  return PlaceText(declined, ZARVO_OK, result, length);
 }
 
 int32_t Appointment(std::string_view appointment, std::string_view office, int32_t case_number,
@@ -215,10 +203,11 @@ ZARVO_API int32_t ZARVO_CALL GetIFZarvoFS(const char* cIF, int32_t bMale, int32_
       return PlaceText(zarvo::JoinAll({first, last}), ZARVO_ECHO_CASE, cResult, nLen);
     }
     const Request request;
-    return PlaceText(zarvo::DeclineFirstNameAndSurname(request.context(), first, last,
-                                                       zarvo::SexOfMaleFlag(bMale),
-                                                       CaseByte(nZarvo)),
-                     ZARVO_OK, cResult, nLen);
+    zarvo::DeclinedText declined;
+    zarvo::DeclineFirstNameAndSurnameInto(request.context(), first, last,
+                                          zarvo::SexOfMaleFlag(bMale), CaseByte(nZarvo),
+                                          declined);
+    return PlaceText(declined, ZARVO_OK, cResult, nLen);
   });
 }
 

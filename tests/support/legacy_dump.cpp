@@ -2,7 +2,10 @@
 // of names, job titles and departments, for comparing two builds byte for
 // byte (scripts/legacy_diff.sh).
 //
-//   legacy_dump LIBRARY.so OUTPUT
+//   legacy_dump LIBRARY.so OUTPUT [RULES]
+//
+// RULES is 0 (legacy, the default) or 1 (norm), set through SetRules, so
+// that a change meant to keep the norm output can be checked the same way.
 //
 // The list is deterministic and built here, so that both builds see exactly
 // the same input. Every flat function is called with every case number 0..8
@@ -14,6 +17,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -602,10 +606,11 @@ bool Find(void* handle, const char* name, Fn& fn) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: legacy_dump LIBRARY.so OUTPUT\n");
+  if (argc != 3 && argc != 4) {
+    std::fprintf(stderr, "usage: legacy_dump LIBRARY.so OUTPUT [RULES]\n");
     return 2;
   }
+  const int32_t rules = argc == 4 ? static_cast<int32_t>(std::strtol(argv[3], nullptr, 10)) : 0;
   void* handle = dlopen(argv[1], RTLD_NOW | RTLD_LOCAL);
   if (handle == nullptr) {
     std::fprintf(stderr, "legacy_dump: %s\n", dlerror());
@@ -622,8 +627,17 @@ int main(int argc, char** argv) {
             Find(handle, "GetFIOParts", lib.parts) & Find(handle, "GetSex", lib.sex) &
             Find(handle, "SetMessageProc", lib.set_message);
   if (!ok) return 2;
-  // A library that knows rule sets is held to the legacy ones.
-  if (auto set_rules = reinterpret_cast<SetRulesFn>(dlsym(handle, "SetRules"))) set_rules(0);
+  // A library that knows rule sets is held to the ones asked for; one that
+  // does not can only be dumped under its own (legacy).
+  if (auto set_rules = reinterpret_cast<SetRulesFn>(dlsym(handle, "SetRules"))) {
+    if (set_rules(rules) < 0) {
+      std::fprintf(stderr, "legacy_dump: the library refused rule set %d\n", rules);
+      return 2;
+    }
+  } else if (rules != 0) {
+    std::fprintf(stderr, "legacy_dump: the library has no rule sets\n");
+    return 2;
+  }
 
   g_out.reserve(64u << 20);
   lib.set_message(OnMessage);

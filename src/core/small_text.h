@@ -1,0 +1,108 @@
+// A growing text that keeps its first bytes in place: the working texts of
+// a declension (stems, declined words, a declined full name) fit there, so
+// that an ordinary request allocates nothing. A longer text moves to the
+// heap once and goes on growing there.
+#ifndef ZARVO_CORE_SMALL_TEXT_H_
+#define ZARVO_CORE_SMALL_TEXT_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace zarvo {
+
+template <std::size_t kInPlace>
+class SmallText {
+ public:
+  static constexpr std::size_t npos = std::string_view::npos;
+
+  SmallText() = default;
+  explicit SmallText(std::string_view text) { append(text); }
+  SmallText(const SmallText& other) { append(other.view()); }
+  SmallText& operator=(const SmallText& other) {
+    if (this != &other) assign(other.view());
+    return *this;
+  }
+  ~SmallText() = default;
+
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  const char* data() const { return data_; }
+  char* data() { return data_; }
+  char* begin() { return data_; }
+  char* end() { return data_ + size_; }
+  char& operator[](std::size_t i) { return data_[i]; }
+  char operator[](std::size_t i) const { return data_[i]; }
+  char& front() { return data_[0]; }
+  char back() const { return data_[size_ - 1]; }
+  std::string_view view() const { return {data_, size_}; }
+  operator std::string_view() const { return view(); }  // NOLINT: used as a text
+  std::string str() const { return std::string(view()); }
+
+  // text may view this text itself.
+  SmallText& append(std::string_view text) {
+    if (size_ + text.size() > capacity_) text = Grow(size_ + text.size(), text);
+    if (!text.empty()) std::memmove(data_ + size_, text.data(), text.size());
+    size_ += text.size();
+    return *this;
+  }
+  SmallText& operator+=(char c) {
+    push_back(c);
+    return *this;
+  }
+  void push_back(char c) {
+    if (size_ == capacity_) Grow(size_ + 1, {});
+    data_[size_++] = c;
+  }
+  SmallText& assign(std::string_view text) {
+    if (text.size() > capacity_) text = Grow(text.size(), text);
+    if (!text.empty()) std::memmove(data_, text.data(), text.size());
+    size_ = text.size();
+    return *this;
+  }
+  void pop_back() { --size_; }
+  // Shortens the text to n bytes (n at most its size).
+  void truncate(std::size_t n) { size_ = n; }
+  void clear() { size_ = 0; }
+  void erase(std::size_t at, std::size_t n) {
+    std::memmove(data_ + at, data_ + at + n, size_ - at - n);
+    size_ -= n;
+  }
+
+  bool ends_with(std::string_view tail) const { return view().ends_with(tail); }
+  std::size_t find(char c) const { return view().find(c); }
+  std::size_t rfind(char c) const { return view().rfind(c); }
+
+ private:
+  // Moves the text to a heap block of at least need bytes; returns pending,
+  // re-pointed into the new block when it viewed the old one.
+  std::string_view Grow(std::size_t need, std::string_view pending) {
+    std::size_t capacity = capacity_ * 2;
+    if (capacity < need) capacity = need;
+    auto block = std::make_unique<char[]>(capacity);
+    std::memcpy(block.get(), data_, size_);
+    const auto old = reinterpret_cast<std::uintptr_t>(data_);
+    const auto at = reinterpret_cast<std::uintptr_t>(pending.data());
+    if (at >= old && at < old + capacity_) {
+      // Re-point the pending text into the new block.
+      pending = std::string_view(block.get() + (at - old), pending.size());
+    }
+    heap_ = std::move(block);  // a previous heap block is released only now
+    data_ = heap_.get();
+    capacity_ = capacity;
+    return pending;
+  }
+
+  char* data_ = in_place_;
+  std::size_t size_ = 0;
+  std::size_t capacity_ = kInPlace;
+  std::unique_ptr<char[]> heap_;
+  char in_place_[kInPlace];
+};
+
+}  // namespace zarvo
+
+#endif  // ZARVO_CORE_SMALL_TEXT_H_
