@@ -56,6 +56,14 @@ struct NameParts {
 // second belongs to the patronymic.
 NameParts SplitFullName(std::string_view full_name);
 
+// SplitFullName as views of full_name, for the declension itself.
+struct NameViews {
+  std::string_view last_name;
+  std::string_view first_name;
+  std::string_view middle_name;
+};
+NameViews SplitFullNameViews(std::string_view full_name);
+
 // "м", "ж" or "-" from the last four characters of the text.
 std::string_view SexFromPatronymic(std::string_view text);
 

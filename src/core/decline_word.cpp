@@ -44,6 +44,18 @@ static_assert(kOrdinalStemList.StartsWithMark(), "every stem stands between blan
 // " stem " occurs in the list of ordinal stems.
 bool IsOrdinalStem(std::string_view stem) { return kOrdinalStemList.HoldsWord(stem); }
 
+// Whether w occurs in "огли кизи " (the Turkic «son of», «daughter of»,
+// and, as the text is searched, any piece of it). A word with a letter
+// outside that text is turned away without searching.
+bool IsInOgliKyzy(std::string_view w) {
+  constexpr std::string_view kText = "огли кизи "_cp;
+  static constexpr LetterSet kLetters{kText};
+  if (w.empty() || w.size() > kText.size() || !kLetters.Has(w.front()) || !kLetters.Has(w.back())) {
+    return false;
+  }
+  return kText.find(w) != std::string_view::npos;
+}
+
 // Nouns in -я after a doubled consonant that are not neuter.
 constexpr EndingList kNotNeuterList{"ілля рілля стаття суддя "_cp, ' '};
 
@@ -90,42 +102,6 @@ bool IsNormAbbreviatedHead(const Context& context, std::string_view lower) {
   return lower.size() <= 16 && Listed(context, Section::kAbbreviatedHeads, lower);
 }
 
-// The first position at or after a growing start where a byte matches.
-// A cursor told that no byte matches answers without searching.
-template <typename Match>
-class Cursor {
- public:
-  Cursor(std::string_view text, Match match, bool present = true)
-      : text_(text), match_(match), searched_(!present) {}
-  std::size_t Next(std::size_t from) {
-    if (!searched_ || (found_ != std::string_view::npos && found_ < from)) {
-      searched_ = true;
-      found_ = std::string_view::npos;
-      for (std::size_t i = from; i < text_.size(); ++i) {
-        if (match_(text_[i])) {
-          found_ = i;
-          break;
-        }
-      }
-    }
-    return found_;
-  }
-
- private:
-  std::string_view text_;
-  Match match_;
-  bool searched_ = false;
-  std::size_t found_ = std::string_view::npos;
-};
-
-template <char C>
-struct Is {
-  bool operator()(char c) const { return c == C; }
-};
-struct IsNotUpperForm {
-  bool operator()(char c) const { return UpperChar(c) != c; }
-};
-
 // The separators a text holds, one bit each, found in one pass over it
 // through a byte-class table.
 enum SeparatorBit : uint8_t {
@@ -163,6 +139,7 @@ struct ByteClass {
   char letter;
   char lower;
   uint8_t bits;
+  uint8_t look_alike;  // 1 when letter is not the byte itself
 };
 
 constexpr auto kByteClasses = [] {
@@ -173,27 +150,60 @@ constexpr auto kByteClasses = [] {
     uint8_t bits = kSeparatorClass[b];
     if (letter == '\'') bits |= kApostropheBit;
     if (letter == kTypographic) bits |= kTypographicBit;
-    table[i] = {letter, static_cast<char>(text_detail::kCase.lower[b]), bits};
+    table[i] = {letter, static_cast<char>(text_detail::kCase.lower[b]), bits,
+                static_cast<uint8_t>(b != i ? 1 : 0)};
   }
   return table;
 }();
 
-// The cursors of one text, one for each mark the rounds of Driver::Decline
-// look for; the cursor of a separator the text lacks never searches.
-struct Marks {
-  explicit Marks(std::string_view body) : Marks(body, SeparatorsOf(body)) {}
+// The marks the rounds of Driver::Decline look for in one text. Each is
+// found by a search that only moves forward and is remembered for the later
+// rounds; a separator the text does not hold is never searched for.
+class Marks {
+ public:
+  // In the order of the separator bits; then the marks without a bit.
+  enum Mark : uint8_t {
+    kHyphen, kBlank, kDot, kSlash, kClosing, kOpening, kSecondHyphen, kNotUpper, kMarkCount
+  };
+  static_assert(kHyphenBit == 1 << kHyphen && kBlankBit == 1 << kBlank && kDotBit == 1 << kDot &&
+                kSlashBit == 1 << kSlash && kClosingBit == 1 << kClosing &&
+                kOpeningBit == 1 << kOpening);
+
+  // held: the separators body holds (bits of absent ones may be set).
   Marks(std::string_view body, uint8_t held)
-      : hyphens(body, {}, held & kHyphenBit), second_hyphens(body, {}, held & kHyphenBit),
-        blanks(body, {}, held & kBlankBit), dots(body, {}, held & kDotBit),
-        slashes(body, {}, held & kSlashBit), closing(body, {}, held & kClosingBit),
-        opening(body, {}, held & kOpeningBit), not_upper(body, {}) {}
-  Cursor<Is<'-'>> hyphens, second_hyphens;
-  Cursor<Is<' '>> blanks;
-  Cursor<Is<'.'>> dots;
-  Cursor<Is<'/'>> slashes;
-  Cursor<Is<')'>> closing;
-  Cursor<Is<'('>> opening;
-  Cursor<IsNotUpperForm> not_upper;
+      : body_(body), absent_(static_cast<uint8_t>(~held & kSeparatorBits)) {
+    if ((absent_ & kHyphenBit) != 0) absent_ |= 1 << kSecondHyphen;
+  }
+
+  // The first position at or after from where the mark stands, for a from
+  // that never decreases between the calls for one mark; npos when none.
+  std::size_t Next(Mark mark, std::size_t from) {
+    constexpr auto npos = std::string_view::npos;
+    const uint8_t bit = static_cast<uint8_t>(1u << mark);
+    if ((absent_ & bit) != 0) return npos;
+    std::size_t& found = found_[mark];
+    if ((searched_ & bit) != 0 && (found == npos || found >= from)) return found;
+    searched_ |= bit;
+    found = npos;
+    if (mark == kNotUpper) {
+      for (std::size_t i = from; i < body_.size(); ++i) {
+        if (UpperChar(body_[i]) != body_[i]) return found = i;
+      }
+      return found;
+    }
+    static constexpr char kChars[] = {'-', ' ', '.', '/', ')', '(', '-'};
+    const char wanted = kChars[mark];
+    for (std::size_t i = from; i < body_.size(); ++i) {
+      if (body_[i] == wanted) return found = i;
+    }
+    return found;
+  }
+
+ private:
+  std::string_view body_;
+  uint8_t absent_;
+  uint8_t searched_ = 0;
+  std::size_t found_[kMarkCount];
 };
 
 // Where a round cuts its word at a hyphen or a blank.
@@ -270,7 +280,7 @@ class Driver {
 };
 
 bool Driver::KeepsItsForm(Marks& marks, std::size_t start, std::string_view w) {
-  if (w.size() == 1 || marks.not_upper.Next(start) == std::string_view::npos) {
+  if (w.size() == 1 || marks.Next(Marks::kNotUpper, start) == std::string_view::npos) {
     head_ = true;  // one character, or an abbreviation or number
     out_.append(w);
     return true;
@@ -288,14 +298,14 @@ Cut Driver::FindCut(Marks& marks, std::size_t from, std::string_view w) const {
     return at == npos ? 0 : static_cast<int32_t>(at - from + 1);
   };
   Cut cut;
-  const std::size_t first_hyphen = marks.hyphens.Next(from);
+  const std::size_t first_hyphen = marks.Next(Marks::kHyphen, from);
   int32_t hyphen = position(first_hyphen);
-  int32_t blank = position(marks.blanks.Next(from));
+  int32_t blank = position(marks.Next(Marks::kBlank, from));
   if (hyphen > 0) {
     const std::string_view before = TrimText(LeftStr(w, hyphen - 1));
     if (!before.empty() && IsCanonicalNumber(before)) {
       cut.numeric_prefix = true;
-      hyphen = position(marks.second_hyphens.Next(first_hyphen + 1));
+      hyphen = position(marks.Next(Marks::kSecondHyphen, first_hyphen + 1));
     }
   }
   // Once a job title's head word is declined, only hyphens cut.
@@ -348,20 +358,20 @@ void Driver::Decline(std::string_view text, uint8_t held) {
       out_.append(w);
       break;
     }
-    std::size_t mark = marks.dots.Next(from);
-    if (mark == npos) mark = marks.slashes.Next(from);
+    std::size_t mark = marks.Next(Marks::kDot, from);
+    if (mark == npos) mark = marks.Next(Marks::kSlash, from);
     if (mark != npos) {
       // The part up to the mark ends with it and so comes back unchanged;
       // it is declined after the rest, which matters for the head flag only.
       const std::string_view left = text.substr(from, mark - from + 1);
-      if (left.size() == 1 || marks.not_upper.Next(from) > mark) head_after_rest = true;
+      if (left.size() == 1 || marks.Next(Marks::kNotUpper, from) > mark) head_after_rest = true;
       if (norm_appointment() && IsNormAbbreviatedHead(context_, LowerOf(left))) head_ = true;
       out_.append(left);
       start = mark + 1;
       continue;
     }
-    mark = marks.closing.Next(from);
-    if (mark == npos) mark = marks.opening.Next(from);
+    mark = marks.Next(Marks::kClosing, from);
+    if (mark == npos) mark = marks.Next(Marks::kOpening, from);
     if (mark != npos) {
       Decline(text.substr(from, mark - from));
       out_ += text[mark];
@@ -383,7 +393,7 @@ bool Driver::IsIndeclinable(const WordForm& word) const {
   }
   if (word.e_last == "а"_cp && word.e.size() > 1) return true;
   if (IsOneOf(word.e_last, "іїую"_cp)) return true;
-  if (!appointment() && Contains("огли кизи "_cp, word.w)) return true;
+  if (!appointment() && IsInOgliKyzy(word.w)) return true;
   return Lists(Section::kIndeclinable, word);
 }
 
@@ -498,34 +508,40 @@ void Driver::MatchFirstLetter(std::string_view as_received, std::size_t at) {
 void DeclineWordInto(const Context& context, std::string_view word, std::string_view lower_sex,
                      bool& head_declined, uint8_t case_number, PartKind kind, SpeechPart hint,
                      DeclinedText& out) {
-  // One pass makes the copy the rules read and its lower case, side by
-  // side (on the stack for an ordinary word), and finds the separators.
+  // One pass makes the lower case of the word as the rules read it (on the
+  // stack for an ordinary word) and finds its separators. The word itself is
+  // that text unless it has Latin look-alikes or apostrophes to change:
+  // then a copy is made.
   char in_place[128];
   std::unique_ptr<char[]> on_heap;
-  char* copy = in_place;
+  char* lower = in_place;
   if (word.size() > sizeof in_place / 2) {
     on_heap = std::make_unique<char[]>(2 * word.size());
-    copy = on_heap.get();
+    lower = on_heap.get();
   }
-  char* const lower = copy + word.size();
-  uint8_t held = 0;
+  uint8_t held = 0, look_alike = 0;
   for (std::size_t i = 0; i < word.size(); ++i) {
     const ByteClass& byte = kByteClasses[static_cast<unsigned char>(word[i])];
-    copy[i] = byte.letter;
     lower[i] = byte.lower;
     held |= byte.bits;
+    look_alike |= byte.look_alike;
   }
   // Decision point: norm reads the typographic apostrophe ’ as the plain
   // one and gives the caller's character back (Дар’я, Дар’ї).
   const bool typographic =
       IsNorm(context) && (held & (kTypographicBit | kApostropheBit)) == kTypographicBit;
-  if (typographic) {
-    std::replace(copy, copy + 2 * word.size(), kTypographic, '\'');
+  std::string_view text = word;
+  if (look_alike != 0 || typographic) {
+    char* const copy = lower + word.size();
+    for (std::size_t i = 0; i < word.size(); ++i) {
+      copy[i] = kByteClasses[static_cast<unsigned char>(word[i])].letter;
+    }
+    if (typographic) std::replace(lower, copy + word.size(), kTypographic, '\'');
+    text = std::string_view(copy, word.size());
   }
   const std::size_t start = out.size();
-  Driver(context, std::string_view(copy, word.size()), lower, lower_sex, head_declined,
-         case_number, kind, hint, out)
-      .Decline(std::string_view(copy, word.size()), held & kSeparatorBits);
+  Driver(context, text, lower, lower_sex, head_declined, case_number, kind, hint, out)
+      .Decline(text, held & kSeparatorBits);
   if (typographic) std::replace(out.begin() + start, out.end(), '\'', kTypographic);
 }
 

@@ -80,7 +80,12 @@ std::unique_ptr<ExceptionDictionary> ExceptionDictionary::Parse(const Текст
     dictionary->known_[k] = known;
     if (known == nullptr) continue;
     for (int32_t i = 1; i <= known->КоличествоЗначений(); ++i) {
-      dictionary->sections_of_[known->ПолучитьЗначениеСтроки(i)] |= SectionBit(static_cast<Section>(k));
+      const std::string_view word = known->ПолучитьЗначениеСтроки(i);
+      dictionary->sections_of_[std::string(word)] |= SectionBit(static_cast<Section>(k));
+      if (!word.empty()) {
+        const std::size_t bit = FilterIndex(word);
+        dictionary->filter_[bit / 64] |= uint64_t{1} << (bit % 64);
+      }
     }
   }
   // A host program that cannot be rebuilt switches to the 2019 orthography

@@ -68,6 +68,7 @@ class ExceptionDictionary {
   // The consulted sections that hold word (letter case ignored): one
   // look-up in a table made when the dictionary is built.
   SectionSet SectionsOf(std::string_view word) const {
+    if (!MayHold(word)) return 0;
     const auto found = sections_of_.find(word);
     return found == sections_of_.end() ? 0 : found->second;
   }
@@ -89,6 +90,22 @@ class ExceptionDictionary {
   // that hold it.
   std::unordered_map<std::string, SectionSet, CaseFoldHash, CaseFoldEqual> sections_of_;
   Rules requested_rules_ = Rules::kLegacy;
+
+  // A filter in front of sections_of_: one bit for each length with first
+  // and last letter (case-folded) that a word of it has, so that most words
+  // are turned away without hashing them.
+  static constexpr std::size_t kFilterBits = 1u << 14;
+  static std::size_t FilterIndex(std::string_view word) {
+    const auto first = static_cast<unsigned char>(LowerChar(word.front()));
+    const auto last = static_cast<unsigned char>(LowerChar(word.back()));
+    return (word.size() * 0x9E5u + first * 0x65u + last) & (kFilterBits - 1);
+  }
+  bool MayHold(std::string_view word) const {
+    if (word.empty()) return false;
+    const std::size_t i = FilterIndex(word);
+    return (filter_[i / 64] >> (i % 64) & 1) != 0;
+  }
+  std::array<uint64_t, kFilterBits / 64> filter_{};
 };
 
 // Lookup that tolerates "no dictionary".

@@ -101,7 +101,7 @@ std::string_view SexOfMaleFlag(int32_t male) { return (male & 0xFF) != 0 ? "м"_
 void DeclineFullNameInto(const Context& context, std::string_view full_name,
                          std::string_view sex, uint8_t case_number, bool check_sex,
                          DeclinedText& out) {
-  const NameParts parts = SplitFullName(full_name);
+  const NameViews parts = SplitFullNameViews(full_name);
   DeclineParts(context, parts.last_name, parts.first_name, parts.middle_name, sex, case_number,
                check_sex, full_name, out);
 }
@@ -115,7 +115,7 @@ std::string DeclineFullName(const Context& context, std::string_view full_name,
 
 std::string_view FindSexOfFullName(const Context& context, std::string_view full_name) {
   if (context.rules == Rules::kNorm) {
-    const NameParts parts = SplitFullName(full_name);
+    const NameViews parts = SplitFullNameViews(full_name);
     const std::string_view found = FindSex(context, parts.first_name, parts.middle_name);
     if (found != "-") return found;
   }

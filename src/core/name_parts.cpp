@@ -5,23 +5,40 @@
 
 namespace zarvo {
 
-NameParts SplitFullName(std::string_view full_name) {
-  NameParts parts;
-  const std::size_t blank = full_name.find(' ');
-  if (blank == std::string_view::npos) {
+namespace {
+
+// Where the first blank (code 32) at or after from stands; the size when
+// there is none. Names are short: a plain loop beats a library search.
+std::size_t BlankAt(std::string_view text, std::size_t from) {
+  while (from < text.size() && text[from] != ' ') ++from;
+  return from;
+}
+
+}  // namespace
+
+NameViews SplitFullNameViews(std::string_view full_name) {
+  NameViews parts;
+  const std::size_t blank = BlankAt(full_name, 0);
+  if (blank == full_name.size()) {
     parts.last_name = TrimText(full_name);
     return parts;
   }
   parts.last_name = TrimText(full_name.substr(0, blank));
   const std::string_view rest = TrimLeftText(full_name.substr(blank + 1));
-  const std::size_t second = rest.find(' ');
-  if (second == std::string_view::npos) {
+  const std::size_t second = BlankAt(rest, 0);
+  if (second == rest.size()) {
     parts.first_name = TrimText(rest);
     return parts;
   }
   parts.first_name = TrimText(rest.substr(0, second));
   parts.middle_name = TrimText(rest.substr(second + 1));
   return parts;
+}
+
+NameParts SplitFullName(std::string_view full_name) {
+  const NameViews views = SplitFullNameViews(full_name);
+  return {std::string(views.last_name), std::string(views.first_name),
+          std::string(views.middle_name)};
 }
 
 std::string_view SexFromPatronymic(std::string_view text) {

@@ -7,14 +7,6 @@
 #include "core/word_form.h"
 
 namespace zarvo {
-namespace {
-
-constexpr LetterSet kVowels{"аеёиоуэыюяіїє'`\""_cp};
-
-}  // namespace
-
-bool IsVowel(std::string_view letter) { return IsOneOf(letter, kVowels); }
-bool IsSibilant(std::string_view letter) { return IsOneOf(letter, "жшчщ"_cp); }
 
 bool IsSoftConsonant(std::string_view c, std::string_view next, std::string_view previous) {
   if (previous.empty() && next != "ь"_cp) return false;
@@ -28,11 +20,6 @@ bool IsSoftConsonant(std::string_view c, std::string_view next, std::string_view
   return false;
 }
 
-StemAndEnding SplitVowelEnding(std::string_view word) {
-  std::size_t stem = word.size();
-  while (stem > 0 && IsVowel(word.substr(stem - 1, 1))) --stem;
-  return {word.substr(0, stem), word.substr(stem)};
-}
 
 namespace {
 

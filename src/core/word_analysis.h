@@ -8,13 +8,17 @@
 #include <string_view>
 
 #include "core/context.h"
+#include "core/cp1251.h"
+#include "core/letters.h"
 
 namespace zarvo {
 
+inline constexpr LetterSet kVowels{"аеёиоуэыюяіїє'`\""_cp};
+
 // One of "аеёиоуэыюяіїє" or an apostrophe mark (' ` ").
-bool IsVowel(std::string_view letter);
+inline bool IsVowel(std::string_view letter) { return IsOneOf(letter, kVowels); }
 // One of "жшчщ".
-bool IsSibilant(std::string_view letter);
+inline bool IsSibilant(std::string_view letter) { return IsOneOf(letter, "жшчщ"_cp); }
 // Whether consonant c is soft before next and after previous.
 bool IsSoftConsonant(std::string_view c, std::string_view next, std::string_view previous);
 
@@ -29,7 +33,11 @@ struct StemAndEnding {
   std::string_view stem;    // the word up to its vowel ending
   std::string_view ending;  // the run of vowels and apostrophes that ends it
 };
-StemAndEnding SplitVowelEnding(std::string_view word);
+inline StemAndEnding SplitVowelEnding(std::string_view word) {
+  std::size_t stem = word.size();
+  while (stem > 0 && kVowels.Has(word[stem - 1])) --stem;
+  return {word.substr(0, stem), word.substr(stem)};
+}
 
 enum class DeclensionType : char { kNone, kHard, kSoft, kMixed };  // "", "Т", "М", "С"
 
