@@ -41,8 +41,12 @@ constexpr std::string_view kOrdinalStems =
 constexpr EndingList kOrdinalStemList{kOrdinalStems, ' '};
 static_assert(kOrdinalStemList.StartsWithMark(), "every stem stands between blanks");
 
-// " stem " occurs in the list of ordinal stems.
-bool IsOrdinalStem(std::string_view stem) { return kOrdinalStemList.HoldsWord(stem); }
+static_assert(!kOrdinalStemList.TextHolds(','), "the ordinal stems are cut at blanks only");
+
+// " stem " occurs in the list of ordinal stems. The stem of a simple word
+// holds no blank and the list no comma, so the words of the list answer
+// without a search.
+bool IsOrdinalStem(std::string_view stem) { return kOrdinalStemList.HoldsPlainWord(stem); }
 
 // Whether w occurs in "огли кизи " (the Turkic «son of», «daughter of»,
 // and, as the text is searched, any piece of it). A word with a letter

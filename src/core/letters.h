@@ -98,7 +98,12 @@ class EndingList {
   constexpr bool HoldsWord(std::string_view word) const {
     if (word.empty()) return false;
     if (HasListMark(word)) return Occurs(word, true);
-    if ((lengths_ & LengthBit(word.size())) == 0 || !HasBit(first_, word.front()) ||
+    return HoldsPlainWord(word);
+  }
+
+  // HoldsWord for a word that holds no mark: no search of the text.
+  constexpr bool HoldsPlainWord(std::string_view word) const {
+    if (word.empty() || (lengths_ & LengthBit(word.size())) == 0 || !HasBit(first_, word.front()) ||
         !HasBit(last_, word.back())) {
       return false;
     }
@@ -109,6 +114,8 @@ class EndingList {
   }
 
   constexpr bool StartsWithMark() const { return !text_.empty() && text_.front() == mark_; }
+  // Whether the written list holds c anywhere.
+  constexpr bool TextHolds(char c) const { return text_.find(c) != std::string_view::npos; }
 
  private:
   // One bit per length below 63; the last bit stands for every longer one.

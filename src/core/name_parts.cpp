@@ -1,4 +1,6 @@
 // Splitting a one-text full name and finding the sex from the patronymic.
+#include <cstring>
+
 #include "core/declension.h"
 #include "core/norm_words.h"
 #include "core/text.h"
@@ -8,10 +10,11 @@ namespace zarvo {
 namespace {
 
 // Where the first blank (code 32) at or after from stands; the size when
-// there is none. Names are short: a plain loop beats a library search.
+// there is none.
 std::size_t BlankAt(std::string_view text, std::size_t from) {
-  while (from < text.size() && text[from] != ' ') ++from;
-  return from;
+  if (from >= text.size()) return text.size();
+  const void* blank = std::memchr(text.data() + from, ' ', text.size() - from);
+  return blank == nullptr ? text.size() : static_cast<const char*>(blank) - text.data();
 }
 
 }  // namespace

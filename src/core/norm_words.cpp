@@ -27,57 +27,6 @@ constexpr uint32_t HashOf(std::string_view word) {
   return h;
 }
 
-// A set of words built at compile time: open addressing in a table at most
-// half full, behind filters of the words' lengths and first letters that
-// turn most misses away without hashing. The empty word is never listed.
-template <std::size_t N>
-class WordSet {
- public:
-  constexpr explicit WordSet(std::string_view text) {
-    for (std::size_t i = 0; i < text.size();) {
-      if (text[i] == ' ') {
-        ++i;
-        continue;
-      }
-      std::size_t j = i;
-      while (j < text.size() && text[j] != ' ') ++j;
-      Add(text.substr(i, j - i));
-      i = j;
-    }
-  }
-
-  bool Has(std::string_view word) const {
-    if ((lengths_ & LengthBit(word.size())) == 0 || !MayStartWith(word.front())) return false;
-    for (std::size_t i = HashOf(word) & kMask;; i = (i + 1) & kMask) {
-      if (slots_[i].empty()) return false;
-      if (slots_[i] == word) return true;
-    }
-  }
-
- private:
-  static constexpr std::size_t kSlots = std::bit_ceil(2 * N + 2);
-  static constexpr std::size_t kMask = kSlots - 1;
-  static constexpr uint64_t LengthBit(std::size_t n) { return uint64_t{1} << (n < 63 ? n : 63); }
-
-  bool MayStartWith(char c) const {
-    const auto b = static_cast<unsigned char>(c);
-    return (first_bytes_[b >> 6] >> (b & 63) & 1) != 0;
-  }
-
-  constexpr void Add(std::string_view word) {
-    lengths_ |= LengthBit(word.size());
-    const auto b = static_cast<unsigned char>(word.front());
-    first_bytes_[b >> 6] |= uint64_t{1} << (b & 63);
-    std::size_t i = HashOf(word) & kMask;
-    while (!slots_[i].empty() && slots_[i] != word) i = (i + 1) & kMask;
-    slots_[i] = word;
-  }
-
-  std::array<std::string_view, kSlots> slots_{};
-  uint64_t lengths_ = 0;
-  uint64_t first_bytes_[4] = {};
-};
-
 // Lookups take the engine's lower-case words, so the lists hold no capital.
 constexpr bool AllLowerCase(std::string_view text) {
   for (const char c : text) {
@@ -88,10 +37,9 @@ constexpr bool AllLowerCase(std::string_view text) {
   return true;
 }
 
-#define ZARVO_WORD_LIST(name, text)                                        \
-  constexpr std::string_view name##Text = text;                            \
-  static_assert(AllLowerCase(name##Text));                                 \
-  constexpr WordSet<CountWords(name##Text)> name(name##Text)
+#define ZARVO_WORD_LIST(name, text)  \
+  constexpr std::string_view name = text; \
+  static_assert(AllLowerCase(name))
 
 // Final р soft: Ігоря, Бондаря, Кобзаря. Every other р after a vowel is hard
 // (Захара, Макара, Назара, Комара, Маляра, Кушніра).
@@ -194,26 +142,107 @@ ZARVO_WORD_LIST(kAbbreviatedHeads, "в.о. т.в.о. зав. заст. нач. �
 
 #undef ZARVO_WORD_LIST
 
+struct SectionList {
+  Section section;
+  std::string_view words;
+};
+
+constexpr SectionList kLists[] = {
+    {Section::kSoftR, kSoftR},
+    {Section::kAsNouns, kAsNouns},
+    {Section::kIndeclinable, kIndeclinable},
+    {Section::kAsAdjectives, kAsAdjectives},
+    {Section::kNeuter, kNeuter},
+    {Section::kNoIoAlternation, kNoIoAlternation},
+    {Section::kAlternationIO, kAlternationIO},
+    {Section::kAlternationIE, kAlternationIE},
+    {Section::kFleetingVowel, kFleetingVowel},
+    {Section::kKeepsVowel, kKeepsVowel},
+    {Section::kMaleNames, kMaleNames},
+    {Section::kFemaleNames, kFemaleNames},
+    {Section::kGenitiveInA, kGenitiveInA},
+    {Section::kAbbreviatedHeads, kAbbreviatedHeads},
+};
+
+constexpr bool ListsOnlySupplementedSections() {
+  uint32_t listed = 0;
+  for (const SectionList& list : kLists) listed |= SectionBit(list.section);
+  return listed == kSupplementedSections;
+}
+static_assert(ListsOnlySupplementedSections(), "kSupplementedSections names the listed sections");
+
+constexpr std::size_t CountAllWords() {
+  std::size_t n = 0;
+  for (const SectionList& list : kLists) n += CountWords(list.words);
+  return n;
+}
+
+// Every word of the lists with the sections that list it, built at compile
+// time: open addressing in a table at most half full, behind filters of the
+// words' lengths and first letters that turn most misses away without
+// hashing. One look-up answers every section question about a word.
+class SectionTable {
+ public:
+  constexpr SectionTable() {
+    for (const SectionList& list : kLists) {
+      const std::string_view text = list.words;
+      for (std::size_t i = 0; i < text.size();) {
+        if (text[i] == ' ') {
+          ++i;
+          continue;
+        }
+        std::size_t j = i;
+        while (j < text.size() && text[j] != ' ') ++j;
+        Add(text.substr(i, j - i), SectionBit(list.section));
+        i = j;
+      }
+    }
+  }
+
+  SectionSet SectionsOf(std::string_view word) const {
+    if (word.empty() || (lengths_ & LengthBit(word.size())) == 0 || !MayStartWith(word.front())) {
+      return 0;
+    }
+    for (std::size_t i = HashOf(word) & kMask;; i = (i + 1) & kMask) {
+      if (words_[i].empty()) return 0;
+      if (words_[i] == word) return sections_[i];
+    }
+  }
+
+ private:
+  static constexpr std::size_t kSlots = std::bit_ceil(2 * CountAllWords() + 2);
+  static constexpr std::size_t kMask = kSlots - 1;
+  static constexpr uint64_t LengthBit(std::size_t n) { return uint64_t{1} << (n < 63 ? n : 63); }
+
+  bool MayStartWith(char c) const {
+    const auto b = static_cast<unsigned char>(c);
+    return (first_bytes_[b >> 6] >> (b & 63) & 1) != 0;
+  }
+
+  constexpr void Add(std::string_view word, SectionSet section) {
+    lengths_ |= LengthBit(word.size());
+    const auto b = static_cast<unsigned char>(word.front());
+    first_bytes_[b >> 6] |= uint64_t{1} << (b & 63);
+    std::size_t i = HashOf(word) & kMask;
+    while (!words_[i].empty() && words_[i] != word) i = (i + 1) & kMask;
+    words_[i] = word;
+    sections_[i] |= section;
+  }
+
+  std::array<std::string_view, kSlots> words_{};
+  std::array<SectionSet, kSlots> sections_{};
+  uint64_t lengths_ = 0;
+  uint64_t first_bytes_[4] = {};
+};
+
+constexpr SectionTable kSectionTable;
+
 }  // namespace
 
+SectionSet NormSupplementSections(std::string_view word) { return kSectionTable.SectionsOf(word); }
+
 bool NormSupplementLists(Section section, std::string_view word) {
-  switch (section) {
-    case Section::kSoftR: return kSoftR.Has(word);
-    case Section::kAsNouns: return kAsNouns.Has(word);
-    case Section::kNoIoAlternation: return kNoIoAlternation.Has(word);
-    case Section::kAlternationIO: return kAlternationIO.Has(word);
-    case Section::kAlternationIE: return kAlternationIE.Has(word);
-    case Section::kFleetingVowel: return kFleetingVowel.Has(word);
-    case Section::kKeepsVowel: return kKeepsVowel.Has(word);
-    case Section::kMaleNames: return kMaleNames.Has(word);
-    case Section::kFemaleNames: return kFemaleNames.Has(word);
-    case Section::kIndeclinable: return kIndeclinable.Has(word);
-    case Section::kAsAdjectives: return kAsAdjectives.Has(word);
-    case Section::kNeuter: return kNeuter.Has(word);
-    case Section::kGenitiveInA: return kGenitiveInA.Has(word);
-    case Section::kAbbreviatedHeads: return kAbbreviatedHeads.Has(word);
-    default: return false;  // sections the supplement leaves alone
-  }
+  return (kSectionTable.SectionsOf(word) & SectionBit(section)) != 0;
 }
 
 }  // namespace zarvo

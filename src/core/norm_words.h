@@ -16,6 +16,8 @@ inline bool IsNorm(const Context& context) { return context.rules == Rules::kNor
 
 // Whether the norm supplement lists word (lower case) in the section.
 bool NormSupplementLists(Section section, std::string_view word);
+// The sections whose supplement lists word (lower case): one look-up.
+SectionSet NormSupplementSections(std::string_view word);
 
 // The sections that the supplement has words for.
 inline constexpr uint32_t kSupplementedSections =

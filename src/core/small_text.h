@@ -45,7 +45,7 @@ class SmallText {
   // text may view this text itself.
   SmallText& append(std::string_view text) {
     if (size_ + text.size() > capacity_) text = Grow(size_ + text.size(), text);
-    if (!text.empty()) std::memmove(data_ + size_, text.data(), text.size());
+    Move(data_ + size_, text);
     size_ += text.size();
     return *this;
   }
@@ -59,7 +59,7 @@ class SmallText {
   }
   SmallText& assign(std::string_view text) {
     if (text.size() > capacity_) text = Grow(text.size(), text);
-    if (!text.empty()) std::memmove(data_, text.data(), text.size());
+    Move(data_, text);
     size_ = text.size();
     return *this;
   }
@@ -77,6 +77,11 @@ class SmallText {
   std::size_t rfind(char c) const { return view().rfind(c); }
 
  private:
+  // Copies text to to, which may overlap it.
+  static void Move(char* to, std::string_view text) {
+    if (!text.empty()) std::memmove(to, text.data(), text.size());
+  }
+
   // Moves the text to a heap block of at least need bytes; returns pending,
   // re-pointed into the new block when it viewed the old one.
   std::string_view Grow(std::size_t need, std::string_view pending) {

@@ -24,11 +24,13 @@ struct WordForm {
   std::string_view s_body;  // s without its last letter (s of two letters or more)
   std::string_view s_prev;  // last letter of s_body (s_body of two letters or more)
 
-  // The dictionary sections that hold w, found by the first question about
-  // them and kept for the others (see DictionarySections).
+  // The sections that hold w, in the dictionary and (norm) in the built-in
+  // supplement, found by the first question about them and kept for the
+  // others (see LookUpSections).
+  // w is set once, so a copy keeps what was found.
   mutable SectionSet sections = 0;
-  mutable const ExceptionDictionary* sections_from = nullptr;
-  mutable std::string_view sections_word;
+  mutable SectionSet supplement_sections = 0;
+  mutable bool sections_found = false;
 
   // Derives every value from the word and the length of its stem.
   static WordForm Of(std::string_view word, std::size_t stem_length) {
@@ -50,28 +52,24 @@ struct WordForm {
   }
 };
 
-// The sections of the context's dictionary that hold word.w: one look-up
-// per word, however many sections the rules ask about.
-inline SectionSet DictionarySections(const Context& context, const WordForm& word) {
-  if (context.dictionary == nullptr) return 0;
-  if (word.sections_from != context.dictionary || word.sections_word.data() != word.w.data() ||
-      word.sections_word.size() != word.w.size()) {
-    word.sections = context.dictionary->SectionsOf(word.w);
-    word.sections_from = context.dictionary;
-    word.sections_word = word.w;
+// Looks up word.w once for the request, in the dictionary and under norm
+// in the supplement, however many sections the rules ask about.
+inline void LookUpSections(const Context& context, const WordForm& word) {
+  if (!word.sections_found) {
+    word.sections = SectionsOf(context.dictionary, word.w);
+    word.supplement_sections = IsNorm(context) ? NormSupplementSections(word.w) : 0;
+    word.sections_found = true;
   }
-  return word.sections;
 }
 // Whether the dictionary lists word.w in the section.
 inline bool InDictionary(const Context& context, Section section, const WordForm& word) {
-  return (DictionarySections(context, word) & SectionBit(section)) != 0;
+  LookUpSections(context, word);
+  return (word.sections & SectionBit(section)) != 0;
 }
-// Listed(context, section, word.w), with the dictionary's answer from the
-// word's section set.
+// Listed(context, section, word.w), from the word's section sets.
 inline bool Listed(const Context& context, Section section, const WordForm& word) {
-  return InDictionary(context, section, word) ||
-         (IsNorm(context) && (kSupplementedSections >> static_cast<int>(section) & 1) != 0 &&
-          NormSupplementLists(section, word.w));
+  LookUpSections(context, word);
+  return ((word.sections | word.supplement_sections) & SectionBit(section)) != 0;
 }
 
 // The endings of the cases 2..7, in order.
