@@ -179,6 +179,12 @@ class Marks {
     if ((absent_ & kHyphenBit) != 0) absent_ |= 1 << kSecondHyphen;
   }
 
+  // Whether a dot, slash or bracket may stand in the text.
+  bool MayHoldPunctuation() const {
+    constexpr uint8_t kPunctuation = kDotBit | kSlashBit | kClosingBit | kOpeningBit;
+    return (~absent_ & kPunctuation) != 0;
+  }
+
   // The first position at or after from where the mark stands, for a from
   // that never decreases between the calls for one mark; npos when none.
   std::size_t Next(Mark mark, std::size_t from) {
@@ -207,7 +213,7 @@ class Marks {
   std::string_view body_;
   uint8_t absent_;
   uint8_t searched_ = 0;
-  std::size_t found_[kMarkCount];
+  std::size_t found_[kMarkCount] = {};
 };
 
 // Where a round cuts its word at a hyphen or a blank.
@@ -252,6 +258,8 @@ class Driver {
   // Appends w unchanged when it needs no declension; says whether it did.
   bool KeepsItsForm(Marks& marks, std::size_t start, std::string_view w);
   Cut FindCut(Marks& marks, std::size_t from, std::string_view w) const;
+  std::size_t PassPunctuation(Marks& marks, std::string_view text, std::size_t from,
+                              bool& head_after_rest);
   void DeclineBeforeCut(const Cut& cut, std::string_view w);
 
   void SimpleWord(std::string_view trimmed, std::string_view as_received, bool numeric_prefix);
@@ -334,6 +342,32 @@ void Driver::DeclineBeforeCut(const Cut& cut, std::string_view w) {
   if (cut.at_hyphen && appointment()) head_ = false;
 }
 
+// A part of text from `from` up to a dot or slash comes back unchanged
+// (declined after the rest, which matters for the head flag only); a part
+// up to a bracket is declined. Returns where the next round starts, or npos
+// when there is no such mark.
+std::size_t Driver::PassPunctuation(Marks& marks, std::string_view text, std::size_t from,
+                                    bool& head_after_rest) {
+  constexpr auto npos = std::string_view::npos;
+  std::size_t mark = marks.Next(Marks::kDot, from);
+  if (mark == npos) mark = marks.Next(Marks::kSlash, from);
+  if (mark != npos) {
+    const std::string_view left = text.substr(from, mark - from + 1);
+    if (left.size() == 1 || marks.Next(Marks::kNotUpper, from) > mark) head_after_rest = true;
+    if (norm_appointment() && IsNormAbbreviatedHead(context_, LowerOf(left))) head_ = true;
+    out_.append(left);
+    return mark + 1;
+  }
+  mark = marks.Next(Marks::kClosing, from);
+  if (mark == npos) mark = marks.Next(Marks::kOpening, from);
+  if (mark != npos) {
+    Decline(text.substr(from, mark - from));
+    out_ += text[mark];
+    return mark + 1;
+  }
+  return npos;
+}
+
 void Driver::Decline(std::string_view text, uint8_t held) {
   constexpr auto npos = std::string_view::npos;
   std::size_t end = text.size();
@@ -362,25 +396,12 @@ void Driver::Decline(std::string_view text, uint8_t held) {
       out_.append(w);
       break;
     }
-    std::size_t mark = marks.Next(Marks::kDot, from);
-    if (mark == npos) mark = marks.Next(Marks::kSlash, from);
-    if (mark != npos) {
-      // The part up to the mark ends with it and so comes back unchanged;
-      // it is declined after the rest, which matters for the head flag only.
-      const std::string_view left = text.substr(from, mark - from + 1);
-      if (left.size() == 1 || marks.Next(Marks::kNotUpper, from) > mark) head_after_rest = true;
-      if (norm_appointment() && IsNormAbbreviatedHead(context_, LowerOf(left))) head_ = true;
-      out_.append(left);
-      start = mark + 1;
-      continue;
-    }
-    mark = marks.Next(Marks::kClosing, from);
-    if (mark == npos) mark = marks.Next(Marks::kOpening, from);
-    if (mark != npos) {
-      Decline(text.substr(from, mark - from));
-      out_ += text[mark];
-      start = mark + 1;
-      continue;
+    if (marks.MayHoldPunctuation()) {
+      if (const std::size_t end_of_part = PassPunctuation(marks, text, from, head_after_rest);
+          end_of_part != npos) {
+        start = end_of_part;
+        continue;
+      }
     }
     SimpleWord(w, text.substr(start), cut.numeric_prefix);
     break;

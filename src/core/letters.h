@@ -54,9 +54,9 @@ constexpr bool HasListMark(std::string_view text) {
 // by the list's mark. A rule asks whether a text occurs in the written list
 // (a tail followed by the mark, or a word between blanks); the answer is
 // that of a search of the written text, found from the words without
-// searching when the text holds no mark itself. The lengths and the first and
-// last bytes of the words are kept as bits, so that most texts are refused
-// before any word is compared.
+// searching when the text holds no mark itself. The last bytes of the words,
+// and the shapes (length, first and last byte) of whole words, are kept as
+// bits, so that most texts are refused before any word is compared.
 class EndingList {
  public:
   static constexpr std::size_t kCapacity = 64;
@@ -74,8 +74,8 @@ class EndingList {
       if (j == text.size() || text[j] != mark) throw "every word of a list is followed by its mark";
       if (count_ == kCapacity) throw "too many words for an EndingList";
       words_[count_++] = text.substr(i, j - i);
-      lengths_ |= LengthBit(j - i);
-      SetBit(first_, text[i]);
+      const std::size_t shape = ShapeOf(text.substr(i, j - i));
+      shapes_[shape / 64] |= uint64_t{1} << (shape % 64);
       SetBit(last_, text[j - 1]);
       i = j;
     }
@@ -103,10 +103,9 @@ class EndingList {
 
   // HoldsWord for a word that holds no mark: no search of the text.
   constexpr bool HoldsPlainWord(std::string_view word) const {
-    if (word.empty() || (lengths_ & LengthBit(word.size())) == 0 || !HasBit(first_, word.front()) ||
-        !HasBit(last_, word.back())) {
-      return false;
-    }
+    if (word.empty()) return false;
+    const std::size_t shape = ShapeOf(word);
+    if ((shapes_[shape / 64] >> (shape % 64) & 1) == 0) return false;
     for (std::size_t i = 0; i < count_; ++i) {
       if (words_[i].size() == word.size() && SameBytes(words_[i], word)) return true;
     }
@@ -118,10 +117,14 @@ class EndingList {
   constexpr bool TextHolds(char c) const { return text_.find(c) != std::string_view::npos; }
 
  private:
-  // One bit per length below 63; the last bit stands for every longer one.
-  static constexpr uint64_t LengthBit(std::size_t length) {
-    return uint64_t{1} << (length < 63 ? length : 63);
+  // The length and first and last bytes of a non-empty word mixed into one
+  // of 512 bits: a word whose bit is not set is no word of the list.
+  static constexpr std::size_t ShapeOf(std::string_view word) {
+    const auto first = static_cast<unsigned char>(word.front());
+    const auto last = static_cast<unsigned char>(word.back());
+    return (word.size() * 0x2F1u + first * 0x1Fu + last * 0x65u) % 512;
   }
+
   static constexpr void SetBit(uint64_t (&bits)[4], char c) {
     const auto b = static_cast<unsigned char>(c);
     bits[b >> 6] |= uint64_t{1} << (b & 63);
@@ -158,9 +161,8 @@ class EndingList {
   char mark_;
   std::array<std::string_view, kCapacity> words_{};
   std::size_t count_ = 0;
-  uint64_t lengths_ = 0;
-  uint64_t first_[4] = {};
   uint64_t last_[4] = {};
+  uint64_t shapes_[8] = {};
 };
 
 }  // namespace zarvo

@@ -21,10 +21,15 @@ constexpr std::size_t CountWords(std::string_view text) {
   return n;
 }
 
+// The length and the first two and last two bytes of a non-empty word,
+// mixed: enough to spread the lists' words over the table, without a loop
+// over the word.
 constexpr uint32_t HashOf(std::string_view word) {
-  uint32_t h = 2166136261u;  // FNV-1a
-  for (const char c : word) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-  return h;
+  const std::size_t n = word.size();
+  const auto at = [word](std::size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(word[i])); };
+  const uint32_t key = static_cast<uint32_t>(n) << 24 ^ at(0) << 16 ^ at(n > 1 ? 1 : 0) << 8 ^
+                       at(n - 1) ^ at(n > 1 ? n - 2 : 0) << 4;
+  return (key * 0x9E3779B1u) >> 12;
 }
 
 // Lookups take the engine's lower-case words, so the lists hold no capital.

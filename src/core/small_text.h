@@ -45,7 +45,7 @@ class SmallText {
   // text may view this text itself.
   SmallText& append(std::string_view text) {
     if (size_ + text.size() > capacity_) text = Grow(size_ + text.size(), text);
-    Move(data_ + size_, text);
+    Append(data_ + size_, text);
     size_ += text.size();
     return *this;
   }
@@ -80,6 +80,28 @@ class SmallText {
   // Copies text to to, which may overlap it.
   static void Move(char* to, std::string_view text) {
     if (!text.empty()) std::memmove(to, text.data(), text.size());
+  }
+
+  // Copies text to to, past its end. Endings and stems are a few bytes
+  // long: up to 16 are copied as two blocks of fixed size that may overlap
+  // each other, in place of a call of memcpy.
+  static void Append(char* to, std::string_view text) {
+    const std::size_t n = text.size();
+    const char* from = text.data();
+    if (n >= 8 && n <= 16) {
+      std::memcpy(to, from, 8);
+      std::memcpy(to + n - 8, from + n - 8, 8);
+    } else if (n >= 4 && n < 8) {
+      std::memcpy(to, from, 4);
+      std::memcpy(to + n - 4, from + n - 4, 4);
+    } else if (n >= 2 && n < 4) {
+      std::memcpy(to, from, 2);
+      std::memcpy(to + n - 2, from + n - 2, 2);
+    } else if (n == 1) {
+      *to = *from;
+    } else if (n > 16) {
+      std::memcpy(to, from, n);
+    }
   }
 
   // Moves the text to a heap block of at least need bytes; returns pending,
