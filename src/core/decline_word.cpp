@@ -131,19 +131,23 @@ uint8_t SeparatorsOf(std::string_view text) {
   return held;
 }
 
-// The apostrophes a word holds, beside its separators.
-constexpr uint8_t kApostropheBit = 64;    // '
-constexpr uint8_t kTypographicBit = 128;  // ’, which norm reads as '
+// What else the one pass over a word finds, beside its separators.
+enum WordBit : uint16_t {
+  kApostropheBit = 64,     // '
+  kTypographicBit = 128,   // ’, which norm reads as '
+  kLookAlikeBit = 256,     // a byte that stands for another letter
+  kNotUpperBit = 512,      // a letter that differs from its capital
+  kBlankClassBit = 1024,   // a blank or control character
+};
 constexpr char kTypographic = '\x92';
 
 // What the one pass over a word takes from each byte: the letter it stands
 // for (a Latin look-alike becomes its Cyrillic letter), that letter in lower
-// case, and the separator and apostrophe bits of that letter.
+// case, and the separator and word bits of that letter.
 struct ByteClass {
   char letter;
   char lower;
-  uint8_t bits;
-  uint8_t look_alike;  // 1 when letter is not the byte itself
+  uint16_t bits;
 };
 
 constexpr auto kByteClasses = [] {
@@ -151,11 +155,13 @@ constexpr auto kByteClasses = [] {
   for (int i = 0; i < 256; ++i) {
     const char letter = kLookAlikes[i];
     const auto b = static_cast<unsigned char>(letter);
-    uint8_t bits = kSeparatorClass[b];
+    uint16_t bits = kSeparatorClass[b];
     if (letter == '\'') bits |= kApostropheBit;
     if (letter == kTypographic) bits |= kTypographicBit;
-    table[i] = {letter, static_cast<char>(text_detail::kCase.lower[b]), bits,
-                static_cast<uint8_t>(b != i ? 1 : 0)};
+    if (b != i) bits |= kLookAlikeBit;
+    if (text_detail::kCase.upper[b] != b) bits |= kNotUpperBit;
+    if (IsBlankChar(letter)) bits |= kBlankClassBit;
+    table[i] = {letter, static_cast<char>(text_detail::kCase.lower[b]), bits};
   }
   return table;
 }();
@@ -249,6 +255,9 @@ class Driver {
   void Decline(std::string_view text) { Decline(text, SeparatorsOf(text)); }
   // The same, told which separators text holds (or may hold).
   void Decline(std::string_view text, uint8_t held);
+  // Decline for a word without separators and blanks, which takes a single
+  // round; has_lower: a letter of it differs from its capital.
+  void DeclinePlainWord(std::string_view w, bool has_lower);
 
  private:
   // The lower case of part, a view of the text.
@@ -366,6 +375,18 @@ std::size_t Driver::PassPunctuation(Marks& marks, std::string_view text, std::si
     return mark + 1;
   }
   return npos;
+}
+
+void Driver::DeclinePlainWord(std::string_view w, bool has_lower) {
+  if (w.empty()) return;
+  if (w.size() == 1 || !has_lower) {
+    head_ = true;  // one character, or an abbreviation or number
+    out_.append(w);
+  } else if (case_number_ == 1 || (appointment() && head_)) {
+    out_.append(w);
+  } else {
+    SimpleWord(w, w, false);
+  }
 }
 
 void Driver::Decline(std::string_view text, uint8_t held) {
@@ -544,19 +565,18 @@ void DeclineWordInto(const Context& context, std::string_view word, std::string_
     on_heap = std::make_unique<char[]>(2 * word.size());
     lower = on_heap.get();
   }
-  uint8_t held = 0, look_alike = 0;
+  uint16_t held = 0;
   for (std::size_t i = 0; i < word.size(); ++i) {
     const ByteClass& byte = kByteClasses[static_cast<unsigned char>(word[i])];
     lower[i] = byte.lower;
     held |= byte.bits;
-    look_alike |= byte.look_alike;
   }
   // Decision point: norm reads the typographic apostrophe ’ as the plain
   // one and gives the caller's character back (Дар’я, Дар’ї).
   const bool typographic =
       IsNorm(context) && (held & (kTypographicBit | kApostropheBit)) == kTypographicBit;
   std::string_view text = word;
-  if (look_alike != 0 || typographic) {
+  if ((held & kLookAlikeBit) != 0 || typographic) {
     char* const copy = lower + word.size();
     for (std::size_t i = 0; i < word.size(); ++i) {
       copy[i] = kByteClasses[static_cast<unsigned char>(word[i])].letter;
@@ -565,8 +585,12 @@ void DeclineWordInto(const Context& context, std::string_view word, std::string_
     text = std::string_view(copy, word.size());
   }
   const std::size_t start = out.size();
-  Driver(context, text, lower, lower_sex, head_declined, case_number, kind, hint, out)
-      .Decline(text, held & kSeparatorBits);
+  Driver driver(context, text, lower, lower_sex, head_declined, case_number, kind, hint, out);
+  if ((held & (kSeparatorBits | kBlankClassBit)) == 0) {
+    driver.DeclinePlainWord(text, (held & kNotUpperBit) != 0);
+  } else {
+    driver.Decline(text, static_cast<uint8_t>(held & kSeparatorBits));
+  }
   if (typographic) std::replace(out.begin() + start, out.end(), '\'', kTypographic);
 }
 

@@ -47,7 +47,7 @@ inline char LowerChar(char c) {
 inline char UpperChar(char c) {
   return static_cast<char>(text_detail::kCase.upper[static_cast<unsigned char>(c)]);
 }
-inline bool IsBlankChar(char c) { return static_cast<unsigned char>(c) <= 32; }
+constexpr bool IsBlankChar(char c) { return static_cast<unsigned char>(c) <= 32; }
 
 // Equality that ignores letter case by the 73 pairs and nothing else.
 bool EqualIgnoringCase(std::string_view a, std::string_view b);

@@ -78,7 +78,7 @@ std::string Reference(const Context& context, std::string_view word, std::string
 }
 
 TEST(DriverDifferential, SplitsLikeTheRecursiveRules) {
-  const Context context{&zarvo_test::BuiltinDictionary(), {}};
+  const Context context{&zarvo_test::BuiltinDictionary(), zarvo::Rules::kLegacy, {}};
   const char* const pieces[] = {"а",  "і",  "о",  "н",      "к",      "ов",    "ий",  "ська",
                                 "ТОВ", "Т",  "5",  "05",     "-",      " ",     "  ",  ".",
                                 "/",  "(",  ")",  "\t",     "ь",      "й",     "я",   "є",
