@@ -110,4 +110,41 @@ TEST(DriverDifferential, SplitsLikeTheRecursiveRules) {
   }
 }
 
+// A word without separators or blanks takes a shortcut through the engine;
+// with a blank after it, the same word goes the general way, which trims
+// the blank. Both must give the same text and head flag, under both rule
+// sets, for words with look-alikes, apostrophes, capitals and digits.
+TEST(DriverDifferential, PlainWordsDeclineAsWithATrailingBlank) {
+  const char* const pieces[] = {"Ко", "ва", "лен", "ко", "ІВА", "н", "ов", "ич", "на", "ій",
+                                "ь",  "я",  "'",   "’",  "`",   "o", "p",  "i",  "5", "ая",
+                                "ець", "ок", "Ф",  "їв", "є",   "Є", "ка", "ша", "с", "ЖЕНЯ"};
+  std::vector<std::string> alphabet;
+  for (const char* p : pieces) alphabet.push_back(zarvo_test::U(p));
+  const std::string sexes[] = {zarvo_test::U("м"), zarvo_test::U("ж"), "-"};
+  const PartKind kinds[] = {PartKind::kSurname, PartKind::kFirstName, PartKind::kPatronymic,
+                            PartKind::kAppointment, PartKind::kOffice};
+  std::mt19937 random(20261219);
+  for (const zarvo::Rules rules : {zarvo::Rules::kLegacy, zarvo::Rules::kNorm}) {
+    const Context context{&zarvo_test::BuiltinDictionary(), rules, {}};
+    for (int round = 0; round < 20000; ++round) {
+      std::string word;
+      const int length = 1 + static_cast<int>(random() % 5);
+      for (int i = 0; i < length; ++i) word += alphabet[random() % alphabet.size()];
+      const std::string& sex = sexes[random() % 3];
+      const PartKind kind = kinds[random() % 5];
+      const auto case_number = static_cast<uint8_t>(random() % 9);
+      const bool head_before = random() % 4 == 0;
+
+      bool plain_head = head_before, blank_head = head_before;
+      const std::string plain = zarvo::DeclineWord(context, word, sex, plain_head, case_number, kind);
+      const std::string with_blank =
+          zarvo::DeclineWord(context, word + " ", sex, blank_head, case_number, kind);
+      ASSERT_EQ(zarvo_test::Utf8(plain), zarvo_test::Utf8(with_blank))
+          << "word «" << zarvo_test::Utf8(word) << "» kind " << static_cast<int>(kind) << " case "
+          << int{case_number} << " rules " << static_cast<int>(rules);
+      ASSERT_EQ(plain_head, blank_head) << "word «" << zarvo_test::Utf8(word) << "»";
+    }
+  }
+}
+
 }  // namespace
