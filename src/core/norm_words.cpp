@@ -183,9 +183,9 @@ constexpr std::size_t CountAllWords() {
 }
 
 // Every word of the lists with the sections that list it, built at compile
-// time: open addressing in a table at most half full, behind filters of the
-// words' lengths and first letters that turn most misses away without
-// hashing. One look-up answers every section question about a word.
+// time: open addressing in a table at most half full, behind a filter of the
+// words' shapes (length, first and last byte) that turns most misses away
+// without hashing. One look-up answers every section question about a word.
 class SectionTable {
  public:
   constexpr SectionTable() {
@@ -205,9 +205,9 @@ class SectionTable {
   }
 
   SectionSet SectionsOf(std::string_view word) const {
-    if (word.empty() || (lengths_ & LengthBit(word.size())) == 0 || !MayStartWith(word.front())) {
-      return 0;
-    }
+    if (word.empty()) return 0;
+    const std::size_t shape = ShapeOf(word);
+    if ((shapes_[shape / 64] >> (shape % 64) & 1) == 0) return 0;
     for (std::size_t i = HashOf(word) & kMask;; i = (i + 1) & kMask) {
       if (words_[i].empty()) return 0;
       if (words_[i] == word) return sections_[i];
@@ -217,17 +217,19 @@ class SectionTable {
  private:
   static constexpr std::size_t kSlots = std::bit_ceil(2 * CountAllWords() + 2);
   static constexpr std::size_t kMask = kSlots - 1;
-  static constexpr uint64_t LengthBit(std::size_t n) { return uint64_t{1} << (n < 63 ? n : 63); }
+  static constexpr std::size_t kShapeBits = 4096;
 
-  bool MayStartWith(char c) const {
-    const auto b = static_cast<unsigned char>(c);
-    return (first_bytes_[b >> 6] >> (b & 63) & 1) != 0;
+  // The length and first and last bytes of a non-empty word mixed into one
+  // of kShapeBits bits: a word whose bit is not set is in no list.
+  static constexpr std::size_t ShapeOf(std::string_view word) {
+    const auto first = static_cast<unsigned char>(word.front());
+    const auto last = static_cast<unsigned char>(word.back());
+    return (word.size() * 0x2F1u + first * 0x1Fu + last * 0x65u) % kShapeBits;
   }
 
   constexpr void Add(std::string_view word, SectionSet section) {
-    lengths_ |= LengthBit(word.size());
-    const auto b = static_cast<unsigned char>(word.front());
-    first_bytes_[b >> 6] |= uint64_t{1} << (b & 63);
+    const std::size_t shape = ShapeOf(word);
+    shapes_[shape / 64] |= uint64_t{1} << (shape % 64);
     std::size_t i = HashOf(word) & kMask;
     while (!words_[i].empty() && words_[i] != word) i = (i + 1) & kMask;
     words_[i] = word;
@@ -236,8 +238,7 @@ class SectionTable {
 
   std::array<std::string_view, kSlots> words_{};
   std::array<SectionSet, kSlots> sections_{};
-  uint64_t lengths_ = 0;
-  uint64_t first_bytes_[4] = {};
+  uint64_t shapes_[kShapeBits / 64] = {};
 };
 
 constexpr SectionTable kSectionTable;

@@ -127,7 +127,8 @@ void EtsAlternation(const Context& context, const WordForm& word, uint8_t case_n
 // Norm: -ець and -єць.
 bool NormEndsInEts(std::string_view w) { return w.ends_with("ець"_cp) || w.ends_with("єць"_cp); }
 
-// Replaces the last «і» of the stem, the closed last syllable's, by vowel.
+// Replaces the last «і» of the stem, the closed last syllable's, by vowel;
+// a stem without «і» stays as it is.
 void AlternateLastI(StemText& stem, std::string_view vowel) {
   const std::size_t at = stem.rfind("і"_cp[0]);
   if (at != std::string::npos) stem[at] = vowel[0];
@@ -161,13 +162,11 @@ void NormFleetingVowel(StemText& stem) {
 // Журавля; Орел, Орла; «учень», «учня»).
 void NormStemChange(const Context& context, const WordForm& word, uint8_t case_number,
                     StemText& stem) {
-  if (stem.find("і"_cp[0]) != std::string::npos) {
-    if (Listed(context, Section::kAlternationIO, word) &&
-        !Listed(context, Section::kNoIoAlternation, word)) {
-      AlternateLastI(stem, "о"_cp);
-    } else if (Listed(context, Section::kAlternationIE, word)) {
-      AlternateLastI(stem, "е"_cp);
-    }
+  if (Listed(context, Section::kAlternationIO, word) &&
+      !Listed(context, Section::kNoIoAlternation, word)) {
+    AlternateLastI(stem, "о"_cp);
+  } else if (Listed(context, Section::kAlternationIE, word)) {
+    AlternateLastI(stem, "е"_cp);
   }
   if (NormEndsInEts(word.w)) {
     EtsAlternation(context, word, case_number, stem);
