@@ -234,8 +234,9 @@ void BM_GetFullAppointmentZarvo(benchmark::State& state) {
 BENCHMARK(BM_GetFullAppointmentZarvo)->Arg(0)->Arg(1);
 
 // Job titles with their departments through the core, under each rule set
-// (argument 0 legacy, 1 norm), all seven cases in turn.
-void BM_TitlesWithDepartments(benchmark::State& state) {
+// (argument 0 legacy, 1 norm), all seven cases in turn: into one in-place
+// text as the flat functions decline them, or as a std::string.
+void TitlesWithDepartments(benchmark::State& state, bool in_place) {
   const std::string titles[][2] = {
       {Cp("начальник відділу кадрів"), Cp("Відділ кадрів")},
       {Cp("старший інженер"), Cp("Відділ інформаційних технологій")},
@@ -252,10 +253,17 @@ void BM_TitlesWithDepartments(benchmark::State& state) {
   context.rules = state.range(0) == 0 ? zarvo::Rules::kLegacy : zarvo::Rules::kNorm;
   std::size_t i = 0;
   uint8_t case_number = 1;
+  zarvo::DeclinedText declined;
   zarvo_bench::AllocationCounter allocations(state);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(
-        zarvo::DeclineAppointmentAndOffice(context, titles[i][0], titles[i][1], case_number));
+    if (in_place) {
+      zarvo::DeclineAppointmentAndOfficeInto(context, titles[i][0], titles[i][1], case_number,
+                                             declined);
+      benchmark::DoNotOptimize(declined.data());
+    } else {
+      benchmark::DoNotOptimize(
+          zarvo::DeclineAppointmentAndOffice(context, titles[i][0], titles[i][1], case_number));
+    }
     if (++i == std::size(titles)) {
       i = 0;
       case_number = case_number == 7 ? 1 : case_number + 1;
@@ -264,7 +272,10 @@ void BM_TitlesWithDepartments(benchmark::State& state) {
   state.SetLabel(RulesLabel(state.range(0)));
   state.SetItemsProcessed(state.iterations());
 }
+void BM_TitlesWithDepartments(benchmark::State& state) { TitlesWithDepartments(state, false); }
+void BM_TitlesWithDepartmentsInPlace(benchmark::State& state) { TitlesWithDepartments(state, true); }
 BENCHMARK(BM_TitlesWithDepartments)->Arg(0)->Arg(1);
+BENCHMARK(BM_TitlesWithDepartmentsInPlace)->Arg(0)->Arg(1);
 
 // A job title and a department of state.range(0) bytes each: «а-» over and
 // over (every piece of the title is found in the department), or words of

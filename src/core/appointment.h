@@ -2,8 +2,11 @@
 #ifndef ZARVO_CORE_APPOINTMENT_H_
 #define ZARVO_CORE_APPOINTMENT_H_
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+
+#include "core/declension.h"
 
 namespace zarvo {
 
@@ -30,11 +33,18 @@ void ForEachPiece(std::string_view text, Piece&& piece) {
 // by then (plain text replacement, left to right). Short texts are searched
 // directly; longer ones go to WithoutRepeatedWordsLinear.
 std::string WithoutRepeatedWords(std::string_view title, std::string_view department);
+// WithoutRepeatedWords writing to out (replacing what it held; neither text
+// may view out). Short texts are cut in out's own bytes, without a heap
+// block when they fit there.
+void WithoutRepeatedWordsInto(std::string_view title, std::string_view department,
+                              DeclinedText& out);
 // The same in time linear in both lengths, by walking each text once.
 std::string WithoutRepeatedWordsLinear(std::string_view title, std::string_view department);
 
-// Every occurrence of old_part replaced, left to right, without overlaps.
-std::string ReplaceAll(std::string_view text, std::string_view old_part, std::string_view new_part);
+// Whether WithoutRepeatedWords searches texts of these lengths directly:
+// when the work of the direct search, below |title| * (|title| +
+// |department|) steps, is small.
+bool SearchesDirectly(std::size_t title_size, std::size_t department_size);
 
 }  // namespace zarvo
 

@@ -121,6 +121,11 @@ void DeclineFirstNameAndSurnameInto(const Context& context, std::string_view fir
 // The declined job title (in lower case) and department joined by a blank.
 std::string DeclineAppointmentAndOffice(const Context& context, std::string_view appointment,
                                         std::string_view office, uint8_t case_number);
+// DeclineAppointmentAndOffice writing the joined text to out (replacing what
+// it held), so that a boundary copies it into its caller's buffer once.
+void DeclineAppointmentAndOfficeInto(const Context& context, std::string_view appointment,
+                                     std::string_view office, uint8_t case_number,
+                                     DeclinedText& out);
 
 }  // namespace zarvo
 

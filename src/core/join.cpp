@@ -1,14 +1,6 @@
 #include "core/join.h"
 
-#include "core/text.h"
-
 namespace zarvo {
-
-void AppendPart(std::string& joined, std::string_view part) {
-  if (IsBlank(part)) return;
-  if (!joined.empty()) joined += ' ';
-  joined.append(part);
-}
 
 std::string JoinAll(std::initializer_list<std::string_view> parts) {
   std::size_t size = parts.size();

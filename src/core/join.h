@@ -6,11 +6,18 @@
 #include <string>
 #include <string_view>
 
+#include "core/text.h"
+
 namespace zarvo {
 
-// Appends part to joined, after a blank when joined is not empty; a part of
-// blanks only (or empty) is left out.
-void AppendPart(std::string& joined, std::string_view part);
+// Appends part to joined (a std::string or a SmallText), after a blank when
+// joined is not empty; a part of blanks only (or empty) is left out.
+template <typename Text>
+void AppendPart(Text& joined, std::string_view part) {
+  if (IsBlank(part)) return;
+  if (!joined.empty()) joined += ' ';
+  joined.append(part);
+}
 
 // Every part joined by one blank, blank parts included ("a", "", "c" give
 // "a  c"): the input of a request as its echo shows it.

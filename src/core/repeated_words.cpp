@@ -11,6 +11,7 @@
 // it).
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,23 @@ namespace zarvo {
 namespace {
 
 constexpr uint32_t kNone = UINT32_MAX;
+
+// Cuts every occurrence of part (not empty) from text, left to right,
+// without overlaps. The kept bytes move down over the cut ones, so the
+// search ahead reads text not yet moved.
+void RemoveAll(DeclinedText& text, std::string_view part) {
+  const std::string_view all = text.view();
+  std::size_t kept = 0;
+  std::size_t from = 0;
+  for (std::size_t at; (at = all.find(part, from)) != std::string_view::npos;) {
+    std::memmove(text.data() + kept, all.data() + from, at - from);
+    kept += at - from;
+    from = at + part.size();
+  }
+  if (from == 0) return;
+  std::memmove(text.data() + kept, all.data() + from, all.size() - from);
+  text.truncate(kept + all.size() - from);
+}
 
 // A trie of byte strings; node 0 is the root. Its edges are kept in one
 // open-addressing table keyed by (node, byte), so a step is one probe.
@@ -264,23 +282,36 @@ class Cutter {
 
 }  // namespace
 
-std::string WithoutRepeatedWords(std::string_view title, std::string_view department) {
-  // Short texts (nearly all) are searched directly, without building tries:
-  // the work is below |title| * (|title| + |department|) steps.
-  constexpr std::size_t kDirectLimit = 1 << 16;
-  if (title.size() * (title.size() + department.size()) > kDirectLimit) {
-    return WithoutRepeatedWordsLinear(title, department);
+bool SearchesDirectly(std::size_t title_size, std::size_t department_size) {
+  // In 64 bits: on a 32-bit target the product of two long lengths would
+  // wrap around and send them to the quadratic search.
+  constexpr uint64_t kDirectLimit = 1 << 16;
+  const uint64_t title = title_size;
+  return title * (title + department_size) <= kDirectLimit;
+}
+
+void WithoutRepeatedWordsInto(std::string_view title, std::string_view department,
+                              DeclinedText& out) {
+  if (!SearchesDirectly(title.size(), department.size())) {
+    out.assign(WithoutRepeatedWordsLinear(title, department));
+    return;
   }
-  const std::string d = LowerText(department);
-  std::string result(title);
-  std::string key;
+  DeclinedText lower_department(department);
+  for (char& c : lower_department) c = LowerChar(c);
+  out.assign(title);
+  DeclinedText key;
   ForEachPiece(title, [&](std::string_view piece) {
     key.assign(piece).append(" ");
-    bool repeated = Contains(d, key);
+    const bool repeated = Contains(lower_department, key);
     key.assign(" ").append(piece);
-    if (repeated || Contains(d, key)) result = ReplaceAll(result, key, {});
+    if (repeated || Contains(lower_department, key)) RemoveAll(out, key);
   });
-  return result;
+}
+
+std::string WithoutRepeatedWords(std::string_view title, std::string_view department) {
+  DeclinedText out;
+  WithoutRepeatedWordsInto(title, department, out);
+  return out.str();
 }
 
 std::string WithoutRepeatedWordsLinear(std::string_view title, std::string_view department) {

@@ -85,9 +85,10 @@ int32_t Appointment(std::string_view appointment, std::string_view office, int32
     return PlaceText(zarvo::JoinAll({appointment, office}), ZARVO_ECHO_CASE, result, length);
   }
   const Request request;
-  return PlaceText(zarvo::DeclineAppointmentAndOffice(request.context(), appointment, office,
-                                                      CaseByte(case_number)),
-                   ZARVO_OK, result, length);
+  zarvo::DeclinedText declined;
+  zarvo::DeclineAppointmentAndOfficeInto(request.context(), appointment, office,
+                                         CaseByte(case_number), declined);
+  return PlaceText(declined, ZARVO_OK, result, length);
 }
 
 // GetFIOZarvoFSAS's echo when the sex is not found: cut to the capacity,

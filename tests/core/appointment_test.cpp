@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "core/declension.h"
 #include "engine_fixture.h"
@@ -26,7 +27,24 @@ class AppointmentTest : public EngineTest {
           << "«" << c.appointment << "» + «" << c.office << "» case " << c.case_number;
     }
   }
+
+  // The in-place form, into a text that already holds `held`.
+  std::string AppointmentInto(std::string_view appointment, std::string_view office,
+                              int case_number, std::string_view held) const {
+    zarvo::DeclinedText out(U(held));
+    zarvo::DeclineAppointmentAndOfficeInto(context(), U(appointment), U(office),
+                                           static_cast<uint8_t>(case_number), out);
+    return Utf8(out);
+  }
 };
+
+constexpr zarvo::Rules kBothRules[] = {zarvo::Rules::kLegacy, zarvo::Rules::kNorm};
+
+std::string Repeated(std::string_view word, std::size_t times) {
+  std::string text;
+  for (std::size_t k = 0; k < times; ++k) text.append(word);
+  return text;
+}
 
 TEST_F(AppointmentTest, JobTitleAloneComesBackInLowerCase) {
   ExpectCases({
@@ -128,6 +146,51 @@ TEST_F(AppointmentTest, SmallFirstLetterNeedsTheSection) {
       {"", "Відділ кадрів", 1, "Відділ кадрів"},
       {"начальник", "Відділ кадрів", 2, "начальника Відділа кадрів"},
   });
+}
+
+TEST_F(AppointmentTest, LongTextsKeepTheirWordsAndCutTheRepeatedOnes) {
+  // Capital words are lowered but not declined, so the expected text is
+  // known at any length: beyond the in-place bytes of every working text
+  // (in UTF-8 the filler takes twice its Windows-1251 bytes) and beyond the
+  // direct search of repeated words.
+  for (const zarvo::Rules rules : kBothRules) {
+    UseRules(rules);
+    for (const std::size_t words : {0, 30, 40, 80, 5000}) {
+      const std::string title = "ГОЛОВНИЙ" + Repeated(" ЦЕХУ", words) + " ВІДДІЛУ КАДРІВ";
+      const std::string office = "ВІДДІЛ КАДРІВ" + Repeated(" ЗАВОДУ", words);
+      const std::string expected = "головний" + Repeated(" цеху", words) + " відділу " + office;
+      for (const int case_number : {2, 5}) {
+        EXPECT_EQ(Appointment(title, office, case_number), expected)
+            << static_cast<int>(rules) << " " << words << " words, case " << case_number;
+      }
+      EXPECT_EQ(Appointment(title, "", 1), "головний" + Repeated(" цеху", words) + " відділу кадрів")
+          << static_cast<int>(rules) << " " << words << " words";
+    }
+  }
+}
+
+TEST_F(AppointmentTest, InPlaceFormReplacesWhatItsTextHeld) {
+  const AppointmentCase cases[] = {
+      {"", "", 2, ""},
+      {"   ", "   ", 3, ""},
+      {"директор", "   ", 2, "директора"},
+      {"   ", "Відділ кадрів", 5, "відділом кадрів"},
+      {"завідувач відділом кадрів", "Відділ кадрів", 2, "завідувача відділом кадрів"},
+      {"головний бухгалтер", "Бухгалтерія", 3, "головному бухгалтеру Бухгалтерії"},
+  };
+  const std::string held[] = {"", "залишок", Repeated("залишок ", 40)};  // in place, on the heap
+  for (const zarvo::Rules rules : kBothRules) {
+    UseRules(rules);
+    for (const AppointmentCase& c : cases) {
+      const std::string expected = Appointment(c.appointment, c.office, c.case_number);
+      if (rules == zarvo::Rules::kLegacy) EXPECT_EQ(expected, c.expected) << c.appointment;
+      for (const std::string& h : held) {
+        EXPECT_EQ(AppointmentInto(c.appointment, c.office, c.case_number, h), expected)
+            << static_cast<int>(rules) << " «" << c.appointment << "» + «" << c.office
+            << "» held " << h.size() << " bytes";
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -131,5 +131,52 @@ TEST(WithoutRepeatedWordsTest, SameOnLongTextsOfWords) {
   }
 }
 
+TEST(WithoutRepeatedWordsTest, DirectSearchBeyondTheInPlaceBytes) {
+  // Titles, results and search keys longer than their in-place bytes, yet
+  // searched directly, written into a text that already holds something.
+  const std::string b(200, 'b');
+  const struct {
+    std::string title;
+    std::string department;
+  } cases[] = {
+      {"aaa " + b.substr(0, 190) + " ccc ccc", "x ccc"},  // a long result, cut twice
+      {b + " aaa aaa", "Q AAA Q"},                        // the department lowered
+      {"aaa " + b, "x y"},                                // a long key, nothing cut
+      {"aaa " + b.substr(0, 60) + " " + b.substr(0, 60), "x " + b.substr(0, 60)},
+  };
+  const std::string held_texts[] = {"", "held", std::string(300, 'h')};  // in place, on the heap
+  for (const auto& c : cases) {
+    ASSERT_TRUE(zarvo::SearchesDirectly(c.title.size(), c.department.size())) << c.title;
+    for (const std::string& held : held_texts) {
+      zarvo::DeclinedText out(held);
+      zarvo::WithoutRepeatedWordsInto(c.title, c.department, out);
+      EXPECT_EQ(out.view(), ReferenceWithoutRepeats(c.title, c.department))
+          << c.title << " / " << c.department << " held " << held.size();
+    }
+  }
+}
+
+TEST(WithoutRepeatedWordsTest, LongTextsGoToTheLinearCutter) {
+  const struct {
+    std::size_t title;
+    std::size_t department;
+    bool direct;
+  } cases[] = {
+      {0, 0, true},
+      {16, 1000, true},
+      {256, 0, true},  // 256 * 256 steps, the most searched directly
+      {255, 2, true},
+      {257, 0, false},
+      {3, 1 << 20, false},
+      // Products that wrap around in 32 bits.
+      {1 << 16, 1 << 16, false},
+      {1 << 20, 1 << 20, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(zarvo::SearchesDirectly(c.title, c.department), c.direct)
+        << c.title << " / " << c.department;
+  }
+}
+
 }  // namespace
 }  // namespace zarvo_test

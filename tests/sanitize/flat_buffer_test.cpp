@@ -78,6 +78,17 @@ std::vector<Case> Cases() {
                            middle = S("Іванович"_cp);
   static const std::string title = S("головний бухгалтер"_cp), office = S("Відділ кадрів"_cp);
   static const std::string no_sex = S("Коваленко Петро Іванович "_cp);
+  // Beyond the in-place bytes of the declension's working texts.
+  static const std::string long_title = [] {
+    std::string text = S("начальник відділу кадрів"_cp);
+    for (int k = 0; k < 40; ++k) text += S(" цеху"_cp);
+    return text;
+  }();
+  static const std::string long_office = [] {
+    std::string text = S("Відділ кадрів"_cp);
+    for (int k = 0; k < 40; ++k) text += S(" заводу"_cp);
+    return text;
+  }();
   return {
       {"GetFIOZarvo", [](char* r, int32_t* n) { return GetFIOZarvo(last.c_str(), first.c_str(), middle.c_str(), 1, 2, r, n); }, 0, {}},
       {"GetFIOZarvo echo", [](char* r, int32_t* n) { return GetFIOZarvo(last.c_str(), first.c_str(), middle.c_str(), 1, 8, r, n); }, -1, fio},
@@ -97,6 +108,8 @@ std::vector<Case> Cases() {
       {"GetOfficeZarvo", [](char* r, int32_t* n) { return GetOfficeZarvo(office.c_str(), 5, r, n); }, 0, {}},
       {"GetOfficeZarvo nil echo", [](char* r, int32_t* n) { return GetOfficeZarvo(nullptr, 9, r, n); }, -1, " "},
       {"GetFullAppointmentZarvo", [](char* r, int32_t* n) { return GetFullAppointmentZarvo(title.c_str(), office.c_str(), 3, r, n); }, 0, {}},
+      {"GetFullAppointmentZarvo long", [](char* r, int32_t* n) { return GetFullAppointmentZarvo(long_title.c_str(), long_office.c_str(), 3, r, n); }, 0, {}},
+      {"GetFullAppointmentZarvo long echo", [](char* r, int32_t* n) { return GetFullAppointmentZarvo(long_title.c_str(), long_office.c_str(), 8, r, n); }, -1, long_title + " " + long_office},
       {"GetFullAppointmentZarvo empty", [](char* r, int32_t* n) { return GetFullAppointmentZarvo("", "", 2, r, n); }, 0, {}},
       {"GetExceptionsFileName", [](char* r, int32_t* n) { return GetExceptionsFileName(r, n); }, 0, {}},
   };
