@@ -183,7 +183,9 @@ TEST_F(AppointmentTest, InPlaceFormReplacesWhatItsTextHeld) {
     UseRules(rules);
     for (const AppointmentCase& c : cases) {
       const std::string expected = Appointment(c.appointment, c.office, c.case_number);
-      if (rules == zarvo::Rules::kLegacy) EXPECT_EQ(expected, c.expected) << c.appointment;
+      if (rules == zarvo::Rules::kLegacy) {
+        EXPECT_EQ(expected, c.expected) << c.appointment;
+      }
       for (const std::string& h : held) {
         EXPECT_EQ(AppointmentInto(c.appointment, c.office, c.case_number, h), expected)
             << static_cast<int>(rules) << " «" << c.appointment << "» + «" << c.office
