@@ -41,7 +41,8 @@ using DeclinedText = SmallText<192>;
 std::string DeclineWord(const Context& context, std::string_view word, std::string_view sex,
                         bool& head_declined, uint8_t case_number, PartKind kind,
                         SpeechPart hint = SpeechPart::kUndecided);
-// DeclineWord appending to out, with the sex already in lower case.
+// DeclineWord appending to out, with the sex already in lower case. The
+// word is read while out grows, so it must not view out.
 void DeclineWordInto(const Context& context, std::string_view word, std::string_view lower_sex,
                      bool& head_declined, uint8_t case_number, PartKind kind, SpeechPart hint,
                      DeclinedText& out);
