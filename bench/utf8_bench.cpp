@@ -1,6 +1,8 @@
-// Throughput of the UTF-8 functions: full names with a given and a found
-// sex under both rule sets, and job titles with their departments. Compare
-// with BM_GetFIOZarvoFS of zarvo_bench for the cost of the UTF-8 edge.
+// Throughput of the UTF-8 functions: full names in one text and in parts
+// with a given and a found sex under both rule sets, splitting and the sex
+// of a name, and job titles with their departments. Compare with
+// BM_GetFIOZarvoFS of zarvo_bench for the cost of the UTF-8 edge. Every row
+// reports its heap allocations per call as "allocs".
 #include <benchmark/benchmark.h>
 
 #include <iterator>
@@ -10,11 +12,25 @@
 
 namespace {
 
-const char* const kNames[] = {"Коваленко Петро Іванович", "Грушевський Михайло Сергійович",
-                              "Шевченко Тарас Григорович", "Іванов Андрій Федорович",
-                              "Кравець Ігор Олегович",     "Мельник Олег Петрович"};
+struct FullName {
+  const char* whole;
+  const char* surname;
+  const char* first_name;
+  const char* patronymic;
+};
+const FullName kNames[] = {
+    {"Коваленко Петро Іванович", "Коваленко", "Петро", "Іванович"},
+    {"Грушевський Михайло Сергійович", "Грушевський", "Михайло", "Сергійович"},
+    {"Шевченко Тарас Григорович", "Шевченко", "Тарас", "Григорович"},
+    {"Іванов Андрій Федорович", "Іванов", "Андрій", "Федорович"},
+    {"Кравець Ігор Олегович", "Кравець", "Ігор", "Олегович"},
+    {"Мельник Олег Петрович", "Мельник", "Олег", "Петрович"},
+};
 
-void FullNames(benchmark::State& state, int32_t sex, int32_t rules) {
+// Runs call(name, case_number, buffer, &length) over kNames, cases 2..7 in
+// turn; the row fails when a call does not give expected.
+template <typename Call>
+void OverNames(benchmark::State& state, int32_t expected, Call call) {
   char buffer[256];
   std::size_t i = 0;
   int32_t case_number = 2;
@@ -22,9 +38,7 @@ void FullNames(benchmark::State& state, int32_t sex, int32_t rules) {
   zarvo_bench::AllocationCounter allocations(state);
   for (auto _ : state) {
     int32_t length = sizeof buffer;
-    if (zarvo_name(nullptr, kNames[i], case_number, sex, rules, buffer, &length) != ZARVO_OK) {
-      ++failures;
-    }
+    if (call(kNames[i], case_number, buffer, &length) != expected) ++failures;
     benchmark::DoNotOptimize(buffer);
     if (++i == std::size(kNames)) {
       i = 0;
@@ -35,12 +49,53 @@ void FullNames(benchmark::State& state, int32_t sex, int32_t rules) {
   state.SetItemsProcessed(state.iterations());
 }
 
-void BM_zarvo_name_male_legacy(benchmark::State& s) { FullNames(s, ZARVO_SEX_MALE, ZARVO_RULES_LEGACY); }
-void BM_zarvo_name_auto_legacy(benchmark::State& s) { FullNames(s, ZARVO_SEX_AUTO, ZARVO_RULES_LEGACY); }
-void BM_zarvo_name_auto_norm(benchmark::State& s) { FullNames(s, ZARVO_SEX_AUTO, ZARVO_RULES_NORM); }
+void Names(benchmark::State& state, int32_t sex, int32_t rules) {
+  OverNames(state, ZARVO_OK, [&](const FullName& name, int32_t case_number, char* buffer,
+                                 int32_t* length) {
+    return zarvo_name(nullptr, name.whole, case_number, sex, rules, buffer, length);
+  });
+}
+
+void NamesInParts(benchmark::State& state, int32_t sex, int32_t rules) {
+  OverNames(state, ZARVO_OK, [&](const FullName& name, int32_t case_number, char* buffer,
+                                 int32_t* length) {
+    return zarvo_name_parts(nullptr, name.surname, name.first_name, name.patronymic, case_number,
+                            sex, rules, buffer, length);
+  });
+}
+
+void BM_zarvo_name_male_legacy(benchmark::State& s) { Names(s, ZARVO_SEX_MALE, ZARVO_RULES_LEGACY); }
+void BM_zarvo_name_auto_legacy(benchmark::State& s) { Names(s, ZARVO_SEX_AUTO, ZARVO_RULES_LEGACY); }
+void BM_zarvo_name_auto_norm(benchmark::State& s) { Names(s, ZARVO_SEX_AUTO, ZARVO_RULES_NORM); }
+void BM_zarvo_name_parts_male_legacy(benchmark::State& s) {
+  NamesInParts(s, ZARVO_SEX_MALE, ZARVO_RULES_LEGACY);
+}
+void BM_zarvo_name_parts_auto_norm(benchmark::State& s) {
+  NamesInParts(s, ZARVO_SEX_AUTO, ZARVO_RULES_NORM);
+}
 BENCHMARK(BM_zarvo_name_male_legacy);
 BENCHMARK(BM_zarvo_name_auto_legacy);
 BENCHMARK(BM_zarvo_name_auto_norm);
+BENCHMARK(BM_zarvo_name_parts_male_legacy);
+BENCHMARK(BM_zarvo_name_parts_auto_norm);
+
+void BM_zarvo_split(benchmark::State& state) {
+  OverNames(state, ZARVO_OK, [](const FullName& name, int32_t, char* buffer, int32_t* length) {
+    int32_t first_length = *length / 2;
+    int32_t patronymic_length = *length / 4;
+    *length /= 4;
+    return zarvo_split(name.whole, buffer, length, buffer + 64, &first_length, buffer + 192,
+                       &patronymic_length);
+  });
+}
+BENCHMARK(BM_zarvo_split);
+
+void BM_zarvo_sex_norm(benchmark::State& state) {
+  OverNames(state, ZARVO_SEX_MALE, [](const FullName& name, int32_t, char*, int32_t*) {
+    return zarvo_sex(name.whole, ZARVO_RULES_NORM);
+  });
+}
+BENCHMARK(BM_zarvo_sex_norm);
 
 void BM_zarvo_title(benchmark::State& state) {
   const char* const titles[][2] = {

@@ -1,6 +1,9 @@
 // The UTF-8 functions: texts converted to Windows-1251 and back at the
 // edge, the rule set and sex of every call handed to the core in a Context
 // of its own, results placed by the buffer protocol of the flat functions.
+// A name's texts and its declined form stay in in-place buffers, and the
+// result is written in UTF-8 straight into the caller's buffer: an ordinary
+// name takes no heap allocation.
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -72,52 +75,55 @@ bool CopyIfFits(std::string_view text, char* buffer, int32_t capacity) {
 
 // An echo (ZARVO_ECHO_*) of the caller's UTF-8: *length becomes its length
 // in bytes; it is copied when it fits, and keeps its code when it does not.
-int32_t Place(std::string_view echo, int32_t code, char* result, int32_t* length) {
+int32_t PlaceEcho(std::string_view echo, int32_t code, char* result, int32_t* length) {
   const int32_t capacity = *length;
   *length = static_cast<int32_t>(echo.size());
   CopyIfFits(echo, result, capacity);
   return code;
 }
 
-std::string Joined(std::initializer_list<std::string_view> parts) {
-  std::string joined;
-  for (const std::string_view part : parts) {
-    if (part.empty()) continue;
-    if (!joined.empty()) joined += ' ';
-    joined.append(part);
+// The given texts (NULL ones empty) joined into out by single blanks, the
+// empty ones left out.
+void JoinGiven(std::initializer_list<const char*> texts, zarvo::DeclinedText& out) {
+  for (const char* text : texts) {
+    const std::string_view given = Arg(text);
+    if (given.empty()) continue;
+    if (!out.empty()) out += ' ';
+    out.append(given);
   }
-  return joined;
 }
 
-// The caller's texts of one call, in Windows-1251 for the core, and the
-// core's results placed back in UTF-8.
-class Texts {
- public:
-  bool Add(const char* utf8, std::string* out) {
-    return zarvo::utf8::AppendCp1251(Arg(utf8), out, &seen_);
-  }
+using zarvo::utf8::CallerTexts;
 
-  // A part of a split into its own buffer: true when it fits.
-  bool PlacePart(std::string_view cp1251, char* buffer, int32_t* length) const {
-    const std::size_t size = zarvo::utf8::Utf8Size(cp1251, seen_);
-    const int32_t capacity = *length;
-    *length = static_cast<int32_t>(size);
-    if (static_cast<int64_t>(size) + 1 > capacity) return false;
-    if (buffer != nullptr) {
-      zarvo::utf8::WriteUtf8(cp1251, seen_, buffer);
-      buffer[size] = '\0';
-    }
-    return true;
+// Adds the caller's UTF-8 texts (NULL ones empty) in order: false when one
+// has no Windows-1251 form.
+bool AddAll(CallerTexts& texts, std::initializer_list<const char*> utf8) {
+  for (const char* text : utf8) {
+    if (!texts.Add(Arg(text))) return false;
   }
+  return true;
+}
 
-  // A declined result: ZARVO_OK, or ZARVO_E_BUFFER when it does not fit.
-  int32_t Place(std::string_view cp1251, char* result, int32_t* length) const {
-    return PlacePart(cp1251, result, length) ? ZARVO_OK : ZARVO_E_BUFFER;
+// A core result (or a part of a split) written in UTF-8 straight into its
+// buffer: *length becomes its length in bytes; true when it fits with its
+// NUL. A NULL buffer only learns the length.
+bool PlaceUtf8(std::string_view cp1251, const CallerTexts& texts, char* buffer, int32_t* length) {
+  const std::size_t size = zarvo::utf8::Utf8Size(cp1251, texts.seen());
+  const int32_t capacity = *length;
+  *length = static_cast<int32_t>(size);
+  if (static_cast<int64_t>(size) + 1 > capacity) return false;
+  if (buffer != nullptr) {
+    zarvo::utf8::WriteUtf8(cp1251, texts.seen(), buffer);
+    buffer[size] = '\0';
   }
+  return true;
+}
 
- private:
-  zarvo::utf8::Apostrophes seen_;
-};
+// A declined result: ZARVO_OK, or ZARVO_E_BUFFER when it does not fit.
+int32_t PlaceDeclined(std::string_view cp1251, const CallerTexts& texts, char* result,
+                      int32_t* length) {
+  return PlaceUtf8(cp1251, texts, result, length) ? ZARVO_OK : ZARVO_E_BUFFER;
+}
 
 // Reads a whole file named by a UTF-8 path (std::filesystem gives Windows
 // the wide form of the name). False when it is not a readable regular file.
@@ -159,18 +165,21 @@ ZARVO_API int32_t ZARVO_CALL zarvo_name(const zarvo_dictionary* dictionary, cons
     if (result == nullptr || length == nullptr) return ZARVO_E_BUFFER;
     zarvo::Context context;
     if (!MakeContext(dictionary, rules, &context) || !IsSexArgument(sex)) return ZARVO_E_ARGUMENT;
-    Texts texts;
-    std::string name;
-    if (!texts.Add(full_name, &name)) return ZARVO_E_ENCODING;
+    CallerTexts texts;
+    if (!texts.Add(Arg(full_name))) return ZARVO_E_ENCODING;
+    const std::string_view name = texts[0];
     if (sex == ZARVO_SEX_AUTO) {
-      const zarvo::NameParts parts = zarvo::SplitFullName(name);
+      const zarvo::NameViews parts = zarvo::SplitFullNameViews(name);
       sex = SexArgument(zarvo::FindSex(context, parts.first_name, parts.middle_name));
-      if (sex == ZARVO_SEX_AUTO) return Place(Arg(full_name), ZARVO_ECHO_SEX, result, length);
+      if (sex == ZARVO_SEX_AUTO) return PlaceEcho(Arg(full_name), ZARVO_ECHO_SEX, result, length);
     }
-    if (!IsCaseNumber(case_number)) return Place(Arg(full_name), ZARVO_ECHO_CASE, result, length);
-    const std::string declined = zarvo::DeclineFullName(context, name, SexLetter(sex),
-                                                        static_cast<uint8_t>(case_number), false);
-    return texts.Place(declined, result, length);
+    if (!IsCaseNumber(case_number)) {
+      return PlaceEcho(Arg(full_name), ZARVO_ECHO_CASE, result, length);
+    }
+    zarvo::DeclinedText declined;
+    zarvo::DeclineFullNameInto(context, name, SexLetter(sex), static_cast<uint8_t>(case_number),
+                               false, declined);
+    return PlaceDeclined(declined, texts, result, length);
   });
 }
 
@@ -183,20 +192,20 @@ ZARVO_API int32_t ZARVO_CALL zarvo_name_parts(const zarvo_dictionary* dictionary
     if (result == nullptr || length == nullptr) return ZARVO_E_BUFFER;
     zarvo::Context context;
     if (!MakeContext(dictionary, rules, &context) || !IsSexArgument(sex)) return ZARVO_E_ARGUMENT;
-    Texts texts;
-    std::string last, first, middle;
-    if (!texts.Add(surname, &last) || !texts.Add(first_name, &first) ||
-        !texts.Add(patronymic, &middle)) {
-      return ZARVO_E_ENCODING;
-    }
+    CallerTexts texts;
+    if (!AddAll(texts, {surname, first_name, patronymic})) return ZARVO_E_ENCODING;
+    const std::string_view last = texts[0], first = texts[1], middle = texts[2];
     if (sex == ZARVO_SEX_AUTO) sex = SexArgument(zarvo::FindSex(context, first, middle));
     if (sex == ZARVO_SEX_AUTO || !IsCaseNumber(case_number)) {
-      return Place(Joined({Arg(surname), Arg(first_name), Arg(patronymic)}),
-                   sex == ZARVO_SEX_AUTO ? ZARVO_ECHO_SEX : ZARVO_ECHO_CASE, result, length);
+      zarvo::DeclinedText echo;
+      JoinGiven({surname, first_name, patronymic}, echo);
+      return PlaceEcho(echo, sex == ZARVO_SEX_AUTO ? ZARVO_ECHO_SEX : ZARVO_ECHO_CASE, result,
+                       length);
     }
-    const std::string declined = zarvo::DeclineFullNameParts(
-        context, last, first, middle, SexLetter(sex), static_cast<uint8_t>(case_number), false);
-    return texts.Place(declined, result, length);
+    zarvo::DeclinedText declined;
+    zarvo::DeclineFullNamePartsInto(context, last, first, middle, SexLetter(sex),
+                                    static_cast<uint8_t>(case_number), false, declined);
+    return PlaceDeclined(declined, texts, result, length);
   });
 }
 
@@ -207,15 +216,16 @@ ZARVO_API int32_t ZARVO_CALL zarvo_title(const zarvo_dictionary* dictionary, con
     if (result == nullptr || length == nullptr) return ZARVO_E_BUFFER;
     zarvo::Context context;
     if (!MakeContext(dictionary, rules, &context)) return ZARVO_E_ARGUMENT;
-    Texts texts;
-    std::string appointment, department;
-    if (!texts.Add(title, &appointment) || !texts.Add(office, &department)) return ZARVO_E_ENCODING;
+    CallerTexts texts;
+    if (!AddAll(texts, {title, office})) return ZARVO_E_ENCODING;
     if (!IsCaseNumber(case_number)) {
-      return Place(Joined({Arg(title), Arg(office)}), ZARVO_ECHO_CASE, result, length);
+      zarvo::DeclinedText echo;
+      JoinGiven({title, office}, echo);
+      return PlaceEcho(echo, ZARVO_ECHO_CASE, result, length);
     }
     const std::string declined = zarvo::DeclineAppointmentAndOffice(
-        context, appointment, department, static_cast<uint8_t>(case_number));
-    return texts.Place(declined, result, length);
+        context, texts[0], texts[1], static_cast<uint8_t>(case_number));
+    return PlaceDeclined(declined, texts, result, length);
   });
 }
 
@@ -226,13 +236,12 @@ ZARVO_API int32_t ZARVO_CALL zarvo_office(const zarvo_dictionary* dictionary, co
     if (result == nullptr || length == nullptr) return ZARVO_E_BUFFER;
     zarvo::Context context;
     if (!MakeContext(dictionary, rules, &context)) return ZARVO_E_ARGUMENT;
-    Texts texts;
-    std::string department;
-    if (!texts.Add(office, &department)) return ZARVO_E_ENCODING;
-    if (!IsCaseNumber(case_number)) return Place(Arg(office), ZARVO_ECHO_CASE, result, length);
+    CallerTexts texts;
+    if (!texts.Add(Arg(office))) return ZARVO_E_ENCODING;
+    if (!IsCaseNumber(case_number)) return PlaceEcho(Arg(office), ZARVO_ECHO_CASE, result, length);
     const std::string declined = zarvo::DeclineAppointmentAndOffice(
-        context, {}, department, static_cast<uint8_t>(case_number));
-    return texts.Place(declined, result, length);
+        context, {}, texts[0], static_cast<uint8_t>(case_number));
+    return PlaceDeclined(declined, texts, result, length);
   });
 }
 
@@ -244,15 +253,14 @@ ZARVO_API int32_t ZARVO_CALL zarvo_split(const char* full_name, char* surname,
     if (surname_length == nullptr || first_name_length == nullptr || patronymic_length == nullptr) {
       return ZARVO_E_BUFFER;
     }
-    Texts texts;
-    std::string name;
-    if (!texts.Add(full_name, &name)) return ZARVO_E_ENCODING;
-    const zarvo::NameParts parts = zarvo::SplitFullName(name);
+    CallerTexts texts;
+    if (!texts.Add(Arg(full_name))) return ZARVO_E_ENCODING;
+    const zarvo::NameViews parts = zarvo::SplitFullNameViews(texts[0]);
     // First name, surname, patronymic: a later part's code replaces an
-    // earlier one, as GetFIOParts does. A NULL buffer only learns its length.
+    // earlier one, as GetFIOParts does.
     int32_t code = ZARVO_OK;
     auto place = [&](std::string_view part, char* buffer, int32_t* length, int32_t part_code) {
-      if (!texts.PlacePart(part, buffer, length)) code = part_code;
+      if (!PlaceUtf8(part, texts, buffer, length)) code = part_code;
     };
     place(parts.first_name, first_name, first_name_length, ZARVO_E_FIRST_NAME_BUFFER);
     place(parts.last_name, surname, surname_length, ZARVO_E_BUFFER);
@@ -265,16 +273,15 @@ ZARVO_API int32_t ZARVO_CALL zarvo_sex(const char* text, int32_t rules) {
   return Guarded([&]() -> int32_t {
     zarvo::Context context;
     if (!MakeContext(nullptr, rules, &context)) return ZARVO_E_ARGUMENT;
-    Texts texts;
-    std::string name;
-    if (!texts.Add(text, &name)) return ZARVO_E_ENCODING;
+    CallerTexts texts;
+    if (!texts.Add(Arg(text))) return ZARVO_E_ENCODING;
     // A full name, a first name with its patronymic, or one word: the last
     // word is the patronymic, the word before it (or that word) the first name.
-    const zarvo::NameParts parts = zarvo::SplitFullName(name);
+    const zarvo::NameViews parts = zarvo::SplitFullNameViews(texts[0]);
     if (!parts.middle_name.empty()) {
       return SexArgument(zarvo::FindSex(context, parts.first_name, parts.middle_name));
     }
-    const std::string& last = parts.first_name.empty() ? parts.last_name : parts.first_name;
+    const std::string_view last = parts.first_name.empty() ? parts.last_name : parts.first_name;
     return SexArgument(zarvo::FindSex(context, last, last));
   });
 }

@@ -64,11 +64,8 @@ int ByteOf(char32_t cp) {
 
 }  // namespace
 
-bool AppendCp1251(std::string_view utf8, std::string* out, Apostrophes* seen) {
-  // Every character takes at most as many bytes as in UTF-8.
-  const std::size_t start = out->size();
-  out->resize(start + utf8.size());
-  char* next = out->data() + start;
+std::size_t ConvertToCp1251(std::string_view utf8, char* out, Apostrophes* seen) {
+  char* next = out;
   std::size_t pos = 0;
   while (pos < utf8.size()) {
     const auto lead = static_cast<unsigned char>(utf8[pos]);
@@ -92,10 +89,30 @@ bool AppendCp1251(std::string_view utf8, std::string* out, Apostrophes* seen) {
       }
     }
     const int byte = ByteOf(cp);  // a malformed sequence has none either
-    if (byte < 0) return false;
+    if (byte < 0) return kNoCp1251Form;
     *next++ = static_cast<char>(byte);
   }
-  out->resize(static_cast<std::size_t>(next - out->data()));
+  return static_cast<std::size_t>(next - out);
+}
+
+bool AppendCp1251(std::string_view utf8, std::string* out, Apostrophes* seen) {
+  const std::size_t start = out->size();
+  out->resize(start + utf8.size());
+  const std::size_t size = ConvertToCp1251(utf8, out->data() + start, seen);
+  out->resize(size == kNoCp1251Form ? start : start + size);
+  return size != kNoCp1251Form;
+}
+
+bool CallerTexts::Add(std::string_view utf8) {
+  const std::size_t start = bytes_.size();
+  bytes_.append(utf8);  // room for the converted text, which overwrites it
+  const std::size_t size = ConvertToCp1251(utf8, bytes_.data() + start, &seen_);
+  if (size == kNoCp1251Form) {
+    bytes_.truncate(start);
+    return false;
+  }
+  bytes_.truncate(start + size);
+  ends_[count_++] = bytes_.size();
   return true;
 }
 

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/small_text.h"
+
 namespace zarvo::utf8 {
 
 // What the caller's texts of one call held.
@@ -21,9 +23,41 @@ struct Apostrophes {
   bool GiveModifierBack() const { return modifier && !punctuation; }
 };
 
-// Appends the Windows-1251 form of utf8 to *out. False when it is not UTF-8
-// or holds a character that Windows-1251 lacks (other than U+02BC).
+// ConvertToCp1251's answer for a text that is not UTF-8 or holds a character
+// that Windows-1251 lacks (other than U+02BC).
+inline constexpr std::size_t kNoCp1251Form = std::string_view::npos;
+
+// Writes the Windows-1251 form of utf8 to out, which has room for
+// utf8.size() bytes (no character takes more), and returns its size, or
+// kNoCp1251Form.
+std::size_t ConvertToCp1251(std::string_view utf8, char* out, Apostrophes* seen);
+
+// Appends the Windows-1251 form of utf8 to *out. False when it has none
+// (*out is left as it was).
 bool AppendCp1251(std::string_view utf8, std::string* out, Apostrophes* seen);
+
+// The Windows-1251 forms of the texts of one call, one after another in a
+// buffer that holds ordinary names and titles in place.
+class CallerTexts {
+ public:
+  static constexpr std::size_t kMaxTexts = 3;
+
+  // Adds the Windows-1251 form of utf8 as the next text (at most kMaxTexts).
+  // False when it has none.
+  bool Add(std::string_view utf8);
+  // The index-th text added; valid until the next Add.
+  std::string_view operator[](std::size_t index) const {
+    const std::size_t start = index == 0 ? 0 : ends_[index - 1];
+    return bytes_.view().substr(start, ends_[index] - start);
+  }
+  const Apostrophes& seen() const { return seen_; }
+
+ private:
+  SmallText<256> bytes_;
+  std::size_t ends_[kMaxTexts] = {};
+  std::size_t count_ = 0;
+  Apostrophes seen_;
+};
 
 // The number of bytes of the UTF-8 form of a core result.
 std::size_t Utf8Size(std::string_view cp1251, const Apostrophes& seen);

@@ -51,8 +51,9 @@ Outcome Name(const char* full_name, int32_t case_number, int32_t sex = kAuto,
 }
 
 Outcome Parts(const char* surname, const char* first, const char* patronymic,
-              int32_t case_number, int32_t sex = kAuto, int32_t rules = kLegacy) {
-  return WithBuffer(256, [&](char* result, int32_t* length) {
+              int32_t case_number, int32_t sex = kAuto, int32_t rules = kLegacy,
+              int32_t capacity = 256) {
+  return WithBuffer(capacity, [&](char* result, int32_t* length) {
     return zarvo_name_parts(nullptr, surname, first, patronymic, case_number, sex, rules, result,
                             length);
   });
@@ -218,6 +219,111 @@ TEST(Utf8Buffer, ExactFitOneByteShortNoBufferAndEchoesThatDoNotFit) {
   EXPECT_EQ(zarvo_office(nullptr, "відділ", 2, kLegacy, buffer, nullptr), ZARVO_E_BUFFER);
 }
 
+// --- Long texts and exact sizes ------------------------------------------------
+
+// count copies of word joined by hyphens: a double-barrelled surname whose
+// every part declines.
+std::string Hyphenated(std::string_view word, int count) {
+  std::string joined(word);
+  for (int i = 1; i < count; ++i) joined.append("-").append(word);
+  return joined;
+}
+
+// Names around the in-place sizes of the UTF-8 layer: the Windows-1251
+// form of the declined name (192 bytes), its UTF-8 form and the caller's
+// UTF-8 texts (256 bytes).
+struct LongName {
+  int surname_parts;
+  const char* rest;
+  int32_t case_number;
+  const char* declined_part;
+  const char* declined_rest;
+};
+const LongName kLongNames[] = {
+    {1, "Тарас Григорович", 2, "Шевченка", "Тараса Григоровича"},
+    {12, "Тарас Григорович", 2, "Шевченка", "Тараса Григоровича"},   // UTF-8 result > 192
+    {24, "Тарас Григорович", 5, "Шевченком", "Тарасом Григоровичем"}, // everything > 256
+    {400, "Тарас Григорович", 3, "Шевченку", "Тарасу Григоровичу"},
+    {20, "Дарʼя Петрівна", 4, "Шевченко", "Дарʼю Петрівну"},
+};
+
+TEST(Utf8Long, NamesBeyondTheInPlaceBuffersAreDeclinedWholeInOneTextAndInParts) {
+  for (const LongName& c : kLongNames) {
+    for (const int32_t rules : {kLegacy, kNorm}) {
+      SCOPED_TRACE(std::to_string(c.surname_parts) + " parts, rules " + std::to_string(rules));
+      const std::string surname = Hyphenated("Шевченко", c.surname_parts);
+      const std::string full_name = surname + " " + c.rest;
+      const std::string expected =
+          Hyphenated(c.declined_part, c.surname_parts) + " " + c.declined_rest;
+      const int32_t capacity = Bytes(expected) + 1;
+      const Outcome whole = Name(full_name.c_str(), c.case_number, kAuto, rules, nullptr, capacity);
+      EXPECT_EQ(whole.code, ZARVO_OK);
+      EXPECT_EQ(whole.text, expected);
+      EXPECT_EQ(whole.length, Bytes(expected));
+
+      const std::string rest(c.rest);
+      const std::string first = rest.substr(0, rest.find(' '));
+      const std::string patronymic = rest.substr(rest.find(' ') + 1);
+      const Outcome parts = Parts(surname.c_str(), first.c_str(), patronymic.c_str(),
+                                  c.case_number, kAuto, rules, capacity);
+      EXPECT_EQ(parts.code, ZARVO_OK);
+      EXPECT_EQ(parts.text, expected);
+
+      const Outcome echo = Parts(surname.c_str(), first.c_str(), patronymic.c_str(), 0, kAuto,
+                                 rules, Bytes(full_name) + 1);
+      EXPECT_EQ(echo.code, ZARVO_ECHO_CASE);
+      EXPECT_EQ(echo.text, full_name);
+    }
+  }
+}
+
+// The size a result needs, NUL not counted, and the buffers around it: one
+// more byte fits; the size itself and less are too small, and then the
+// buffer is left alone while *length tells the size.
+struct SizedName {
+  const char* what;
+  std::string full_name;
+  int32_t case_number;
+  std::string expected;
+};
+
+TEST(Utf8Buffer, AResultFitsExactlyWithItsNulAndIsNeverCutOrWrittenWhenItDoesNot) {
+  const SizedName names[] = {
+      {"ordinary", "Коваленко Петро Іванович", 3, "Коваленку Петру Івановичу"},
+      {"ʼ takes two bytes where ’ takes three", "Коваленко Дарʼя Петрівна", 4,
+       "Коваленко Дарʼю Петрівну"},
+      {"’ kept", "Коваленко Дар’я Петрівна", 4, "Коваленко Дар’ю Петрівну"},
+      {"longer than the in-place buffers", Hyphenated("Шевченко", 30) + " Тарас Григорович", 2,
+       Hyphenated("Шевченка", 30) + " Тараса Григоровича"},
+  };
+  for (const SizedName& c : names) {
+    SCOPED_TRACE(c.what);
+    const int32_t n = Bytes(c.expected);
+    for (const int32_t capacity : {n + 1, n, n - 1, 1, 0}) {
+      SCOPED_TRACE("capacity " + std::to_string(capacity));
+      const Outcome out = Name(c.full_name.c_str(), c.case_number, kAuto, kLegacy, nullptr, capacity);
+      EXPECT_EQ(out.length, n);
+      if (capacity > n) {
+        EXPECT_EQ(out.code, ZARVO_OK);
+        EXPECT_EQ(out.text, c.expected);
+      } else {
+        EXPECT_EQ(out.code, ZARVO_E_BUFFER);
+        EXPECT_EQ(out.text, std::string(static_cast<std::size_t>(capacity), '\x5A'));
+      }
+    }
+  }
+}
+
+TEST(Utf8Buffer, TheCallersTextMayBeTheResultBuffer) {
+  char buffer[256] = "Коваленко Петро Іванович";
+  int32_t length = sizeof buffer;
+  EXPECT_EQ(zarvo_name(nullptr, buffer, 5, kAuto, kNorm, buffer, &length), ZARVO_OK);
+  EXPECT_STREQ(buffer, "Коваленком Петром Івановичем");
+  length = sizeof buffer;
+  EXPECT_EQ(zarvo_name(nullptr, buffer, 0, kMale, kNorm, buffer, &length), ZARVO_ECHO_CASE);
+  EXPECT_STREQ(buffer, "Коваленком Петром Івановичем");
+}
+
 // --- Bad input ------------------------------------------------------------
 
 struct BadText {
@@ -244,7 +350,16 @@ TEST(Utf8Input, TextThatIsNotUtf8OrHasNoWindows1251FormIsRefusedAndNothingWritte
       EXPECT_EQ(name.length, 64) << "the length value is left as given";
       EXPECT_EQ(name.text, std::string(64, '\x5A')) << "the buffer is left alone";
     }
+    EXPECT_EQ(Parts(bad.text, "Петро", "Іванович", 2).code, ZARVO_E_ENCODING);
     EXPECT_EQ(Parts("Коваленко", bad.text, "Іванович", 2).code, ZARVO_E_ENCODING);
+    EXPECT_EQ(Parts("Коваленко", "Петро", bad.text, 2).code, ZARVO_E_ENCODING);
+    EXPECT_EQ(Parts("Коваленко", "Петро", bad.text, 0).code, ZARVO_E_ENCODING) << "before the echo";
+    // After so much good text that the converted texts have left their in-place buffer.
+    const std::string long_prefix = Hyphenated("Шевченко", 40) + " " + bad.text;
+    EXPECT_EQ(Name(long_prefix.c_str(), 2, kMale).code, ZARVO_E_ENCODING);
+    EXPECT_EQ(Parts(long_prefix.c_str(), "Петро", "Іванович", 2).code, ZARVO_E_ENCODING);
+    EXPECT_EQ(Parts(Hyphenated("Шевченко", 40).c_str(), "Петро", bad.text, 2).code,
+              ZARVO_E_ENCODING);
     EXPECT_EQ(Title("інженер", bad.text, 2).code, ZARVO_E_ENCODING);
     EXPECT_EQ(Office(bad.text, 2).code, ZARVO_E_ENCODING);
     EXPECT_EQ(zarvo_sex(bad.text, kNorm), ZARVO_E_ENCODING);
@@ -286,6 +401,14 @@ TEST(Utf8Apostrophe, ModifierLetterApostropheIsDeclinedAsAnApostropheAndComesBac
       EXPECT_NE(modifier.text.find("Дарʼ"), std::string::npos);
     }
   }
+  // In one text as in parts. Where the call also used ’, every apostrophe
+  // comes back as ’: the result cannot tell which was which.
+  EXPECT_EQ(Name("Семʼянко Дарʼя Петрівна", 3, kAuto, kNorm).text, "Семʼянко Дарʼї Петрівні");
+  EXPECT_EQ(Name("Сем’янко Дарʼя Петрівна", 3, kAuto, kNorm).text, "Сем’янко Дар’ї Петрівні");
+  EXPECT_EQ(Parts("Сем’янко", "Дарʼя", "Петрівна", 3, kAuto, kNorm).text,
+            "Сем’янко Дар’ї Петрівні");
+  EXPECT_EQ(Parts("Сем'янко", "Дарʼя", "Петрівна", 3, kAuto, kNorm).text,
+            "Сем'янко Дарʼї Петрівні");
   // In a department name too; an ASCII apostrophe stays ASCII.
   EXPECT_EQ(Office("Міністерство охорони здоровʼя", 6).text, "Міністерствові охорони здоровʼя");
   EXPECT_EQ(Office("Міністерство охорони здоров'я", 6).text, "Міністерствові охорони здоров'я");
