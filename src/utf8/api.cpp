@@ -108,12 +108,17 @@ bool AddAll(CallerTexts& texts, std::initializer_list<const char*> utf8) {
 // buffer: *length becomes its length in bytes; true when it fits with its
 // NUL. A NULL buffer only learns the length.
 bool PlaceUtf8(std::string_view cp1251, const CallerTexts& texts, char* buffer, int32_t* length) {
-  const std::size_t size = zarvo::utf8::Utf8Size(cp1251, texts.seen());
-  const int32_t capacity = *length;
+  const zarvo::utf8::Apostrophes& seen = texts.seen();
+  const int64_t capacity = *length;
+  // A buffer with room for the longest possible form is written in one pass.
+  const bool written = buffer != nullptr &&
+      static_cast<int64_t>(cp1251.size() * zarvo::utf8::kMaxUtf8PerByte) < capacity;
+  const std::size_t size = written ? zarvo::utf8::WriteUtf8(cp1251, seen, buffer)
+                                   : zarvo::utf8::Utf8Size(cp1251, seen);
   *length = static_cast<int32_t>(size);
   if (static_cast<int64_t>(size) + 1 > capacity) return false;
   if (buffer != nullptr) {
-    zarvo::utf8::WriteUtf8(cp1251, texts.seen(), buffer);
+    if (!written) zarvo::utf8::WriteUtf8(cp1251, seen, buffer);
     buffer[size] = '\0';
   }
   return true;

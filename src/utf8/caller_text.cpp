@@ -31,6 +31,7 @@ constexpr Utf8Char Encode(char32_t cp) {
 
 struct Tables {
   std::array<Utf8Char, 256> utf8{};             // byte → UTF-8 (0x98: U+FFFD)
+  std::array<Utf8Char, 256> utf8_modifier{};    // the same with 0x92 → U+02BC
   std::array<unsigned char, 256> cyrillic{};    // U+0400..U+04FF → byte, 0: none
   std::array<unsigned char, 256> punctuation{}; // U+2000..U+20FF → byte, 0: none
 };
@@ -44,6 +45,8 @@ constexpr Tables MakeTables() {
     if (cp >= 0x0400 && cp <= 0x04FF) t.cyrillic[cp - 0x0400] = static_cast<unsigned char>(byte);
     if (cp >= 0x2000 && cp <= 0x20FF) t.punctuation[cp - 0x2000] = static_cast<unsigned char>(byte);
   }
+  t.utf8_modifier = t.utf8;
+  t.utf8_modifier[kApostropheByte] = Encode(kModifierApostrophe);
   return t;
 }
 
@@ -60,6 +63,11 @@ int ByteOf(char32_t cp) {
     return byte != 0 ? byte : -1;
   }
   return cp1251_detail::ByteOf(cp);  // Latin-1 signs, №, ™, or none
+}
+
+// The UTF-8 forms of the bytes of a call's results.
+const std::array<Utf8Char, 256>& Utf8Table(const Apostrophes& seen) {
+  return seen.GiveModifierBack() ? kTables.utf8_modifier : kTables.utf8;
 }
 
 }  // namespace
@@ -117,21 +125,17 @@ bool CallerTexts::Add(std::string_view utf8) {
 }
 
 std::size_t Utf8Size(std::string_view cp1251, const Apostrophes& seen) {
+  const std::array<Utf8Char, 256>& table = Utf8Table(seen);
   std::size_t size = 0;
-  for (const char c : cp1251) size += kTables.utf8[static_cast<unsigned char>(c)].size;
-  if (seen.GiveModifierBack()) {
-    // U+02BC takes two bytes where U+2019 takes three.
-    for (const char c : cp1251) size -= static_cast<unsigned char>(c) == kApostropheByte ? 1 : 0;
-  }
+  for (const char c : cp1251) size += table[static_cast<unsigned char>(c)].size;
   return size;
 }
 
-void WriteUtf8(std::string_view cp1251, const Apostrophes& seen, char* out) {
-  constexpr Utf8Char kModifier = Encode(kModifierApostrophe);
-  const bool modifier = seen.GiveModifierBack();
+std::size_t WriteUtf8(std::string_view cp1251, const Apostrophes& seen, char* out) {
+  const std::array<Utf8Char, 256>& table = Utf8Table(seen);
+  char* const start = out;
   for (const char c : cp1251) {
-    const auto byte = static_cast<unsigned char>(c);
-    const Utf8Char& u = modifier && byte == kApostropheByte ? kModifier : kTables.utf8[byte];
+    const Utf8Char& u = table[static_cast<unsigned char>(c)];
     out[0] = u.bytes[0];
     if (u.size > 1) {
       out[1] = u.bytes[1];
@@ -139,6 +143,7 @@ void WriteUtf8(std::string_view cp1251, const Apostrophes& seen, char* out) {
     }
     out += u.size;
   }
+  return static_cast<std::size_t>(out - start);
 }
 
 }  // namespace zarvo::utf8

@@ -59,10 +59,13 @@ class CallerTexts {
   Apostrophes seen_;
 };
 
+// No byte takes more than this many bytes in UTF-8.
+inline constexpr std::size_t kMaxUtf8PerByte = 3;
+
 // The number of bytes of the UTF-8 form of a core result.
 std::size_t Utf8Size(std::string_view cp1251, const Apostrophes& seen);
-// Writes that form (Utf8Size bytes, no NUL) to out.
-void WriteUtf8(std::string_view cp1251, const Apostrophes& seen, char* out);
+// Writes that form (Utf8Size bytes, no NUL) to out and returns its size.
+std::size_t WriteUtf8(std::string_view cp1251, const Apostrophes& seen, char* out);
 
 }  // namespace zarvo::utf8
 
