@@ -1,9 +1,9 @@
 // The UTF-8 functions: texts converted to Windows-1251 and back at the
 // edge, the rule set and sex of every call handed to the core in a Context
 // of its own, results placed by the buffer protocol of the flat functions.
-// A name's texts and its declined form stay in in-place buffers, and the
+// A request's texts and its declined form stay in in-place buffers, and the
 // result is written in UTF-8 straight into the caller's buffer: an ordinary
-// name takes no heap allocation.
+// name or job title takes no heap allocation.
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -228,8 +228,9 @@ ZARVO_API int32_t ZARVO_CALL zarvo_title(const zarvo_dictionary* dictionary, con
       JoinGiven({title, office}, echo);
       return PlaceEcho(echo, ZARVO_ECHO_CASE, result, length);
     }
-    const std::string declined = zarvo::DeclineAppointmentAndOffice(
-        context, texts[0], texts[1], static_cast<uint8_t>(case_number));
+    zarvo::DeclinedText declined;
+    zarvo::DeclineAppointmentAndOfficeInto(context, texts[0], texts[1],
+                                           static_cast<uint8_t>(case_number), declined);
     return PlaceDeclined(declined, texts, result, length);
   });
 }
@@ -244,8 +245,9 @@ ZARVO_API int32_t ZARVO_CALL zarvo_office(const zarvo_dictionary* dictionary, co
     CallerTexts texts;
     if (!texts.Add(Arg(office))) return ZARVO_E_ENCODING;
     if (!IsCaseNumber(case_number)) return PlaceEcho(Arg(office), ZARVO_ECHO_CASE, result, length);
-    const std::string declined = zarvo::DeclineAppointmentAndOffice(
-        context, {}, texts[0], static_cast<uint8_t>(case_number));
+    zarvo::DeclinedText declined;
+    zarvo::DeclineAppointmentAndOfficeInto(context, {}, texts[0],
+                                           static_cast<uint8_t>(case_number), declined);
     return PlaceDeclined(declined, texts, result, length);
   });
 }

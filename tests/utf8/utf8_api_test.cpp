@@ -59,14 +59,16 @@ Outcome Parts(const char* surname, const char* first, const char* patronymic,
   });
 }
 
-Outcome Title(const char* title, const char* office, int32_t case_number, int32_t rules = kLegacy) {
-  return WithBuffer(256, [&](char* result, int32_t* length) {
+Outcome Title(const char* title, const char* office, int32_t case_number, int32_t rules = kLegacy,
+              int32_t capacity = 256) {
+  return WithBuffer(capacity, [&](char* result, int32_t* length) {
     return zarvo_title(nullptr, title, office, case_number, rules, result, length);
   });
 }
 
-Outcome Office(const char* office, int32_t case_number, int32_t rules = kLegacy) {
-  return WithBuffer(256, [&](char* result, int32_t* length) {
+Outcome Office(const char* office, int32_t case_number, int32_t rules = kLegacy,
+               int32_t capacity = 256) {
+  return WithBuffer(capacity, [&](char* result, int32_t* length) {
     return zarvo_office(nullptr, office, case_number, rules, result, length);
   });
 }
@@ -273,6 +275,31 @@ TEST(Utf8Long, NamesBeyondTheInPlaceBuffersAreDeclinedWholeInOneTextAndInParts) 
                                  rules, Bytes(full_name) + 1);
       EXPECT_EQ(echo.code, ZARVO_ECHO_CASE);
       EXPECT_EQ(echo.text, full_name);
+    }
+  }
+}
+
+TEST(Utf8Long, DepartmentsBeyondTheInPlaceBuffersAreDeclinedWholeAndPlacedByTheirSize) {
+  for (const int tail_words : {0, 60, 300}) {
+    SCOPED_TRACE(std::to_string(tail_words) + " words after the head");
+    std::string tail;
+    for (int i = 0; i < tail_words; ++i) tail += " Ф" + std::to_string(i);
+    const std::string office = "відділ кадрів" + tail;
+    const std::string declined_office = "відділу кадрів" + tail;
+    const std::string with_title = "інженеру відділу кадрів" + tail;
+    for (const int32_t rules : {kLegacy, kNorm}) {
+      const int32_t n = Bytes(declined_office);
+      EXPECT_EQ(Office(office.c_str(), 2, rules, n + 1).text, declined_office);
+      const Outcome short_by_one = Office(office.c_str(), 2, rules, n);
+      EXPECT_EQ(short_by_one.code, ZARVO_E_BUFFER);
+      EXPECT_EQ(short_by_one.length, n);
+      EXPECT_EQ(short_by_one.text, std::string(static_cast<std::size_t>(n), '\x5A'));
+
+      const int32_t m = Bytes(with_title);
+      const Outcome title = Title("інженер", office.c_str(), 3, rules, m + 1);
+      EXPECT_EQ(title.code, ZARVO_OK);
+      EXPECT_EQ(title.text, with_title);
+      EXPECT_EQ(Title("інженер", office.c_str(), 3, rules, m).code, ZARVO_E_BUFFER);
     }
   }
 }
