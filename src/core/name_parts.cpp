@@ -60,16 +60,17 @@ std::string_view SexFromPatronymic(std::string_view text) {
 // The sex of a first name from the given-name lists; a double name
 // (Анна-Марія) by its first part. Apostrophes are read as the plain one.
 std::string_view SexFromFirstName(const Context& context, std::string_view first_name) {
-  std::string name = LowerText(TrimText(first_name));
-  for (char& c : name) {
-    if (c == '\x92' || c == '`') c = '\'';
+  SmallText<32> name;
+  for (const char c : TrimText(first_name)) {
+    const char lower = LowerChar(c);
+    name += lower == '\x92' || lower == '`' ? '\'' : lower;
   }
   for (;;) {
     if (Listed(context, Section::kMaleNames, name)) return "м"_cp;
     if (Listed(context, Section::kFemaleNames, name)) return "ж"_cp;
     const std::size_t hyphen = name.find('-');
-    if (hyphen == std::string::npos || hyphen == 0) return "-";
-    name.resize(hyphen);
+    if (hyphen == SmallText<32>::npos || hyphen == 0) return "-";
+    name.truncate(hyphen);
   }
 }
 
