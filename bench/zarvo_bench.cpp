@@ -12,10 +12,13 @@
 #include <thread>
 #include <vector>
 
-#include "counting_allocator.h"
+#include "core/appointment.h"
 #include "core/cp1251.h"
-#include "core/declension.h"
+#include "core/decline_word.h"
 #include "core/dictionary.h"
+#include "core/sex.h"
+#include "core/string_api.h"
+#include "counting_allocator.h"
 #include "flat/library.h"
 #include "zarvo_ua.h"
 
@@ -80,7 +83,7 @@ void BM_DeclineWord(benchmark::State& state) {
   for (auto _ : state) {
     const WordCase& w = mix[i];
     bool head = false;
-    benchmark::DoNotOptimize(zarvo::DeclineWord(context, w.word, w.sex, head, case_number, w.kind));
+    benchmark::DoNotOptimize(zarvo::DeclineWord(context, w.word, zarvo::ReadSex(w.sex), head, case_number, w.kind));
     if (++i == mix.size()) {
       i = 0;
       case_number = case_number == 7 ? 2 : case_number + 1;
@@ -161,7 +164,7 @@ void BM_FullNameByRules(benchmark::State& state) {
   zarvo_bench::AllocationCounter allocations(state);
   for (auto _ : state) {
     const auto& [name, sex] = names[i];
-    benchmark::DoNotOptimize(zarvo::DeclineFullName(context, name, sex, case_number, false));
+    benchmark::DoNotOptimize(zarvo::DeclineFullName(context, name, zarvo::ReadSex(sex), case_number, false));
     if (++i == names.size()) {
       i = 0;
       case_number = case_number == 7 ? 2 : case_number + 1;

@@ -9,7 +9,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/declension.h"
+#include "core/decline_word.h"
+#include "core/string_api.h"
 #include "core/text.h"
 #include "fuzz_support.h"
 
@@ -68,7 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         if (long_input && (rules == zarvo::Rules::kNorm) != (kind == PartKind::kOffice)) continue;
         bool head = head_at_start;
         const std::string out =
-            zarvo::DeclineWord(context, input.text, sex, head, case_number, kind, hint);
+            zarvo::DeclineWord(context, input.text, zarvo::ReadSex(sex), head, case_number, kind,
+                               hint);
         if (case_number == 1) CheckNominative(input.text, out);
       }
     }

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "core/declension.h"
+#include "core/decline_word.h"
+#include "core/dictionary_file.h"
+#include "core/string_api.h"
 #include "core/text.h"
 #include "fuzz_support.h"
 
@@ -155,11 +157,11 @@ void DeclineWith(const ExceptionDictionary& dictionary) {
     for (const zarvo::PartKind kind : {zarvo::PartKind::kSurname, zarvo::PartKind::kFirstName,
                                        zarvo::PartKind::kAppointment}) {
       bool head = false;
-      zarvo::DeclineWord(context, word, "м"_cp, head, case_number, kind);
+      zarvo::DeclineWord(context, word, zarvo::Sex::kMale, head, case_number, kind);
     }
     case_number = static_cast<uint8_t>(case_number % 7 + 1);
   }
-  zarvo::DeclineFullName(context, "Коваленко Ігор Петрович"_cp, "м"_cp, 2, true);
+  zarvo::DeclineFullName(context, "Коваленко Ігор Петрович"_cp, zarvo::Sex::kMale, 2, true);
   zarvo::DeclineAppointmentAndOffice(context, "пресс-секретар"_cp, "Відділ кадрів"_cp, 3);
   zarvo::DeclineAppointmentAndOffice(context, "начальник"_cp, "управління справами"_cp, 5);
 }

@@ -36,10 +36,12 @@
 #include <string>
 #include <vector>
 
-#include "core/declension.h"
 #include "core/dictionary.h"
 #include "core/join.h"
 #include "core/line_list.h"
+#include "core/name_parts.h"
+#include "core/sex.h"
+#include "core/string_api.h"
 #include "flat/library.h"
 #include "fuzz_support.h"
 #include "zarvo_ua.h"

@@ -12,7 +12,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/declension.h"
+#include "core/name_parts.h"
+#include "core/string_api.h"
 #include "core/text.h"
 #include "fuzz_support.h"
 
@@ -47,10 +48,11 @@ void CheckSexCheck(const zarvo::Context& plain, std::string_view last, std::stri
   zarvo::Context checked = plain;
   checked.diagnostics = checked_log.Sink();
   const std::string with_check =
-      zarvo::DeclineFullNameParts(checked, last, first, middle, sex, case_number, true);
+      zarvo::DeclineFullNameParts(checked, last, first, middle, zarvo::ReadSex(sex), case_number,
+                                  true);
 
   const std::string lowered = Lower(sex);
-  const std::string_view found = zarvo::FindSex(plain, first, middle);
+  const std::string_view found = zarvo::SexLetter(zarvo::FindSex(plain, first, middle));
   std::string_view settled = lowered;
   std::size_t owed = 0;
   std::string_view expected_prefix;
@@ -68,7 +70,8 @@ void CheckSexCheck(const zarvo::Context& plain, std::string_view last, std::stri
   zarvo::Context unchecked = plain;
   unchecked.diagnostics = plain_log.Sink();
   const std::string without_check =
-      zarvo::DeclineFullNameParts(unchecked, last, first, middle, settled, case_number, false);
+      zarvo::DeclineFullNameParts(unchecked, last, first, middle, zarvo::ReadSex(settled),
+                                  case_number, false);
   FUZZ_CHECK(with_check == without_check);
   FUZZ_CHECK(plain_log.without_bang == 0);
   FUZZ_CHECK(checked_log.without_bang == owed);
@@ -98,7 +101,7 @@ void CheckUnderRules(const zarvo_fuzz::Input& input, std::size_t size, uint8_t c
   if (size > zarvo_fuzz::kLongInput) {
     // One pass of each operation (see kLongInput).
     const std::string one_line = zarvo_fuzz::OneLine(input.text);
-    zarvo::DeclineFullName(context, one_line, sex, case_number, true);
+    zarvo::DeclineFullName(context, one_line, zarvo::ReadSex(sex), case_number, true);
     const auto titled = zarvo_fuzz::Fields(input.text, 2);
     zarvo::DeclineAppointmentAndOffice(context, titled[0], titled[1], case_number);
     return;
@@ -108,16 +111,16 @@ void CheckUnderRules(const zarvo_fuzz::Input& input, std::size_t size, uint8_t c
   const std::string one_line = zarvo_fuzz::OneLine(input.text);
   const zarvo::NameParts parts = zarvo::SplitFullName(one_line);
   CheckSplit(parts);
-  const std::string_view found = zarvo::SexFromPatronymic(one_line);
+  const std::string_view found = zarvo::SexLetter(zarvo::SexFromPatronymic(one_line));
   FUZZ_CHECK(found == "м"_cp || found == "ж"_cp || found == "-");
   for (const bool check : {false, true}) {
     MessageLog log;
     zarvo::Context with_log = context;
     with_log.diagnostics = log.Sink();
-    const std::string whole = zarvo::DeclineFullName(with_log, one_line, sex, case_number, check);
+    const std::string whole = zarvo::DeclineFullName(with_log, one_line, zarvo::ReadSex(sex), case_number, check);
     const std::string split =
         zarvo::DeclineFullNameParts(context, parts.last_name, parts.first_name, parts.middle_name,
-                                    sex, case_number, check);
+                                    zarvo::ReadSex(sex), case_number, check);
     // DeclineFullName is the split followed by the parts' declension.
     FUZZ_CHECK(whole == split);
     if (!check) FUZZ_CHECK(log.without_bang == 0);

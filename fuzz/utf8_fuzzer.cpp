@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "core/declension.h"
+#include "core/string_api.h"
 #include "fuzz_support.h"
 #include "zarvo_ua.h"
 
@@ -116,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
       zarvo::Context context;
       context.dictionary = &Builtin();
       const std::string expected = zarvo::Cp1251ToUtf8(zarvo::DeclineFullName(
-          context, cp1251, sex == ZARVO_SEX_MALE ? "м"_cp : "ж"_cp,
+          context, cp1251, sex == ZARVO_SEX_MALE ? zarvo::Sex::kMale : zarvo::Sex::kFemale,
           static_cast<uint8_t>(case_number), false));
       FUZZ_CHECK(std::string_view(buffer.bytes.get(), static_cast<std::size_t>(buffer.length)) ==
                  expected);

@@ -11,7 +11,8 @@
 #include "cli/line_io.h"
 #include "cli/name_item.h"
 #include "core/cp1251.h"
-#include "core/declension.h"
+#include "core/name_parts.h"
+#include "core/string_api.h"
 #include "core/text.h"
 
 namespace zarvo::cli {
@@ -64,7 +65,7 @@ class BatchRun {
         return true;
       }
       case Command::kSex:
-        AppendResult(FindSexOfFullName(context_, TrimText(text_)), out);
+        AppendResult(SexLetter(FindSexOfFullName(context_, TrimText(text_))), out);
         return true;
       default:
         return true;
@@ -104,8 +105,8 @@ class BatchRun {
       }
     }
     std::string patronymic;
-    const std::string_view sex = ChooseSex(context_, options_, name_, &patronymic);
-    if (sex.empty()) return Fail(SexNotFound(context_, patronymic) + " (give the sex with --sex)", line, out);
+    const Sex sex = ChooseSex(context_, options_, name_, &patronymic);
+    if (sex == Sex::kUnknown) return Fail(SexNotFound(context_, patronymic) + " (give the sex with --sex)", line, out);
     Cases([&](uint8_t n) { return DeclineName(context_, options_, name_, sex, n); }, out);
     return true;
   }

@@ -16,9 +16,10 @@
 #include "cli/terminal.h"
 #include "core/context.h"
 #include "core/cp1251.h"
-#include "core/declension.h"
-#include "core/dictionary.h"
+#include "core/dictionary_file.h"
 #include "core/file_system.h"
+#include "core/name_parts.h"
+#include "core/string_api.h"
 #include "core/text.h"
 
 #ifndef ZARVO_CLI_VERSION
@@ -105,8 +106,8 @@ int RunName(const Options& options, const Context& context) {
     }
   }
   std::string patronymic;
-  const std::string_view sex = ChooseSex(context, options, name, &patronymic);
-  if (sex.empty()) {
+  const Sex sex = ChooseSex(context, options, name, &patronymic);
+  if (sex == Sex::kUnknown) {
     const std::string display = name.one_text ? options.operands[0] : JoinWords(options.operands);
     Report("the full name \"" + display + "\": " + SexNotFound(context, patronymic) +
            "; give the sex with --sex m or --sex f");
@@ -150,7 +151,7 @@ int RunSplit(const Options& options) {
 int RunSex(const Options& options, const Context& context) {
   std::string text;
   if (!ArgumentToCp1251("the text", options.operands[0], &text)) return kExitInputError;
-  std::string out = Cp1251ToUtf8(FindSexOfFullName(context, TrimText(text)));
+  std::string out = Cp1251ToUtf8(SexLetter(FindSexOfFullName(context, TrimText(text))));
   out.push_back('\n');
   std::fwrite(out.data(), 1, out.size(), stdout);
   return FinishOutput();

@@ -1,15 +1,16 @@
 #include "cli/name_item.h"
 
 #include "core/cp1251.h"
-#include "core/declension.h"
+#include "core/name_parts.h"
+#include "core/string_api.h"
 #include "core/text.h"
 
 namespace zarvo::cli {
 
-std::string_view ChooseSex(const Context& context, const Options& options, const NameItem& name,
-                           std::string* patronymic) {
-  if (options.sex == SexChoice::kMale) return "м"_cp;
-  if (options.sex == SexChoice::kFemale) return "ж"_cp;
+Sex ChooseSex(const Context& context, const Options& options, const NameItem& name,
+              std::string* patronymic) {
+  if (options.sex == SexChoice::kMale) return Sex::kMale;
+  if (options.sex == SexChoice::kFemale) return Sex::kFemale;
   std::string first_name;
   if (name.one_text) {
     NameParts parts = SplitFullName(name.full);
@@ -19,8 +20,7 @@ std::string_view ChooseSex(const Context& context, const Options& options, const
     *patronymic = TrimText(name.parts[2]);
     first_name = TrimText(name.parts[1]);
   }
-  const std::string_view found = FindSex(context, first_name, *patronymic);
-  return found == "-" ? std::string_view{} : found;
+  return FindSex(context, first_name, *patronymic);
 }
 
 std::string SexNotFound(const Context& context, std::string_view patronymic_cp1251) {
@@ -34,7 +34,7 @@ std::string SexNotFound(const Context& context, std::string_view patronymic_cp12
 }
 
 std::string DeclineName(const Context& context, const Options& options, const NameItem& name,
-                        std::string_view sex, int case_number) {
+                        Sex sex, int case_number) {
   const auto number = static_cast<uint8_t>(case_number);
   if (name.one_text) return DeclineFullName(context, name.full, sex, number, options.check_sex);
   return DeclineFullNameParts(context, name.parts[0], name.parts[1], name.parts[2], sex, number,

@@ -8,6 +8,7 @@
 
 #include "cli/command_line.h"
 #include "core/context.h"
+#include "core/sex.h"
 
 namespace zarvo::cli {
 
@@ -19,17 +20,17 @@ struct NameItem {
 };
 
 // The sex to decline with: the given one, or the one the name shows under
-// the context's rules. Empty when it must be found and cannot be;
+// the context's rules. kUnknown when it must be found and cannot be;
 // *patronymic is then the text that was looked at.
-std::string_view ChooseSex(const Context& context, const Options& options, const NameItem& name,
-                           std::string* patronymic);
+Sex ChooseSex(const Context& context, const Options& options, const NameItem& name,
+              std::string* patronymic);
 
 // Why the sex could not be found (UTF-8), from the patronymic looked at;
 // under norm the first name was looked at too.
 std::string SexNotFound(const Context& context, std::string_view patronymic_cp1251);
 
 std::string DeclineName(const Context& context, const Options& options, const NameItem& name,
-                        std::string_view sex, int case_number);
+                        Sex sex, int case_number);
 
 }  // namespace zarvo::cli
 

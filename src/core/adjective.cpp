@@ -1,11 +1,12 @@
 // Adjectival declension: surnames such as «Грушевський», «Іванов», «Іванова»,
 // the adjectives of job titles and the ordinal numerals.
+#include "core/adjective.h"
+
 #include <array>
 
 #include "core/letters.h"
 #include "core/norm_words.h"
 #include "core/text.h"
-#include "core/word_form.h"
 
 namespace zarvo {
 namespace {
@@ -32,7 +33,7 @@ constexpr CaseRow kNeuterHard = {"ого"_cp, "ому"_cp, "е"_cp, "им"_cp, "
 constexpr CaseRow kNeuterVowelJ = {"його"_cp, "йому"_cp, "є"_cp, "їм"_cp, "йому"_cp, {}};
 constexpr CaseRow kNeuterLytsyi = {"ього"_cp, "ьому"_cp, "е"_cp, "им"_cp, "ьому"_cp, {}};
 
-// The ending rows by sex (м, ж, с) and pattern (in the order of
+// The ending rows by gender (male, female, neuter) and pattern (in the order of
 // AdjectivePattern); none where the sex has no row for the pattern. An empty
 // ending gives the word itself (the vocative is the nominative).
 constexpr const CaseRow* kRows[3][6] = {
@@ -42,13 +43,13 @@ constexpr const CaseRow* kRows[3][6] = {
     {nullptr, &kNeuterHard, &kNeuterSoft, &kNeuterVowelJ, &kNeuterLytsyi, nullptr},
 };
 
-const CaseRow* RowOf(std::string_view sex, AdjectivePattern pattern) {
-  int by_sex;
-  if (sex == "м"_cp) by_sex = 0;
-  else if (sex == "ж"_cp) by_sex = 1;
-  else if (sex == "с"_cp) by_sex = 2;
-  else return nullptr;
-  return kRows[by_sex][static_cast<int>(pattern)];
+static_assert(static_cast<int>(Sex::kFemale) == static_cast<int>(Sex::kMale) + 1 &&
+                  static_cast<int>(Sex::kNeuter) == static_cast<int>(Sex::kMale) + 2,
+              "kRows is indexed by the gender");
+
+const CaseRow* RowOf(Sex sex, AdjectivePattern pattern) {
+  if (sex == Sex::kUnknown) return nullptr;
+  return kRows[static_cast<int>(sex) - static_cast<int>(Sex::kMale)][static_cast<int>(pattern)];
 }
 
 // Norm: the tails of feminine adjectives in job titles and departments.
@@ -141,17 +142,17 @@ void RecogniseFeminine(const Context& context, const WordForm& word, bool norm_a
   }
   if (!choice.adjectival) return;
   if (word.e_last == "а"_cp) {
-    choice.sex = "ж"_cp;
+    choice.sex = Sex::kFemale;
     choice.pattern = P::kHard;
   } else if (word.e_last == "я"_cp && word.e == "ая"_cp && !word.s.empty()) {
     // «Толстая»: «ая» after a consonant declines on the hard stem.
-    choice.sex = "ж"_cp;
+    choice.sex = Sex::kFemale;
     choice.pattern = P::kHard;
   } else if (word.e_last == "я"_cp && IsVowel(word.e_pen)) {
-    choice.sex = "ж"_cp;
+    choice.sex = Sex::kFemale;
     choice.pattern = P::kVowelJ;
   } else if (word.e_last == "я"_cp) {
-    choice.sex = "ж"_cp;
+    choice.sex = Sex::kFemale;
     choice.pattern = EndsWith3(choice.stem, "лиц"_cp) ? P::kLytsyi : P::kSoft;
   }
 }
@@ -161,11 +162,11 @@ void RecogniseFeminine(const Context& context, const WordForm& word, bool norm_a
 void RecogniseNeuter(const WordForm& word, AdjectiveChoice& choice) {
   using P = AdjectivePattern;
   if (word.e_last == "е"_cp) {
-    choice.sex = "с"_cp;
+    choice.sex = Sex::kNeuter;
     choice.adjectival = true;
     choice.pattern = EndsWith3(choice.stem, "лиц"_cp) ? P::kLytsyi : P::kHard;
   } else if (word.e_last == "є"_cp) {
-    choice.sex = "с"_cp;
+    choice.sex = Sex::kNeuter;
     choice.adjectival = true;
     choice.pattern = IsVowel(word.e_pen) ? P::kVowelJ : P::kSoft;
   }
@@ -177,16 +178,16 @@ void RecogniseAdjective(const Context& context, const WordForm& word, PartKind k
                         SpeechPart hint, AdjectiveChoice& choice) {
   const bool appointment = IsAppointmentKind(kind);
   const bool norm_appointment = appointment && context.rules == Rules::kNorm;
-  if (choice.sex == "м"_cp) RecogniseMasculine(context, word, norm_appointment, choice);
-  if (choice.sex == "ж"_cp || appointment) {
+  if (choice.sex == Sex::kMale) RecogniseMasculine(context, word, norm_appointment, choice);
+  if (choice.sex == Sex::kFemale || appointment) {
     RecogniseFeminine(context, word, norm_appointment, hint, choice);
   }
-  if (choice.sex == "с"_cp || appointment) RecogniseNeuter(word, choice);
+  if (choice.sex == Sex::kNeuter || appointment) RecogniseNeuter(word, choice);
 }
 
 Ending DeclineAdjective(const AdjectiveChoice& choice, uint8_t case_number, std::string_view w,
                         DeclinedText& out) {
-  const CaseRow* row = RowOf(choice.sex, choice.pattern);
+  const CaseRow* row = RowOf(choice.sex.value, choice.pattern);
   if (row == nullptr) return Ending::kNoRow;
   if (case_number < 2 || case_number > 7) return Ending::kNoCase;
   const std::string_view ending = (*row)[case_number - 2];

@@ -2,9 +2,9 @@
 // genitive or the instrumental, without the words the title already says.
 #include "core/appointment.h"
 
-#include "core/declension.h"
 #include "core/dictionary.h"
 #include "core/join.h"
+#include "core/repeated_words.h"
 #include "core/text.h"
 
 namespace zarvo {
@@ -21,16 +21,15 @@ int32_t CountPieces(std::string_view text) {
 void DeclineAppointmentAndOfficeInto(const Context& context, std::string_view appointment,
                                      std::string_view office, uint8_t case_number,
                                      DeclinedText& out) {
-  const std::string_view kMale = "м"_cp;
   bool head_declined = false;
   DeclinedText title;
-  DeclineWordInto(context, appointment, kMale, head_declined, case_number,
+  DeclineWordInto(context, appointment, Sex::kMale, head_declined, case_number,
                   PartKind::kAppointment, SpeechPart::kUndecided, title);
   for (char& c : title) c = LowerChar(c);
   const uint8_t office_case = IsBlank(title) ? case_number : 2;
   head_declined = false;
   DeclinedText department;
-  DeclineWordInto(context, office, kMale, head_declined, office_case, PartKind::kOffice,
+  DeclineWordInto(context, office, Sex::kMale, head_declined, office_case, PartKind::kOffice,
                   SpeechPart::kUndecided, department);
 
   // After a title the department is in the genitive, or in the instrumental
@@ -42,7 +41,7 @@ void DeclineAppointmentAndOfficeInto(const Context& context, std::string_view ap
   DeclinedText title_before_instrumental;
   if (!IsBlank(office)) {
     head_declined = false;
-    DeclineWordInto(context, office, kMale, head_declined, 5, PartKind::kOffice,
+    DeclineWordInto(context, office, Sex::kMale, head_declined, 5, PartKind::kOffice,
                     SpeechPart::kUndecided, instrumental);
     WithoutRepeatedWordsInto(title, department, title_before_genitive);
     WithoutRepeatedWordsInto(title, instrumental, title_before_instrumental);
@@ -64,13 +63,6 @@ void DeclineAppointmentAndOfficeInto(const Context& context, std::string_view ap
   out.clear();
   AppendPart(out, *chosen_title);
   AppendPart(out, *chosen_department);
-}
-
-std::string DeclineAppointmentAndOffice(const Context& context, std::string_view appointment,
-                                        std::string_view office, uint8_t case_number) {
-  DeclinedText out;
-  DeclineAppointmentAndOfficeInto(context, appointment, office, case_number, out);
-  return out.str();
 }
 
 }  // namespace zarvo

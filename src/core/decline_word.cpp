@@ -5,13 +5,17 @@
 // Splitting works on views of one buffer. The part after a separator is
 // declined by looping, not by recursing, and every search moves forward
 // only, so long texts take linear time and bounded stack.
+#include "core/decline_word.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
 
+#include "core/adjective.h"
 #include "core/dictionary.h"
 #include "core/letters.h"
+#include "core/noun.h"
 #include "core/norm_words.h"
 #include "core/text.h"
 #include "core/word_form.h"
@@ -232,8 +236,8 @@ struct Cut {
 class Driver {
  public:
   // text is the word as the rules read it and lower the same in lower case,
-  // byte for byte; sex is in lower case.
-  Driver(const Context& context, std::string_view text, const char* lower, std::string_view sex,
+  // byte for byte.
+  Driver(const Context& context, std::string_view text, const char* lower, const GivenSex& sex,
          bool& head_declined, uint8_t case_number, PartKind kind, SpeechPart hint,
          DeclinedText& out)
       : context_(context),
@@ -292,7 +296,7 @@ class Driver {
   const Context& context_;
   const char* const text_;
   const char* const lower_;
-  const std::string_view sex_;
+  const GivenSex sex_;
   bool& head_;
   const uint8_t case_number_;
   const PartKind kind_;
@@ -434,7 +438,7 @@ void Driver::Decline(std::string_view text, uint8_t held) {
 // -о («Коваль», «Шевченко»), -а after another vowel («Гарсіа»), -і, -ї, -у,
 // -ю, «огли» and «кизи» in names, and the dictionary's indeclinables.
 bool Driver::IsIndeclinable(const WordForm& word) const {
-  if (kind_ == PartKind::kSurname && sex_ == "ж"_cp && (word.e.empty() || word.e == "о"_cp)) {
+  if (kind_ == PartKind::kSurname && sex_ == Sex::kFemale && (word.e.empty() || word.e == "о"_cp)) {
     return true;
   }
   if (word.e_last == "а"_cp && word.e.size() > 1) return true;
@@ -462,8 +466,8 @@ AdjectiveChoice Driver::ChooseAdjective(const WordForm& word, SpeechPart hint,
                                         bool neuter_noun) const {
   AdjectiveChoice choice;
   choice.sex = neuter_noun || InDictionary(context_, Section::kNeuter, word)
-                   ? "с"_cp
-                   : std::string_view(sex_);
+                   ? GivenSex(Sex::kNeuter)
+                   : sex_;
   choice.stem = word.s;
   choice.adjectival = hint == SpeechPart::kAdjective;
   if ((kind_ == PartKind::kSurname || appointment() || hint == SpeechPart::kAdjective) &&
@@ -484,7 +488,7 @@ bool Driver::IsNormAdverb(const WordForm& word, SpeechPart hint, bool indeclinab
 // the nominative («науково-технічний відділ»).
 bool Driver::IsNormInanimateAccusative(const AdjectiveChoice& choice) const {
   return IsNorm(context_) && kind_ == PartKind::kOffice && case_number_ == 4 &&
-         choice.sex == "м"_cp;
+         choice.sex == Sex::kMale;
 }
 
 // Norm: an ordinal in figures with its ending («1-й заступник», «2-а
@@ -551,7 +555,7 @@ void Driver::MatchFirstLetter(std::string_view as_received, std::size_t at) {
 
 }  // namespace
 
-void DeclineWordInto(const Context& context, std::string_view word, std::string_view lower_sex,
+void DeclineWordInto(const Context& context, std::string_view word, const GivenSex& sex,
                      bool& head_declined, uint8_t case_number, PartKind kind, SpeechPart hint,
                      DeclinedText& out) {
   // One pass makes the lower case of the word as the rules read it (on the
@@ -585,22 +589,13 @@ void DeclineWordInto(const Context& context, std::string_view word, std::string_
     text = std::string_view(copy, word.size());
   }
   const std::size_t start = out.size();
-  Driver driver(context, text, lower, lower_sex, head_declined, case_number, kind, hint, out);
+  Driver driver(context, text, lower, sex, head_declined, case_number, kind, hint, out);
   if ((held & (kSeparatorBits | kBlankClassBit)) == 0) {
     driver.DeclinePlainWord(text, (held & kNotUpperBit) != 0);
   } else {
     driver.Decline(text, static_cast<uint8_t>(held & kSeparatorBits));
   }
   if (typographic) std::replace(out.begin() + start, out.end(), '\'', kTypographic);
-}
-
-std::string DeclineWord(const Context& context, std::string_view word, std::string_view sex,
-                        bool& head_declined, uint8_t case_number, PartKind kind, SpeechPart hint) {
-  SmallText<16> lower_sex;
-  for (const char c : sex) lower_sex += LowerChar(c);
-  DeclinedText out;
-  DeclineWordInto(context, word, lower_sex, head_declined, case_number, kind, hint, out);
-  return out.str();
 }
 
 }  // namespace zarvo

@@ -1,4 +1,5 @@
-// The exception dictionary: named sections of words that break the rules.
+// The exception dictionary: named sections of words that break the rules,
+// with a look-up of the sections that the rules consult.
 #ifndef ZARVO_CORE_DICTIONARY_H_
 #define ZARVO_CORE_DICTIONARY_H_
 
@@ -13,43 +14,10 @@
 #include "core/case_fold.h"
 #include "core/context.h"
 #include "core/line_list.h"
+#include "core/section.h"
 #include "core/value_list.h"
 
 namespace zarvo {
-
-// The sections the declension rules consult. Each has its header name in
-// dictionary.cpp (kSectionNames), checked at compile time.
-enum class Section : int {
-  kSoftR,                // "МягкаяР"
-  kNoIoAlternation,      // "НетЧередованияИО"
-  kAsNouns,              // "КакСуществительные"
-  kAsAdjectives,         // "КакПрилагательные"
-  kIndeclinableBeforeHyphen,  // "НеСклоняетсяПередДефисом"
-  kGenitiveInU,          // "РодительныйПадеж2огоСклоненияОкончаниеУЮ"
-  kNeuter,               // "СреднийРод"
-  kIndeclinable,         // "НеСклоняется"
-  kLowerCaseOfficeWord,  // "НижнийРегистрПервоеСловоОтдела"
-  // Consulted by the norm rules only (see norm_words.h):
-  kAlternationIO,        // "ЧергуванняІО": і of the last syllable becomes о
-  kAlternationIE,        // "ЧергуванняІЕ": і of the last syllable becomes е
-  kFleetingVowel,        // "ВипаднийГолосний": the last о or е of the stem drops
-  kKeepsVowel,           // "БезВипадання": -ок words that keep their о
-  kMaleNames,            // "ЧоловічіІмена"
-  kFemaleNames,          // "ЖіночіІмена"
-  kGenitiveInA,          // "РодовийНаА": department nouns with the genitive in -а
-  kAbbreviatedHeads,     // "СкороченіПосади": abbreviated head nouns of job titles
-  kCount
-};
-
-// A set of consulted sections, one bit each.
-using SectionSet = uint32_t;
-static_assert(static_cast<int>(Section::kCount) <= 32, "a SectionSet holds every Section");
-constexpr SectionSet SectionBit(Section section) {
-  return SectionSet{1} << static_cast<int>(section);
-}
-
-// The header name of a section (Windows-1251); section below kCount.
-std::string_view SectionName(Section section);
 
 // The built-in default dictionary, byte for byte as written to a missing file.
 std::string_view BuiltinDictionaryText();
@@ -118,25 +86,6 @@ inline SectionSet SectionsOf(const ExceptionDictionary* dictionary, std::string_
 inline const СписокЗначений* FindSection(const ExceptionDictionary* dictionary, Section section) {
   return dictionary == nullptr ? nullptr : dictionary->Find(section);
 }
-
-// Outcome of reading the dictionary file.
-struct DictionaryLoad {
-  // true: the file was read, or was missing and has been created.
-  bool ok = false;
-  // The new dictionary; none when an existing file could not be read, in
-  // which case the previous dictionary stays in force.
-  std::unique_ptr<ExceptionDictionary> dictionary;
-};
-
-// Reads an existing dictionary file; never creates or writes one. Throws
-// FileError when it cannot be read.
-std::unique_ptr<ExceptionDictionary> ReadExceptionDictionary(const std::string& file_name,
-                                                             const FileSystem& fs);
-
-// Reads file_name; when it is missing, creates it with the built-in text and
-// uses that (also when creating fails). A file that another program creates
-// in between is read, not overwritten.
-DictionaryLoad LoadExceptionDictionary(const std::string& file_name, const FileSystem& fs);
 
 }  // namespace zarvo
 

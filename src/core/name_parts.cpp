@@ -1,7 +1,9 @@
 // Splitting a one-text full name and finding the sex from the patronymic.
+#include "core/name_parts.h"
+
 #include <cstring>
 
-#include "core/declension.h"
+#include "core/small_text.h"
 #include "core/norm_words.h"
 #include "core/text.h"
 
@@ -38,47 +40,41 @@ NameViews SplitFullNameViews(std::string_view full_name) {
   return parts;
 }
 
-NameParts SplitFullName(std::string_view full_name) {
-  const NameViews views = SplitFullNameViews(full_name);
-  return {std::string(views.last_name), std::string(views.first_name),
-          std::string(views.middle_name)};
-}
-
-std::string_view SexFromPatronymic(std::string_view text) {
+Sex SexFromPatronymic(std::string_view text) {
   char tail_bytes[4];
   const std::string_view raw = RightStr(text, 4);
   for (std::size_t i = 0; i < raw.size(); ++i) tail_bytes[i] = LowerChar(raw[i]);
   const std::string_view tail(tail_bytes, raw.size());
-  if (tail.empty()) return "-";
-  if (tail.ends_with("ич"_cp) || tail.ends_with("іч"_cp)) return "м"_cp;
-  if (tail.ends_with("вна"_cp)) return "ж"_cp;
-  if (tail == "огли"_cp) return "м"_cp;
-  if (tail == "кизи"_cp) return "ж"_cp;
-  return "-";
+  if (tail.ends_with("ич"_cp) || tail.ends_with("іч"_cp)) return Sex::kMale;
+  if (tail.ends_with("вна"_cp)) return Sex::kFemale;
+  if (tail == "огли"_cp) return Sex::kMale;
+  if (tail == "кизи"_cp) return Sex::kFemale;
+  return Sex::kUnknown;
 }
 
 // The sex of a first name from the given-name lists; a double name
 // (Анна-Марія) by its first part. Apostrophes are read as the plain one.
-std::string_view SexFromFirstName(const Context& context, std::string_view first_name) {
+Sex SexFromFirstName(const Context& context, std::string_view first_name) {
   SmallText<32> name;
   for (const char c : TrimText(first_name)) {
     const char lower = LowerChar(c);
     name += lower == '\x92' || lower == '`' ? '\'' : lower;
   }
   for (;;) {
-    if (Listed(context, Section::kMaleNames, name)) return "м"_cp;
-    if (Listed(context, Section::kFemaleNames, name)) return "ж"_cp;
+    if (Listed(context, Section::kMaleNames, name)) return Sex::kMale;
+    if (Listed(context, Section::kFemaleNames, name)) return Sex::kFemale;
     const std::size_t hyphen = name.find('-');
-    if (hyphen == SmallText<32>::npos || hyphen == 0) return "-";
+    if (hyphen == SmallText<32>::npos || hyphen == 0) return Sex::kUnknown;
     name.truncate(hyphen);
   }
 }
 
-std::string_view FindSex(const Context& context, std::string_view first_name,
-                         std::string_view patronymic) {
+Sex FindSex(const Context& context, std::string_view first_name, std::string_view patronymic) {
   if (!IsNorm(context)) return SexFromPatronymic(patronymic);
-  const std::string_view by_patronymic = SexFromPatronymic(TrimText(patronymic));
-  if (by_patronymic != "-") return by_patronymic;
+  // Decision point: norm trims the patronymic and falls back to the first
+  // name.
+  const Sex by_patronymic = SexFromPatronymic(TrimText(patronymic));
+  if (by_patronymic != Sex::kUnknown) return by_patronymic;
   return SexFromFirstName(context, first_name);
 }
 

@@ -1,11 +1,13 @@
 // Noun declension by group and type, with the stem changes of Ukrainian.
 // Every choice of an ending and every stem change is a function or a table
 // of its own, named after the rule it applies.
+#include "core/noun.h"
+
 #include "core/dictionary.h"
+#include "core/group_and_type.h"
 #include "core/letters.h"
 #include "core/norm_words.h"
 #include "core/text.h"
-#include "core/word_form.h"
 
 namespace zarvo {
 namespace {
@@ -23,9 +25,9 @@ constexpr CaseRow kFirstGroupMixed = {"і"_cp, "і"_cp, "у"_cp, "ею"_cp, "і"
 // Decision point: г, к, х become з, ц, с before the -і of the dative and
 // locative («Ользі»). Legacy: in women's names and in the words of job
 // titles. Norm: for either sex (Шульга, Шульзі; Лука, Луці).
-void FirstGroupVelarChange(const Context& context, const WordForm& word, std::string_view sex,
+void FirstGroupVelarChange(const Context& context, const WordForm& word, const GivenSex& sex,
                            PartKind kind, uint8_t case_number, StemText& stem) {
-  const bool alternates = sex == "ж"_cp || IsAppointmentKind(kind) || IsNorm(context);
+  const bool alternates = sex == Sex::kFemale || IsAppointmentKind(kind) || IsNorm(context);
   if (!alternates || !IsCase(case_number, 3, 6)) return;
   std::string_view replacement;
   if (word.s_last == "г"_cp) replacement = "з"_cp;
@@ -36,14 +38,14 @@ void FirstGroupVelarChange(const Context& context, const WordForm& word, std::st
 
 // Soft -я: ї, єю after a vowel or й («Марії»), і, ею after a consonant;
 // the vocative -є for men and after a vowel, else -ю.
-std::string_view FirstGroupSoftEnding(const WordForm& word, std::string_view sex,
+std::string_view FirstGroupSoftEnding(const WordForm& word, const GivenSex& sex,
                                       uint8_t case_number) {
   const bool soft_before = IsVowel(word.e_pen) || word.s_last == "й"_cp;
   switch (case_number) {
     case 2: case 3: case 6: return soft_before ? "ї"_cp : "і"_cp;
     case 4: return "ю"_cp;
     case 5: return soft_before ? "єю"_cp : "ею"_cp;
-    case 7: return (sex == "м"_cp || IsVowel(word.e_pen)) ? "є"_cp : "ю"_cp;
+    case 7: return (sex == Sex::kMale || IsVowel(word.e_pen)) ? "є"_cp : "ю"_cp;
     default: return {};
   }
 }
@@ -52,15 +54,15 @@ std::string_view FirstGroupSoftEnding(const WordForm& word, std::string_view sex
 // Майє); after a consonant -е for men, surnames and the nouns of job titles
 // (Ілле, Зозуле, «судде», «працівнице»), and for women's first names the
 // familiar -ю that the orthography gives them (Олесю, Наталю).
-std::string_view NormFirstGroupSoftVocative(const WordForm& word, std::string_view sex,
+std::string_view NormFirstGroupSoftVocative(const WordForm& word, const GivenSex& sex,
                                             PartKind kind) {
   if (IsVowel(word.e_pen) || word.s_last == "й"_cp) return "є"_cp;
-  if (sex == "м"_cp || kind == PartKind::kSurname || IsAppointmentKind(kind)) return "е"_cp;
+  if (sex == Sex::kMale || kind == PartKind::kSurname || IsAppointmentKind(kind)) return "е"_cp;
   return "ю"_cp;
 }
 
 Ending GroupOne(const Context& context, const WordForm& word, DeclensionType type,
-                std::string_view sex, PartKind kind, uint8_t case_number, StemText& stem,
+                const GivenSex& sex, PartKind kind, uint8_t case_number, StemText& stem,
                 DeclinedText& out) {
   std::string_view ending;
   switch (type) {
@@ -284,19 +286,19 @@ std::string_view SecondGroupEnding(const SecondGroupFacts& f, uint8_t case_numbe
 // Norm: the masculine nouns of a department (institutions, organisations
 // and their parts) take the genitive in -у, -ю («відділу», «інституту»,
 // «музею»), except those listed for -а («вузла», «гаража»).
-bool NormOfficeGenitiveInU(const Context& context, const WordForm& word, std::string_view sex,
+bool NormOfficeGenitiveInU(const Context& context, const WordForm& word, const GivenSex& sex,
                            PartKind kind) {
-  return IsNorm(context) && kind == PartKind::kOffice && sex != "с"_cp &&
+  return IsNorm(context) && kind == PartKind::kOffice && sex != Sex::kNeuter &&
          !Listed(context, Section::kGenitiveInA, word);
 }
 
 Ending GroupTwo(const Context& context, const WordForm& word, DeclensionType type,
-                std::string_view sex, PartKind kind, uint8_t case_number, StemText& stem,
+                const GivenSex& sex, PartKind kind, uint8_t case_number, StemText& stem,
                 DeclinedText& out) {
   if (case_number < 2 || case_number > 7) return Ending::kNoCase;
   const SecondGroupStem changed = SecondGroupStemChange(context, word, type, kind, case_number, stem);
   const bool norm = IsNorm(context);
-  const bool neuter = norm && sex == "с"_cp;
+  const bool neuter = norm && sex == Sex::kNeuter;
   const SecondGroupFacts facts{
       word,
       changed,
@@ -359,7 +361,7 @@ Ending GroupThree(const WordForm& original, DeclensionType type, uint8_t case_nu
 
 }  // namespace
 
-Ending DeclineNoun(const Context& context, const WordForm& word, std::string_view sex,
+Ending DeclineNoun(const Context& context, const WordForm& word, const GivenSex& sex,
                    PartKind kind, uint8_t case_number, DeclinedText& out) {
   const GroupAndType found = DetermineGroupAndType(context, word, sex);
   if (!found.ok) {

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/appointment.h"
+#include "core/repeated_words.h"
 #include "core/text.h"
 
 namespace zarvo {

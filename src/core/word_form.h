@@ -2,16 +2,13 @@
 #ifndef ZARVO_CORE_WORD_FORM_H_
 #define ZARVO_CORE_WORD_FORM_H_
 
-#include <array>
-#include <cstdint>
-#include <string>
+#include <cstddef>
 #include <string_view>
 
 #include "core/context.h"
-#include "core/declension.h"
 #include "core/dictionary.h"
+#include "core/letter_classes.h"
 #include "core/norm_words.h"
-#include "core/word_analysis.h"
 
 namespace zarvo {
 
@@ -71,46 +68,6 @@ inline bool Listed(const Context& context, Section section, const WordForm& word
   LookUpSections(context, word);
   return ((word.sections | word.supplement_sections) & SectionBit(section)) != 0;
 }
-
-// The endings of the cases 2..7, in order.
-using CaseRow = std::array<std::string_view, 6>;
-
-// The row's ending for case_number; empty outside 2..7.
-constexpr std::string_view EndingOf(const CaseRow& row, uint8_t case_number) {
-  return case_number >= 2 && case_number <= 7 ? row[case_number - 2] : std::string_view();
-}
-
-enum class AdjectivePattern : char {
-  kNone,
-  kHard,        // "Т"
-  kSoft,        // "М"
-  kVowelJ,      // "Й"
-  kLytsyi,      // "Л": the -лиций words
-  kPossessive,  // "3": -ов, -ев, -ін ...
-};
-
-struct AdjectiveChoice {
-  bool adjectival = false;
-  AdjectivePattern pattern = AdjectivePattern::kNone;
-  std::string_view sex;   // may become "ж" or "с"
-  std::string_view stem;  // may lose its last two letters
-};
-
-// Decides whether the word declines as an adjective, and by which pattern.
-void RecogniseAdjective(const Context& context, const WordForm& word, PartKind kind,
-                        SpeechPart hint, AdjectiveChoice& choice);
-
-enum class Ending { kDone, kNoRow, kNoCase };
-
-// Appends stem + the adjectival ending to out. kNoRow: the sex and pattern
-// have no table; kNoCase: the case number has none.
-Ending DeclineAdjective(const AdjectiveChoice& choice, uint8_t case_number, std::string_view w,
-                        DeclinedText& out);
-
-// Appends the declined noun to out; the word itself when its group or type
-// cannot be found. kNoCase: the case number has no ending.
-Ending DeclineNoun(const Context& context, const WordForm& word, std::string_view sex,
-                   PartKind kind, uint8_t case_number, DeclinedText& out);
 
 }  // namespace zarvo
 

@@ -6,8 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include "core/declension.h"
+#include "core/appointment.h"
+#include "core/full_name.h"
 #include "core/join.h"
+#include "core/name_parts.h"
+#include "core/string_api.h"
 #include "flat/library.h"
 #include "zarvo_ua.h"
 
@@ -57,24 +60,22 @@ int32_t PlaceText(std::string_view text, int32_t code, char* result, int32_t* le
 }
 
 int32_t FullNameParts(const Request& request, std::string_view last, std::string_view first,
-                      std::string_view middle, int32_t male, int32_t case_number, char* result,
+                      std::string_view middle, zarvo::Sex sex, int32_t case_number, char* result,
                       int32_t* length) {
   if (!IsCaseNumber(case_number)) {
     return PlaceText(zarvo::JoinAll({last, first, middle}), ZARVO_ECHO_CASE, result, length);
   }
   zarvo::DeclinedText declined;
-  zarvo::DeclineFullNamePartsInto(request.context(), last, first, middle,
-                                  zarvo::SexOfMaleFlag(male), CaseByte(case_number), false,
-                                  declined);
+  zarvo::DeclineFullNamePartsInto(request.context(), last, first, middle, sex,
+                                  CaseByte(case_number), false, declined);
   return PlaceText(declined, ZARVO_OK, result, length);
 }
 
-int32_t FullName(const Request& request, std::string_view fio, int32_t male, int32_t case_number,
+int32_t FullName(const Request& request, std::string_view fio, zarvo::Sex sex, int32_t case_number,
                  char* result, int32_t* length) {
   if (!IsCaseNumber(case_number)) return PlaceText(fio, ZARVO_ECHO_CASE, result, length);
   zarvo::DeclinedText declined;
-  zarvo::DeclineFullNameInto(request.context(), fio, zarvo::SexOfMaleFlag(male),
-                             CaseByte(case_number), false, declined);
+  zarvo::DeclineFullNameInto(request.context(), fio, sex, CaseByte(case_number), false, declined);
   return PlaceText(declined, ZARVO_OK, result, length);
 }
 
@@ -111,6 +112,7 @@ ZARVO_API int32_t ZARVO_CALL GetSex(const char* cMiddleName) {
 ZARVO_API int32_t ZARVO_CALL GetFIOParts(const char* cFIO, FIOPartsRecord* pParts) {
   return Guarded(ZARVO_E_FAILED, [&]() -> int32_t {
     if (pParts == nullptr) return ZARVO_E_BUFFER;
+    // Copies: a part's buffer may be the caller's text itself.
     const zarvo::NameParts parts = zarvo::SplitFullName(Arg(cFIO));
     int32_t code = ZARVO_OK;
     // First name, surname, patronymic: a later part's code replaces an earlier one.
@@ -138,8 +140,8 @@ ZARVO_API int32_t ZARVO_CALL GetFIOZarvo(const char* cLastName, const char* cFir
   return Guarded(ZARVO_E_FAILED, [&]() -> int32_t {
     if (cResult == nullptr || nLen == nullptr) return ZARVO_E_BUFFER;
     const Request request;
-    return FullNameParts(request, Arg(cLastName), Arg(cFirstName), Arg(cMiddleName), bMale,
-                         nZarvo, cResult, nLen);
+    return FullNameParts(request, Arg(cLastName), Arg(cFirstName), Arg(cMiddleName),
+                         zarvo::SexOfMaleFlag(bMale), nZarvo, cResult, nLen);
   });
 }
 
@@ -149,13 +151,12 @@ ZARVO_API int32_t ZARVO_CALL GetFIOZarvoAS(const char* cLastName, const char* cF
   return Guarded(ZARVO_E_FAILED, [&]() -> int32_t {
     if (cResult == nullptr || nLen == nullptr) return ZARVO_E_BUFFER;
     const Request request;
-    const int32_t male = zarvo::SexCode(zarvo::FindSex(request.context(), Arg(cFirstName),
-                                                       Arg(cMiddleName)));
-    if (male < 0) {
+    const zarvo::Sex sex = zarvo::FindSex(request.context(), Arg(cFirstName), Arg(cMiddleName));
+    if (sex == zarvo::Sex::kUnknown) {
       return PlaceText(zarvo::JoinAll({Arg(cLastName), Arg(cFirstName), Arg(cMiddleName)}),
                        ZARVO_ECHO_SEX, cResult, nLen);
     }
-    return FullNameParts(request, Arg(cLastName), Arg(cFirstName), Arg(cMiddleName), male, nZarvo,
+    return FullNameParts(request, Arg(cLastName), Arg(cFirstName), Arg(cMiddleName), sex, nZarvo,
                          cResult, nLen);
   });
 }
@@ -165,7 +166,7 @@ ZARVO_API int32_t ZARVO_CALL GetFIOZarvoFS(const char* cFIO, int32_t bMale, int3
   return Guarded(ZARVO_E_FAILED, [&]() -> int32_t {
     if (cResult == nullptr || nLen == nullptr) return ZARVO_E_BUFFER;
     const Request request;
-    return FullName(request, Arg(cFIO), bMale, nZarvo, cResult, nLen);
+    return FullName(request, Arg(cFIO), zarvo::SexOfMaleFlag(bMale), nZarvo, cResult, nLen);
   });
 }
 
@@ -175,8 +176,8 @@ ZARVO_API int32_t ZARVO_CALL GetFIOZarvoFSAS(const char* cFIO, int32_t nZarvo, c
     if (cResult == nullptr || nLen == nullptr) return ZARVO_E_BUFFER;
     const std::string_view fio = Arg(cFIO);
     const Request request;
-    const int32_t male = zarvo::SexCode(zarvo::FindSexOfFullName(request.context(), fio));
-    if (male >= 0) return FullName(request, fio, male, nZarvo, cResult, nLen);
+    const zarvo::Sex sex = zarvo::FindSexOfFullName(request.context(), fio);
+    if (sex != zarvo::Sex::kUnknown) return FullName(request, fio, sex, nZarvo, cResult, nLen);
     PlaceCutEcho(fio, cResult, *nLen);
     return ZARVO_ECHO_SEX;
   });
@@ -188,8 +189,8 @@ ZARVO_API int32_t ZARVO_CALL GetIFZarvo(const char* cFirstName, const char* cLas
   return Guarded(ZARVO_E_FAILED, [&]() -> int32_t {
     if (cResult == nullptr || nLen == nullptr) return ZARVO_E_BUFFER;
     const Request request;
-    return FullNameParts(request, Arg(cLastName), Arg(cFirstName), {}, bMale, nZarvo, cResult,
-                         nLen);
+    return FullNameParts(request, Arg(cLastName), Arg(cFirstName), {}, zarvo::SexOfMaleFlag(bMale),
+                         nZarvo, cResult, nLen);
   });
 }
 
@@ -198,7 +199,7 @@ ZARVO_API int32_t ZARVO_CALL GetIFZarvoFS(const char* cIF, int32_t bMale, int32_
   return Guarded(ZARVO_E_FAILED, [&]() -> int32_t {
     if (cResult == nullptr || nLen == nullptr) return ZARVO_E_BUFFER;
     // The first word is the first name, the second the surname; a third is dropped.
-    const zarvo::NameParts words = zarvo::SplitFullName(Arg(cIF));
+    const zarvo::NameViews words = zarvo::SplitFullNameViews(Arg(cIF));
     const std::string_view first = words.last_name, last = words.first_name;
     if (!IsCaseNumber(nZarvo)) {
       return PlaceText(zarvo::JoinAll({first, last}), ZARVO_ECHO_CASE, cResult, nLen);

@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/dictionary.h"
+#include "core/dictionary_file.h"
 
 namespace zarvo::library {
 namespace {

@@ -13,8 +13,10 @@
 #include <string>
 #include <string_view>
 
-#include "core/declension.h"
+#include "core/appointment.h"
 #include "core/dictionary.h"
+#include "core/full_name.h"
+#include "core/name_parts.h"
 #include "utf8/caller_text.h"
 #include "zarvo_ua.h"
 
@@ -23,8 +25,6 @@ struct zarvo_dictionary {
 };
 
 namespace {
-
-using zarvo::operator""_cp;
 
 // No C++ exception may unwind into the caller's frames.
 template <typename Body>
@@ -53,13 +53,21 @@ bool MakeContext(const zarvo_dictionary* dictionary, int32_t rules, zarvo::Conte
 }
 
 bool IsCaseNumber(int32_t n) { return n >= 1 && n <= 7; }
-bool IsSexArgument(int32_t sex) {
-  return sex == ZARVO_SEX_AUTO || sex == ZARVO_SEX_MALE || sex == ZARVO_SEX_FEMALE;
+
+// The sex argument (ZARVO_SEX_*): kUnknown for ZARVO_SEX_AUTO; false for a
+// value that is none of them.
+bool ReadSexArgument(int32_t argument, zarvo::Sex* sex) {
+  switch (argument) {
+    case ZARVO_SEX_AUTO: *sex = zarvo::Sex::kUnknown; return true;
+    case ZARVO_SEX_MALE: *sex = zarvo::Sex::kMale; return true;
+    case ZARVO_SEX_FEMALE: *sex = zarvo::Sex::kFemale; return true;
+    default: return false;
+  }
 }
-std::string_view SexLetter(int32_t sex) { return sex == ZARVO_SEX_MALE ? "м"_cp : "ж"_cp; }
-int32_t SexArgument(std::string_view letter) {
-  if (letter == "м"_cp) return ZARVO_SEX_MALE;
-  if (letter == "ж"_cp) return ZARVO_SEX_FEMALE;
+// A found sex as zarvo_sex reports it.
+int32_t SexArgument(zarvo::Sex sex) {
+  if (sex == zarvo::Sex::kMale) return ZARVO_SEX_MALE;
+  if (sex == zarvo::Sex::kFemale) return ZARVO_SEX_FEMALE;
   return ZARVO_SEX_AUTO;
 }
 
@@ -164,26 +172,31 @@ ZARVO_API zarvo_dictionary* ZARVO_CALL zarvo_dictionary_open(const char* path) {
 ZARVO_API void ZARVO_CALL zarvo_dictionary_close(zarvo_dictionary* dictionary) { delete dictionary; }
 
 ZARVO_API int32_t ZARVO_CALL zarvo_name(const zarvo_dictionary* dictionary, const char* full_name,
-                                        int32_t case_number, int32_t sex, int32_t rules,
+                                        int32_t case_number, int32_t sex_argument, int32_t rules,
                                         char* result, int32_t* length) {
   return Guarded([&]() -> int32_t {
     if (result == nullptr || length == nullptr) return ZARVO_E_BUFFER;
     zarvo::Context context;
-    if (!MakeContext(dictionary, rules, &context) || !IsSexArgument(sex)) return ZARVO_E_ARGUMENT;
+    zarvo::Sex sex;
+    if (!MakeContext(dictionary, rules, &context) || !ReadSexArgument(sex_argument, &sex)) {
+      return ZARVO_E_ARGUMENT;
+    }
     CallerTexts texts;
     if (!texts.Add(Arg(full_name))) return ZARVO_E_ENCODING;
     const std::string_view name = texts[0];
-    if (sex == ZARVO_SEX_AUTO) {
+    if (sex == zarvo::Sex::kUnknown) {
       const zarvo::NameViews parts = zarvo::SplitFullNameViews(name);
-      sex = SexArgument(zarvo::FindSex(context, parts.first_name, parts.middle_name));
-      if (sex == ZARVO_SEX_AUTO) return PlaceEcho(Arg(full_name), ZARVO_ECHO_SEX, result, length);
+      sex = zarvo::FindSex(context, parts.first_name, parts.middle_name);
+      if (sex == zarvo::Sex::kUnknown) {
+        return PlaceEcho(Arg(full_name), ZARVO_ECHO_SEX, result, length);
+      }
     }
     if (!IsCaseNumber(case_number)) {
       return PlaceEcho(Arg(full_name), ZARVO_ECHO_CASE, result, length);
     }
     zarvo::DeclinedText declined;
-    zarvo::DeclineFullNameInto(context, name, SexLetter(sex), static_cast<uint8_t>(case_number),
-                               false, declined);
+    zarvo::DeclineFullNameInto(context, name, sex, static_cast<uint8_t>(case_number), false,
+                               declined);
     return PlaceDeclined(declined, texts, result, length);
   });
 }
@@ -191,24 +204,27 @@ ZARVO_API int32_t ZARVO_CALL zarvo_name(const zarvo_dictionary* dictionary, cons
 ZARVO_API int32_t ZARVO_CALL zarvo_name_parts(const zarvo_dictionary* dictionary,
                                               const char* surname, const char* first_name,
                                               const char* patronymic, int32_t case_number,
-                                              int32_t sex, int32_t rules, char* result,
+                                              int32_t sex_argument, int32_t rules, char* result,
                                               int32_t* length) {
   return Guarded([&]() -> int32_t {
     if (result == nullptr || length == nullptr) return ZARVO_E_BUFFER;
     zarvo::Context context;
-    if (!MakeContext(dictionary, rules, &context) || !IsSexArgument(sex)) return ZARVO_E_ARGUMENT;
+    zarvo::Sex sex;
+    if (!MakeContext(dictionary, rules, &context) || !ReadSexArgument(sex_argument, &sex)) {
+      return ZARVO_E_ARGUMENT;
+    }
     CallerTexts texts;
     if (!AddAll(texts, {surname, first_name, patronymic})) return ZARVO_E_ENCODING;
     const std::string_view last = texts[0], first = texts[1], middle = texts[2];
-    if (sex == ZARVO_SEX_AUTO) sex = SexArgument(zarvo::FindSex(context, first, middle));
-    if (sex == ZARVO_SEX_AUTO || !IsCaseNumber(case_number)) {
+    if (sex == zarvo::Sex::kUnknown) sex = zarvo::FindSex(context, first, middle);
+    if (sex == zarvo::Sex::kUnknown || !IsCaseNumber(case_number)) {
       zarvo::DeclinedText echo;
       JoinGiven({surname, first_name, patronymic}, echo);
-      return PlaceEcho(echo, sex == ZARVO_SEX_AUTO ? ZARVO_ECHO_SEX : ZARVO_ECHO_CASE, result,
+      return PlaceEcho(echo, sex == zarvo::Sex::kUnknown ? ZARVO_ECHO_SEX : ZARVO_ECHO_CASE, result,
                        length);
     }
     zarvo::DeclinedText declined;
-    zarvo::DeclineFullNamePartsInto(context, last, first, middle, SexLetter(sex),
+    zarvo::DeclineFullNamePartsInto(context, last, first, middle, sex,
                                     static_cast<uint8_t>(case_number), false, declined);
     return PlaceDeclined(declined, texts, result, length);
   });

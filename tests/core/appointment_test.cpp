@@ -6,7 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/declension.h"
+#include "core/appointment.h"
+#include "core/decline_word.h"
 #include "engine_fixture.h"
 
 namespace zarvo_test {

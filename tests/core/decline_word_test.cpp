@@ -9,7 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/declension.h"
+#include "core/decline_word.h"
+#include "core/string_api.h"
 #include "engine_fixture.h"
 
 namespace zarvo_test {
@@ -631,7 +632,7 @@ class LongInputDeathTest : public DeclineWordTest {
 
   bool DeclinesTo(const std::string& word, PartKind kind, const std::string& expected) const {
     bool head = false;
-    const std::string result = zarvo::DeclineWord(context(), word, U("м"), head, 2, kind);
+    const std::string result = zarvo::DeclineWord(context(), word, zarvo::Sex::kMale, head, 2, kind);
     if (result.size() != expected.size()) {
       fprintf(stderr, "length %zu, expected %zu\n", result.size(), expected.size());
       return false;
@@ -671,9 +672,9 @@ TEST_F(LongInputDeathTest, FullNameAndJobTitle) {
   const std::string parentheses = Repeat(U("а("), kTimes, U("а"));
   for (const std::string* text : {&hyphens, &parentheses}) {
     EXPECT_COMPLETES(zarvo::DeclineFullNameParts(context(), *text, U("Петро"), U("Іванович"),
-                                                 U("м"), 2, false) ==
+                                                 zarvo::Sex::kMale, 2, false) ==
                      *text + U(" Петра Івановича"));
-    EXPECT_COMPLETES(zarvo::DeclineFullName(context(), *text, U("м"), 2, true) == *text);
+    EXPECT_COMPLETES(zarvo::DeclineFullName(context(), *text, zarvo::Sex::kMale, 2, true) == *text);
     EXPECT_COMPLETES(zarvo::DeclineAppointmentAndOffice(context(), *text, "", 2) == *text);
   }
 }

@@ -1,6 +1,7 @@
 // The exception dictionary: its built-in text, the rules that turn lines
 // into sections, and loading it from a file.
 #include "core/dictionary.h"
+#include "core/dictionary_file.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/declension.h"
+#include "core/decline_word.h"
 #include "core/dictionary.h"
+#include "core/string_api.h"
 #include "core/text.h"
 #include "engine_fixture.h"
 #include "test_text.h"
@@ -21,7 +22,7 @@ using zarvo::PartKind;
 
 // The splitting rules read literally, one recursive call per part; a text
 // without split points or punctuation goes to the engine itself.
-std::string Reference(const Context& context, std::string_view word, std::string_view sex,
+std::string Reference(const Context& context, std::string_view word, const zarvo::GivenSex& sex,
                       bool& head, uint8_t case_number, PartKind kind) {
   using namespace zarvo;
   const std::string w(TrimText(word));
@@ -85,7 +86,7 @@ TEST(DriverDifferential, SplitsLikeTheRecursiveRules) {
                                 "пресс", "відділ", "Іван", "ко", "директор", "старший", "ая", "е"};
   std::vector<std::string> alphabet;
   for (const char* p : pieces) alphabet.push_back(zarvo_test::U(p));
-  const std::string sexes[] = {zarvo_test::U("м"), zarvo_test::U("ж"), "-"};
+  const zarvo::GivenSex sexes[] = {zarvo::Sex::kMale, zarvo::Sex::kFemale, zarvo::ReadSex("-")};
   const PartKind kinds[] = {PartKind::kSurname, PartKind::kFirstName, PartKind::kPatronymic,
                             PartKind::kAppointment};
 
@@ -94,7 +95,7 @@ TEST(DriverDifferential, SplitsLikeTheRecursiveRules) {
     std::string text;
     const int length = 1 + static_cast<int>(random() % 9);
     for (int i = 0; i < length; ++i) text += alphabet[random() % alphabet.size()];
-    const std::string& sex = sexes[random() % 3];
+    const zarvo::GivenSex& sex = sexes[random() % 3];
     const PartKind kind = kinds[random() % 4];
     const auto case_number = static_cast<uint8_t>(random() % 9);
     const bool head_before = random() % 4 == 0;
@@ -120,7 +121,7 @@ TEST(DriverDifferential, PlainWordsDeclineAsWithATrailingBlank) {
                                 "ець", "ок", "Ф",  "їв", "є",   "Є", "ка", "ша", "с", "ЖЕНЯ"};
   std::vector<std::string> alphabet;
   for (const char* p : pieces) alphabet.push_back(zarvo_test::U(p));
-  const std::string sexes[] = {zarvo_test::U("м"), zarvo_test::U("ж"), "-"};
+  const zarvo::GivenSex sexes[] = {zarvo::Sex::kMale, zarvo::Sex::kFemale, zarvo::ReadSex("-")};
   const PartKind kinds[] = {PartKind::kSurname, PartKind::kFirstName, PartKind::kPatronymic,
                             PartKind::kAppointment, PartKind::kOffice};
   std::mt19937 random(20261219);
@@ -130,7 +131,7 @@ TEST(DriverDifferential, PlainWordsDeclineAsWithATrailingBlank) {
       std::string word;
       const int length = 1 + static_cast<int>(random() % 5);
       for (int i = 0; i < length; ++i) word += alphabet[random() % alphabet.size()];
-      const std::string& sex = sexes[random() % 3];
+      const zarvo::GivenSex& sex = sexes[random() % 3];
       const PartKind kind = kinds[random() % 5];
       const auto case_number = static_cast<uint8_t>(random() % 9);
       const bool head_before = random() % 4 == 0;

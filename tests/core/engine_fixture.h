@@ -14,9 +14,12 @@
 #include <vector>
 
 #include "core/context.h"
-#include "core/declension.h"
+#include "core/decline_word.h"
+#include "core/name_parts.h"
+#include "core/sex.h"
 #include "core/dictionary.h"
 #include "core/line_list.h"
+#include "core/string_api.h"
 #include "core/text.h"
 #include "test_text.h"
 
@@ -122,7 +125,7 @@ class EngineTest : public ::testing::Test {
   std::string Decline(std::string_view word, std::string_view sex, int case_number,
                       zarvo::PartKind kind, bool& head_declined,
                       zarvo::SpeechPart hint = zarvo::SpeechPart::kUndecided) const {
-    return Utf8(zarvo::DeclineWord(context_, U(word), U(sex), head_declined,
+    return Utf8(zarvo::DeclineWord(context_, U(word), zarvo::ReadSex(U(sex)), head_declined,
                                    static_cast<uint8_t>(case_number), kind, hint));
   }
   // A new phrase: the head flag starts cleared.
@@ -134,14 +137,14 @@ class EngineTest : public ::testing::Test {
 
   std::string FullName(std::string_view full_name, std::string_view sex, int case_number,
                        bool check_sex) const {
-    return Utf8(zarvo::DeclineFullName(context_, U(full_name), U(sex),
+    return Utf8(zarvo::DeclineFullName(context_, U(full_name), zarvo::ReadSex(U(sex)),
                                        static_cast<uint8_t>(case_number), check_sex));
   }
   std::string FullNameParts(std::string_view last_name, std::string_view first_name,
                             std::string_view middle_name, std::string_view sex, int case_number,
                             bool check_sex) const {
     return Utf8(zarvo::DeclineFullNameParts(context_, U(last_name), U(first_name),
-                                            U(middle_name), U(sex),
+                                            U(middle_name), zarvo::ReadSex(U(sex)),
                                             static_cast<uint8_t>(case_number), check_sex));
   }
   std::string Appointment(std::string_view appointment, std::string_view office,

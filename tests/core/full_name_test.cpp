@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/declension.h"
+#include "core/string_api.h"
 #include "engine_fixture.h"
 
 namespace zarvo_test {
@@ -164,7 +164,7 @@ TEST_F(FullNameTest, CheckOffSendsNoSexMessage) {
 TEST_F(FullNameTest, WithoutSinkNothingIsSentAndTheNameIsDeclined) {
   zarvo::Context silent;
   silent.dictionary = &BuiltinDictionary();
-  EXPECT_EQ(Utf8(zarvo::DeclineFullName(silent, U("Коваленко Петро Іванович"), U("ж"), 2, true)),
+  EXPECT_EQ(Utf8(zarvo::DeclineFullName(silent, U("Коваленко Петро Іванович"), zarvo::Sex::kFemale, 2, true)),
             "Коваленка Петра Івановича");
 }
 

@@ -4,8 +4,10 @@
 
 #include <string>
 
-#include "core/declension.h"
 #include "core/join.h"
+#include "core/name_parts.h"
+#include "core/sex.h"
+#include "core/string_api.h"
 #include "engine_fixture.h"
 
 namespace zarvo_test {
@@ -32,21 +34,45 @@ TEST(AppendPart, LeavesOutBlankPartsAndNeverLeadsWithABlank) {
 }
 
 TEST(SexCodes, LetterToCodeAndMaleFlagToLetter) {
-  EXPECT_EQ(zarvo::SexCode(U("м")), 1);
-  EXPECT_EQ(zarvo::SexCode(U("ж")), 0);
-  EXPECT_EQ(zarvo::SexCode("-"), -1);
-  EXPECT_EQ(zarvo::SexCode(""), -1);
+  EXPECT_EQ(zarvo::SexCode(zarvo::Sex::kMale), 1);
+  EXPECT_EQ(zarvo::SexCode(zarvo::Sex::kFemale), 0);
+  EXPECT_EQ(zarvo::SexCode(zarvo::Sex::kUnknown), -1);
+  EXPECT_EQ(zarvo::SexCode(zarvo::Sex::kNeuter), -1);
   const struct {
     int32_t flag;
     const char* sex;
   } flags[] = {{1, "м"}, {0, "ж"}, {-1, "м"}, {0x100, "ж"}, {0x1FF, "м"}, {0x7FFFFF00, "ж"}};
-  for (const auto& f : flags) EXPECT_EQ(Utf8(zarvo::SexOfMaleFlag(f.flag)), f.sex) << f.flag;
+  for (const auto& f : flags) EXPECT_EQ(Utf8(zarvo::SexLetter(zarvo::SexOfMaleFlag(f.flag))), f.sex) << f.flag;
+}
+
+// A caller's sex text names a sex in either letter case; any other text
+// is kUnknown, and the messages quote it in lower case as it was given.
+TEST(SexCodes, CallersTextReadOnceAndQuotedAsGiven) {
+  const struct {
+    const char* text;
+    zarvo::Sex sex;
+    const char* spelling;
+  } cases[] = {
+      {"м", zarvo::Sex::kMale, "м"},      {"М", zarvo::Sex::kMale, "м"},
+      {"ж", zarvo::Sex::kFemale, "ж"},    {"Ж", zarvo::Sex::kFemale, "ж"},
+      {"с", zarvo::Sex::kNeuter, "с"},    {"-", zarvo::Sex::kUnknown, "-"},
+      {"", zarvo::Sex::kUnknown, ""},     {"Чол", zarvo::Sex::kUnknown, "чол"},
+      {" м", zarvo::Sex::kUnknown, " м"}, {"m", zarvo::Sex::kUnknown, "m"},
+  };
+  for (const auto& c : cases) {
+    const std::string text = U(c.text);
+    const zarvo::GivenSex given = zarvo::ReadSex(text);
+    EXPECT_EQ(given.value, c.sex) << c.text;
+    std::string spelling;
+    zarvo::AppendSexSpelling(given, spelling);
+    EXPECT_EQ(Utf8(spelling), c.spelling) << c.text;
+  }
 }
 
 class FirstNameAndSurnameTest : public EngineTest {
  protected:
   std::string Decline(std::string_view first, std::string_view surname, int case_number) const {
-    return Utf8(zarvo::DeclineFirstNameAndSurname(context(), U(first), U(surname), U("м"),
+    return Utf8(zarvo::DeclineFirstNameAndSurname(context(), U(first), U(surname), zarvo::Sex::kMale,
                                                   static_cast<uint8_t>(case_number)));
   }
 };
@@ -80,7 +106,7 @@ TEST_F(FirstNameAndSurnameTest, SexOfAOneTextFullNameUnderLegacyReadsItsEnd) {
       {"", "-"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(Utf8(zarvo::FindSexOfFullName(context(), U(c.text))), c.sex) << c.text;
+    EXPECT_EQ(Utf8(zarvo::SexLetter(zarvo::FindSexOfFullName(context(), U(c.text)))), c.sex) << c.text;
   }
 }
 

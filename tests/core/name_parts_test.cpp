@@ -5,7 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/declension.h"
+#include "core/name_parts.h"
+#include "core/string_api.h"
 #include "core/text.h"
 #include "test_text.h"
 
@@ -138,14 +139,15 @@ const SexCase kSexCases[] = {
 TEST(SexFromPatronymic, LooksAtTheLastFourCharacters) {
   for (const auto& c : kSexCases) {
     SCOPED_TRACE("\"" + std::string(c.text) + "\"");
-    EXPECT_EQ(Utf8(zarvo::SexFromPatronymic(U(c.text))), c.sex);
+    EXPECT_EQ(Utf8(zarvo::SexLetter(zarvo::SexFromPatronymic(U(c.text)))), c.sex);
   }
 }
 
 TEST(SexFromPatronymic, SexLettersAreTheDocumentedBytes) {
-  EXPECT_EQ(zarvo::SexFromPatronymic(U("Іванович")), "\xEC");
-  EXPECT_EQ(zarvo::SexFromPatronymic(U("Петрівна")), "\xE6");
-  EXPECT_EQ(zarvo::SexFromPatronymic(U("Петро")), "-");
+  EXPECT_EQ(zarvo::SexLetter(zarvo::SexFromPatronymic(U("Іванович"))), "\xEC");
+  EXPECT_EQ(zarvo::SexLetter(zarvo::SexFromPatronymic(U("Петрівна"))), "\xE6");
+  EXPECT_EQ(zarvo::SexLetter(zarvo::SexFromPatronymic(U("Петро"))), "-");
+  EXPECT_EQ(zarvo::SexLetter(zarvo::Sex::kNeuter), "\xF1");
 }
 
 TEST(SexFromPatronymic, WholeNameAgreesWithItsPatronymic) {

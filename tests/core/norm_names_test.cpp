@@ -345,7 +345,7 @@ TEST_F(NormNames, LegacyKeepsItsForms) {
   EXPECT_EQ(FullName("Шульга Лука", "м", 3, false), "Шульгі Лукі");
   EXPECT_EQ(FullNameParts("", "Яків", "", "м", 3, false), "Якобу");
   EXPECT_EQ(Decline("Дар’я", "ж", 2, PartKind::kFirstName), "Дар’і");
-  EXPECT_EQ(Utf8(zarvo::FindSex(context(), U("Олег"), "")), "-");
+  EXPECT_EQ(Utf8(zarvo::SexLetter(zarvo::FindSex(context(), U("Олег"), ""))), "-");
   EXPECT_EQ(FullName("Грищенко Олег", "", 2, false), "Грищенко Олег");
 }
 

@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "core/declension.h"
+#include "core/string_api.h"
 #include "engine_fixture.h"
 
 namespace zarvo_test {

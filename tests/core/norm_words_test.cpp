@@ -58,7 +58,7 @@ TEST_F(NormWords, SexFromTheFirstNameWhenThePatronymicTellsNothing) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(std::string(row.first_name) + " / " + row.patronymic);
-    EXPECT_EQ(Utf8(zarvo::FindSex(context(), U(row.first_name), U(row.patronymic))), row.sex);
+    EXPECT_EQ(Utf8(zarvo::SexLetter(zarvo::FindSex(context(), U(row.first_name), U(row.patronymic)))), row.sex);
   }
   // Without a given sex the name is declined by the sex found.
   EXPECT_EQ(FullName("Грищенко Олег", "", 2, false), "Грищенка Олега");
@@ -74,12 +74,12 @@ TEST_F(NormWords, UserDictionaryAddsToTheBuiltInLists) {
       "[ЧоловічіІмена]", "Богуміл",
       "[ЖіночіІмена]", "Саша",
   }));
-  EXPECT_EQ(Utf8(zarvo::FindSex(context(), U("Богуміл"), "")), "м");
-  EXPECT_EQ(Utf8(zarvo::FindSex(context(), U("Саша"), "")), "ж");
-  EXPECT_EQ(Utf8(zarvo::FindSex(context(), U("Олег"), "")), "м");  // built in still
+  EXPECT_EQ(Utf8(zarvo::SexLetter(zarvo::FindSex(context(), U("Богуміл"), ""))), "м");
+  EXPECT_EQ(Utf8(zarvo::SexLetter(zarvo::FindSex(context(), U("Саша"), ""))), "ж");
+  EXPECT_EQ(Utf8(zarvo::SexLetter(zarvo::FindSex(context(), U("Олег"), ""))), "м");  // built in still
   EXPECT_EQ(FullName("Грищенко Богуміл", "", 2, false), "Грищенка Богуміла");
   UseRules(Rules::kLegacy);  // legacy reads none of these sections
-  EXPECT_EQ(Utf8(zarvo::FindSex(context(), U("Богуміл"), "")), "-");
+  EXPECT_EQ(Utf8(zarvo::SexLetter(zarvo::FindSex(context(), U("Богуміл"), ""))), "-");
 }
 
 }  // namespace

@@ -8,7 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/appointment.h"
+#include "core/decline_word.h"
+#include "core/repeated_words.h"
 #include "core/text.h"
 #include "test_text.h"
 

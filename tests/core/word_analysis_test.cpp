@@ -1,5 +1,6 @@
 // Letter classes, stem and ending, declension group and type.
-#include "core/word_analysis.h"
+#include "core/group_and_type.h"
+#include "core/letter_classes.h"
 
 #include <gtest/gtest.h>
 
@@ -108,7 +109,7 @@ class GroupAndTypeTest : public EngineTest {
   zarvo::GroupAndType Determine(const char* word, const char* gender) const {
     const std::string w = U(word);
     const zarvo::WordForm form = zarvo::WordForm::Of(w, zarvo::SplitVowelEnding(w).stem.size());
-    return zarvo::DetermineGroupAndType(context(), form, U(gender));
+    return zarvo::DetermineGroupAndType(context(), form, zarvo::ReadSex(U(gender)));
   }
 };
 
@@ -199,7 +200,7 @@ TEST_F(GroupAndTypeTest, FailureWithoutSinkIsSilent) {
   silent.dictionary = &BuiltinDictionary();
   const std::string word = U("мати");
   const zarvo::WordForm form = zarvo::WordForm::Of(word, zarvo::SplitVowelEnding(word).stem.size());
-  const zarvo::GroupAndType result = zarvo::DetermineGroupAndType(silent, form, U("ж"));
+  const zarvo::GroupAndType result = zarvo::DetermineGroupAndType(silent, form, zarvo::Sex::kFemale);
   EXPECT_FALSE(result.ok);
   EXPECT_EQ(result.group, 0);
 }

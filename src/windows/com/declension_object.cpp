@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "core/cp1251.h"
-#include "core/declension.h"
+#include "core/name_parts.h"
+#include "core/sex.h"
+#include "core/string_api.h"
 #include "flat/library.h"
 #include "windows/com/com_support.h"
 
@@ -262,7 +264,8 @@ HRESULT TDeclension::GetFIOZarvo(BSTR cLastName, BSTR cFirstName, BSTR cMiddleNa
     const std::string last = FromBstr(cLastName), first = FromBstr(cFirstName),
                       middle = FromBstr(cMiddleName), sex = FromBstr(cSex);
     const Request request;
-    return DeclineFullNameParts(request.context(), last, first, middle, sex, CaseOf(nZarvo), true);
+    return DeclineFullNameParts(request.context(), last, first, middle, ReadSex(sex),
+                                CaseOf(nZarvo), true);
   });
 }
 
@@ -270,7 +273,7 @@ HRESULT TDeclension::GetFIOZarvoFS(BSTR cFIO, BSTR cSex, LONG nZarvo, BSTR* Res)
   return TextResult(Res, [&] {
     const std::string full_name = FromBstr(cFIO), sex = FromBstr(cSex);
     const Request request;
-    return DeclineFullName(request.context(), full_name, sex, CaseOf(nZarvo), true);
+    return DeclineFullName(request.context(), full_name, ReadSex(sex), CaseOf(nZarvo), true);
   });
 }
 
@@ -280,7 +283,8 @@ HRESULT TDeclension::GetIFZarvo(BSTR cFirstName, BSTR cLastName, BSTR cSex, LONG
     const std::string first = FromBstr(cFirstName), last = FromBstr(cLastName),
                       sex = FromBstr(cSex);
     const Request request;
-    return DeclineFullNameParts(request.context(), last, first, {}, sex, CaseOf(nZarvo), true);
+    return DeclineFullNameParts(request.context(), last, first, {}, ReadSex(sex), CaseOf(nZarvo),
+                                true);
   });
 }
 
@@ -294,7 +298,7 @@ HRESULT TDeclension::GetIFZarvoFS(BSTR cIF, BSTR cSex, LONG nZarvo, BSTR* Res) {
     const std::string sex = FromBstr(cSex);
     const Request request;
     return DeclineFullNameParts(request.context(), words.first_name, words.last_name,
-                                words.middle_name, sex, CaseOf(nZarvo), true);
+                                words.middle_name, ReadSex(sex), CaseOf(nZarvo), true);
   });
 }
 

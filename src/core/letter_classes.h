@@ -1,13 +1,11 @@
-// Letter classes, stem and vowel ending, and declension group and type.
+// The letter classes of the rules, and a word's stem and vowel ending.
 // Everything takes lower-case text. A letter is a text of one character, or
 // empty where there is none.
-#ifndef ZARVO_CORE_WORD_ANALYSIS_H_
-#define ZARVO_CORE_WORD_ANALYSIS_H_
+#ifndef ZARVO_CORE_LETTER_CLASSES_H_
+#define ZARVO_CORE_LETTER_CLASSES_H_
 
-#include <string>
 #include <string_view>
 
-#include "core/context.h"
 #include "core/cp1251.h"
 #include "core/letters.h"
 
@@ -39,21 +37,6 @@ inline StemAndEnding SplitVowelEnding(std::string_view word) {
   return {word.substr(0, stem), word.substr(stem)};
 }
 
-enum class DeclensionType : char { kNone, kHard, kSoft, kMixed };  // "", "Т", "М", "С"
-
-struct GroupAndType {
-  bool ok = false;
-  int group = 0;  // 1..3; 0 when not determined
-  DeclensionType type = DeclensionType::kNone;
-};
-
-struct WordForm;
-
-// Group and type of the word for gender "м", "ж" or "с" (any other value
-// finds no group). Failures send their "!" message.
-GroupAndType DetermineGroupAndType(const Context& context, const WordForm& word,
-                                   std::string_view gender);
-
 }  // namespace zarvo
 
-#endif  // ZARVO_CORE_WORD_ANALYSIS_H_
+#endif  // ZARVO_CORE_LETTER_CLASSES_H_

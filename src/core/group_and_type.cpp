@@ -1,25 +1,12 @@
-#include "core/word_analysis.h"
+#include "core/group_and_type.h"
 
-#include "core/dictionary.h"
-#include "core/letters.h"
+#include <string>
+
+#include "core/letter_classes.h"
 #include "core/norm_words.h"
 #include "core/text.h"
-#include "core/word_form.h"
 
 namespace zarvo {
-
-bool IsSoftConsonant(std::string_view c, std::string_view next, std::string_view previous) {
-  if (previous.empty() && next != "ь"_cp) return false;
-  if (IsVowel(c)) return false;
-  if (IsOneOf(c, "мвбпф"_cp)) return false;
-  if (IsOneOf(c, "ґгкх"_cp)) return false;
-  if (IsSibilant(c)) return previous == c;
-  if (IsOneOf(next, "яюєіїь"_cp)) return true;
-  if (c == "ь"_cp) return IsSoftConsonant(previous, "ь"_cp, {});
-  if (c == "й"_cp) return IsVowel(previous);
-  return false;
-}
-
 
 namespace {
 
@@ -73,21 +60,22 @@ DeclensionType TypeOf(const Context& context, const WordForm& word, int group, G
   }
 }
 
-void ReportNoGroup(const Context& context, const WordForm& word, std::string_view gender) {
+void ReportNoGroup(const Context& context, const WordForm& word, const GivenSex& gender) {
   std::string message;
   message.append("Неопределена группа, род: "_cp);
-  message.append(gender);
+  AppendSexSpelling(gender, message);
   if (!word.e.empty()) message.append(" окончание: -"_cp).append(word.e_last);
   else message.append(" без окончания"_cp);
   message.append("! ").append(word.w);
   SendDiagnostic(context, message, "!");
 }
 
-void ReportNoType(const Context& context, const WordForm& word, std::string_view gender,
+void ReportNoType(const Context& context, const WordForm& word, const GivenSex& gender,
                   int group) {
   std::string message;
   message.append("Неопределен тип, род: "_cp);
-  message.append(gender).append(", группа: "_cp).append(IntToText(group));
+  AppendSexSpelling(gender, message);
+  message.append(", группа: "_cp).append(IntToText(group));
   message.append("! ").append(word.w);
   SendDiagnostic(context, message, "!");
 }
@@ -95,8 +83,8 @@ void ReportNoType(const Context& context, const WordForm& word, std::string_view
 }  // namespace
 
 GroupAndType DetermineGroupAndType(const Context& context, const WordForm& word,
-                                   std::string_view gender) {
-  const Gender g{gender == "м"_cp, gender == "ж"_cp, gender == "с"_cp};
+                                   const GivenSex& gender) {
+  const Gender g{gender == Sex::kMale, gender == Sex::kFemale, gender == Sex::kNeuter};
   GroupAndType result;
   result.group = GroupOf(word, g);
   if (result.group == 0) {

@@ -1,0 +1,48 @@
+// The word engine: one word or phrase of a name, job title or department
+// declined into a case. It never fails: every input yields a text, possibly
+// empty; problems go to the context's sink.
+#ifndef ZARVO_CORE_DECLINE_WORD_H_
+#define ZARVO_CORE_DECLINE_WORD_H_
+
+#include <cstdint>
+#include <string_view>
+
+#include "core/context.h"
+#include "core/sex.h"
+#include "core/small_text.h"
+
+namespace zarvo {
+
+// What a word is.
+enum class PartKind : char {
+  kSurname,      // "Ф"
+  kFirstName,    // "И"
+  kPatronymic,   // "О"
+  kAppointment,  // "Д": a word of a job title or of a department name
+  kOffice,       // "Д" as well, known to be a department: norm declines it as inanimate
+};
+
+// Job-title and department words share the rules of "Д".
+constexpr bool IsAppointmentKind(PartKind kind) {
+  return kind == PartKind::kAppointment || kind == PartKind::kOffice;
+}
+
+// Part-of-speech hint.
+enum class SpeechPart : char { kUndecided, kAdjective, kNoun };
+
+// A declined word, name or phrase as the core builds it. An ordinary full
+// name fits in place, so that declining it allocates nothing.
+using DeclinedText = SmallText<192>;
+
+// Appends the word or phrase declined into case_number (1..7; any other
+// value gives the empty text wherever an ending would be chosen) to out.
+// head_declined is shared by the calls for the parts of one name or phrase;
+// set it to false before a new one. The word is read while out grows, so it
+// must not view out.
+void DeclineWordInto(const Context& context, std::string_view word, const GivenSex& sex,
+                     bool& head_declined, uint8_t case_number, PartKind kind, SpeechPart hint,
+                     DeclinedText& out);
+
+}  // namespace zarvo
+
+#endif  // ZARVO_CORE_DECLINE_WORD_H_

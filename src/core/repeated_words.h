@@ -1,0 +1,52 @@
+// The words of a job title that its department repeats, cut from the
+// title.
+#ifndef ZARVO_CORE_REPEATED_WORDS_H_
+#define ZARVO_CORE_REPEATED_WORDS_H_
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "core/decline_word.h"
+
+namespace zarvo {
+
+// Calls piece(view) for each piece of text, in order: the text is cut at
+// the separators " -.,/()?[]", a piece shorter than three characters stays
+// at the head of the next one (so separators occur only among the first
+// three characters of a piece), and a shorter tail is dropped.
+template <typename Piece>
+void ForEachPiece(std::string_view text, Piece&& piece) {
+  constexpr std::string_view kSeparators = " -.,/()?[]";
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (i - start >= 3 && kSeparators.find(text[i]) != std::string_view::npos) {
+      piece(text.substr(start, i - start));
+      start = i + 1;
+    }
+  }
+  if (text.size() - start >= 3) piece(text.substr(start));
+}
+
+// The job title without each of its pieces that the department repeats:
+// for each piece w of the title, in order, when the lower-cased department
+// holds w + " " or " " + w, every " " + w is cut from the title as it stands
+// by then (plain text replacement, left to right). Short texts are searched
+// directly; longer ones go to WithoutRepeatedWordsLinear.
+std::string WithoutRepeatedWords(std::string_view title, std::string_view department);
+// WithoutRepeatedWords writing to out (replacing what it held; neither text
+// may view out). Short texts are cut in out's own bytes, without a heap
+// block when they fit there.
+void WithoutRepeatedWordsInto(std::string_view title, std::string_view department,
+                              DeclinedText& out);
+// The same in time linear in both lengths, by walking each text once.
+std::string WithoutRepeatedWordsLinear(std::string_view title, std::string_view department);
+
+// Whether WithoutRepeatedWords searches texts of these lengths directly:
+// when the work of the direct search, below |title| * (|title| +
+// |department|) steps, is small.
+bool SearchesDirectly(std::size_t title_size, std::size_t department_size);
+
+}  // namespace zarvo
+
+#endif  // ZARVO_CORE_REPEATED_WORDS_H_
