@@ -102,8 +102,8 @@ bool FeminineAdjectiveTail(const Context& context, std::string_view w) {
 
 // A man's word: -ий (hard; -лиций its own row), -ій (soft), -їй, which lose
 // the two letters; or a possessive -ов, -ін ... («Іванов»).
-// Norm: a job title or department has no possessive adjectives («архів»,
-// «магазин» are nouns).
+// Decision point: under norm a job title or department has no possessive
+// adjectives («архів», «магазин» are nouns).
 void RecogniseMasculine(const Context& context, const WordForm& word, bool norm_appointment,
                         AdjectiveChoice& choice) {
   using P = AdjectivePattern;
@@ -130,7 +130,8 @@ void RecogniseMasculine(const Context& context, const WordForm& word, bool norm_
 
 // A woman's word or a word of a job title in -а/-я: adjectival by its tail
 // («Біла», «Толстая»), then hard -а, hard -ая after a consonant, -я after a
-// vowel, or soft -я (-лиця its own row).
+// vowel, or soft -я (-лиця its own row). Decision point: under norm the
+// words of job titles and departments take their own list of tails.
 void RecogniseFeminine(const Context& context, const WordForm& word, bool norm_appointment,
                        SpeechPart hint, AdjectiveChoice& choice) {
   using P = AdjectivePattern;
@@ -177,7 +178,7 @@ void RecogniseNeuter(const WordForm& word, AdjectiveChoice& choice) {
 void RecogniseAdjective(const Context& context, const WordForm& word, PartKind kind,
                         SpeechPart hint, AdjectiveChoice& choice) {
   const bool appointment = IsAppointmentKind(kind);
-  const bool norm_appointment = appointment && context.rules == Rules::kNorm;
+  const bool norm_appointment = appointment && IsNorm(context);
   if (choice.sex == Sex::kMale) RecogniseMasculine(context, word, norm_appointment, choice);
   if (choice.sex == Sex::kFemale || appointment) {
     RecogniseFeminine(context, word, norm_appointment, hint, choice);

@@ -25,6 +25,10 @@ struct Context {
   DiagnosticSink diagnostics;
 };
 
+// Whether the request declines by the 2019 orthography. Every rule that
+// reads it is a decision point (see decline_word.h).
+inline bool IsNorm(const Context& context) { return context.rules == Rules::kNorm; }
+
 // Sends prefix + message to the sink, if there is one.
 void SendDiagnostic(const Context& context, std::string_view message, std::string_view prefix);
 

@@ -67,7 +67,7 @@ bool IsInOgliKyzy(std::string_view w) {
 // Nouns in -я after a doubled consonant that are not neuter.
 constexpr EndingList kNotNeuterList{"ілля рілля стаття суддя "_cp, ' '};
 
-// Norm: a neuter noun of a job title or department: «підприємство» and
+// Decision point: under norm a neuter noun of a job title or department: «підприємство» and
 // the other -ство, -цтво nouns, «управління» and the others in -я after a
 // doubled consonant, or a listed one («училище», «місто»).
 bool IsNormNeuterNoun(const Context& context, const WordForm& word) {
@@ -80,7 +80,7 @@ bool IsNormNeuterNoun(const Context& context, const WordForm& word) {
   return false;
 }
 
-// Norm: the endings of an ordinal written in figures, cases 2..7: one
+// Decision point: under norm the endings of an ordinal written in figures, cases 2..7: one
 // letter after a vowel or й, two after a consonant («1-го», «1-му», «1-м»;
 // «5-ї», «5-й», «5-у», «5-ю»). An empty ending: the nominative's.
 constexpr CaseRow kNumberedMasculine = {"го"_cp, "му"_cp, "го"_cp, "м"_cp, "му"_cp, {}};
@@ -98,13 +98,14 @@ const CaseRow* NumberedOrdinalRow(std::string_view ending) {
   return nullptr;
 }
 
-// Norm: the first part in -о of a compound adjective stays as it is
+// Decision point: under norm the first part in -о of a compound adjective
+// in a job title stays as it is
 // («науково-технічного»).
 bool IsNormCompoundFirstPart(std::string_view left) {
   return left.size() >= 2 && LowerChar(left.back()) == "о"_cp[0];
 }
 
-// Norm: an abbreviated head noun such as «в.о.» (виконувач обов'язків) or
+// Decision point: under norm an abbreviated head noun such as «в.о.» (виконувач обов'язків) or
 // «зав.» (завідувач), in lower case: the words after it stay as they are.
 bool IsNormAbbreviatedHead(const Context& context, std::string_view lower) {
   return lower.size() <= 16 && Listed(context, Section::kAbbreviatedHeads, lower);
@@ -477,21 +478,22 @@ AdjectiveChoice Driver::ChooseAdjective(const WordForm& word, SpeechPart hint,
   return choice;
 }
 
-// Norm: a word in -о of a job title or department that is no neuter noun
-// is an adverb («тимчасово виконуючий обов'язки»): it stays as it is and
+// Decision point: under norm a word in -о of a job title or department
+// that is no neuter noun is an adverb («тимчасово виконуючий обов'язки»): it stays as it is and
 // is no head.
 bool Driver::IsNormAdverb(const WordForm& word, SpeechPart hint, bool indeclinable) const {
   return norm_appointment() && word.e == "о"_cp && hint == SpeechPart::kUndecided && !indeclinable;
 }
 
-// Norm: a department's masculine adjective takes the inanimate accusative,
+// Decision point: under norm a department's masculine adjective takes the
+// inanimate accusative,
 // the nominative («науково-технічний відділ»).
 bool Driver::IsNormInanimateAccusative(const AdjectiveChoice& choice) const {
   return IsNorm(context_) && kind_ == PartKind::kOffice && case_number_ == 4 &&
          choice.sex == Sex::kMale;
 }
 
-// Norm: an ordinal in figures with its ending («1-й заступник», «2-а
+// Decision point: under norm an ordinal in figures with its ending («1-й заступник», «2-а
 // категорія») takes the case's ending; a department's masculine one the
 // inanimate accusative («2-й відділ»). Appends it and says whether it did.
 bool Driver::NormNumberedOrdinal(std::string_view lower) {

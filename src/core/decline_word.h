@@ -1,6 +1,28 @@
 // The word engine: one word or phrase of a name, job title or department
 // declined into a case. It never fails: every input yields a text, possibly
 // empty; problems go to the context's sink.
+//
+// One engine serves both rule sets. Norm differs from legacy only at the
+// decision points, each marked "Decision point" where it reads the rule set
+// (IsNorm), and through its word lists (norm_words.h):
+//   word lists      Listed, SectionPresent, LookUpSections: the built-in
+//                   supplement beside the dictionary
+//   the driver      the typographic apostrophe (DeclineWordInto); neuter
+//                   nouns, adverbs in -о, fixed first parts of compounds,
+//                   abbreviated heads, ordinals in figures and the inanimate
+//                   accusative in job titles and departments
+//   adjectives      SoftAdjectiveInIi, PossessiveInIshyn,
+//                   FeminineAdjectiveTail; no possessives and their own
+//                   feminine tails in job titles (RecogniseMasculine,
+//                   RecogniseFeminine)
+//   nouns           FirstGroupVelarChange, the soft -я vocative
+//                   (NormFirstGroupSoftVocative), the stem changes
+//                   (SecondGroupStemChange: NormStemChange, EtsAlternation),
+//                   NormOfficeGenitiveInU, NormInanimate, the neuter
+//                   instrumental in -ям, the patronymic's locative in -у,
+//                   the second group's vocative (NormSecondGroupVocative)
+//   full names      FindSex, FindSexOfFullName, the sex found when not
+//                   given (full_name.cpp)
 #ifndef ZARVO_CORE_DECLINE_WORD_H_
 #define ZARVO_CORE_DECLINE_WORD_H_
 

@@ -93,6 +93,8 @@ void DeclineFullNameInto(const Context& context, std::string_view full_name, con
 }
 
 Sex FindSexOfFullName(const Context& context, std::string_view full_name) {
+  // Decision point: norm reads the patronymic and the first name before the
+  // last four characters of the whole text.
   if (IsNorm(context)) {
     const NameViews parts = SplitFullNameViews(full_name);
     const Sex found = FindSex(context, parts.first_name, parts.middle_name);

@@ -12,8 +12,6 @@
 
 namespace zarvo {
 
-inline bool IsNorm(const Context& context) { return context.rules == Rules::kNorm; }
-
 // Whether the norm supplement lists word (lower case) in the section.
 bool NormSupplementLists(Section section, std::string_view word);
 // The sections whose supplement lists word (lower case): one look-up.
@@ -32,16 +30,16 @@ inline constexpr uint32_t kSupplementedSections =
     1u << static_cast<int>(Section::kAbbreviatedHeads);
 static_assert(static_cast<int>(Section::kCount) <= 32);
 
-// Whether word (lower case) is listed in the section: in the dictionary,
-// and under norm also in the supplement.
+// Decision point: whether word (lower case) is listed in the section: in
+// the dictionary, and under norm also in the supplement.
 inline bool Listed(const Context& context, Section section, std::string_view word) {
   return Lists(context.dictionary, section, word) ||
          (IsNorm(context) && (kSupplementedSections >> static_cast<int>(section) & 1) != 0 &&
           NormSupplementLists(section, word));
 }
 
-// Whether the section is there at all: in the dictionary, or under norm
-// always (the supplement has every section).
+// Decision point: whether the section is there at all: in the dictionary,
+// or under norm always (the supplement has every section).
 inline bool SectionPresent(const Context& context, Section section) {
   return IsNorm(context) || FindSection(context.dictionary, section) != nullptr;
 }

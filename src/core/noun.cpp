@@ -50,7 +50,7 @@ std::string_view FirstGroupSoftEnding(const WordForm& word, const GivenSex& sex,
   }
 }
 
-// Norm: the vocative of soft -я: -є after a vowel or й («комісіє», Маріє,
+// Decision point: norm's vocative of soft -я: -є after a vowel or й («комісіє», Маріє,
 // Майє); after a consonant -е for men, surnames and the nouns of job titles
 // (Ілле, Зозуле, «судде», «працівнице»), and for women's first names the
 // familiar -ю that the orthography gives them (Олесю, Наталю).
@@ -71,7 +71,7 @@ Ending GroupOne(const Context& context, const WordForm& word, DeclensionType typ
       ending = EndingOf(kFirstGroupHard, case_number);
       break;
     case DeclensionType::kSoft:
-      if (case_number == 7 && IsNorm(context)) {
+      if (case_number == 7 && IsNorm(context)) {  // decision point, see above
         ending = NormFirstGroupSoftVocative(word, sex, kind);
       } else {
         ending = FirstGroupSoftEnding(word, sex, case_number);
@@ -108,8 +108,8 @@ void FirstNameIoAlternation(const Context& context, const WordForm& word, uint8_
 }
 
 // -ець loses its е: ц, and ч in the vocative («Кравець», «Кравця»,
-// «Кравче»); «швець» becomes «шевц-». Norm keeps the sounds around the lost
-// vowel: є leaves its й (Коломієць, Коломійця; Заєць, Зайця), and л before
+// «Кравче»); «швець» becomes «шевц-». Decision point: norm keeps the sounds
+// around the lost vowel: є leaves its й (Коломієць, Коломійця; Заєць, Зайця), and л before
 // it is soft («стрілець», «стрільця»).
 void EtsAlternation(const Context& context, const WordForm& word, uint8_t case_number,
                     StemText& stem) {
@@ -157,7 +157,8 @@ void NormFleetingVowel(StemText& stem) {
   }
 }
 
-// Norm's stem changes in place of legacy's first-name і/о: the alternations
+// Decision point: norm's stem changes in place of legacy's first-name і/о
+// and -ець (SecondGroupStemChange): the alternations
 // of і in the closed last syllable for listed words only (Федір, Федора;
 // Кіт, Кота; Лебідь, Лебедя; but Гліб, Гліба; Веніамін, Веніаміна), then
 // the fleeting vowels (-ець, -єць, -ок, and listed words: Журавель,
@@ -201,7 +202,9 @@ SecondGroupStem SecondGroupStemChange(const Context& context, const WordForm& wo
   return changed;
 }
 
-// What the second group's endings depend on, besides the case.
+// What the second group's endings depend on, besides the case: facts of
+// the word and the request. The rule set is one of them, read only by the
+// decision points.
 struct SecondGroupFacts {
   const WordForm& word;
   const SecondGroupStem& stem;
@@ -210,13 +213,15 @@ struct SecondGroupFacts {
   bool hard_r;        // -р that the soft-р list leaves hard
   bool listed_for_u;  // genitive in -у/-ю
   bool sibilant;
-  // Norm only:
-  bool inanimate;     // a department or neuter noun
-  bool neuter;
-  bool appointment;   // a word of a job title or department
-  bool norm;
+  bool neuter;        // a neuter noun
+  bool office;        // a word of a department
   bool patronymic;
+  bool norm;
 };
+
+// Decision point: norm declines the nouns of a department and neuter nouns
+// as inanimate (accusative, locative, the neuter vocative).
+bool NormInanimate(const SecondGroupFacts& f) { return f.norm && (f.neuter || f.office); }
 
 constexpr std::string_view kVocativeInE = "ів їв ов ев єв ин ін їн "_cp;
 constexpr EndingList kVocativeInEList{kVocativeInE, ' '};
@@ -232,7 +237,7 @@ std::string_view SecondGroupVocative(const SecondGroupFacts& f) {
   return "у"_cp;
 }
 
-// Norm: the vocative: -е for hard stems (Тарасе, Петре, Морозе,
+// Decision point: norm's vocative: -е for hard stems (Тарасе, Петре, Морозе,
 // «директоре»), -у for those in г, к, х (Шевченку, Мельнику, Олегу,
 // «начальнику»), -ю for soft ones (Ігорю, «лікарю», «водію»), -е after a
 // sibilant and in -ець («ткаче», Кравче); patronymics and other -ич words
@@ -244,7 +249,7 @@ std::string_view NormSecondGroupVocative(const SecondGroupFacts& f) {
   return "ю"_cp;
 }
 
-// Norm: the locative of an inanimate noun: -і («у відділі», «на комбінаті»,
+// The locative of an inanimate noun under norm: -і («у відділі», «на комбінаті»,
 // «в управлінні»), -ї after a dropped й («у музеї»), -у after г, к, х
 // («у цеху», «у банку»).
 std::string_view NormInanimateLocative(const SecondGroupFacts& f) {
@@ -255,7 +260,7 @@ std::string_view NormInanimateLocative(const SecondGroupFacts& f) {
 // Norm: an inanimate noun's accusative is its nominative, and so is a
 // neuter noun's vocative.
 bool NormKeepsNominative(const SecondGroupFacts& f, uint8_t case_number) {
-  return f.inanimate && (case_number == 4 || (f.neuter && case_number == 7));
+  return NormInanimate(f) && (case_number == 4 || (f.neuter && case_number == 7));
 }
 
 // Cases 2..7.
@@ -270,21 +275,22 @@ std::string_view SecondGroupEnding(const SecondGroupFacts& f, uint8_t case_numbe
       return (f.stem.j_dropped || f.stem.soft_sign_dropped || f.soft) ? "ю"_cp : "у"_cp;
     case 4: return hard_genitive ? "а"_cp : "я"_cp;
     case 5:
-      if (f.neuter && f.word.e == "я"_cp) return "ям"_cp;  // norm: «управлінням»
+      // Decision point: norm declines neuter nouns in -я («управлінням»).
+      if (f.norm && f.neuter && f.word.e == "я"_cp) return "ям"_cp;
       return f.hard ? "ом"_cp : (f.stem.j_dropped ? "єм"_cp : "ем"_cp);
     case 6:
-      if (f.inanimate) return NormInanimateLocative(f);
-      // Norm: a patronymic takes -у, as the last word of a full name does
-      // (на Тарасові Григоровичу).
-      if (f.patronymic) return "у"_cp;
+      if (NormInanimate(f)) return NormInanimateLocative(f);
+      // Decision point: under norm a patronymic takes -у, as the last word
+      // of a full name does (на Тарасові Григоровичу).
+      if (f.norm && f.patronymic) return "у"_cp;
       return f.hard ? "ові"_cp : (f.stem.j_dropped ? "єві"_cp : "еві"_cp);
     default:
       return f.norm ? NormSecondGroupVocative(f) : SecondGroupVocative(f);
   }
 }
 
-// Norm: the masculine nouns of a department (institutions, organisations
-// and their parts) take the genitive in -у, -ю («відділу», «інституту»,
+// Decision point: under norm the masculine nouns of a department
+// (institutions, organisations and their parts) take the genitive in -у, -ю («відділу», «інституту»,
 // «музею»), except those listed for -а («вузла», «гаража»).
 bool NormOfficeGenitiveInU(const Context& context, const WordForm& word, const GivenSex& sex,
                            PartKind kind) {
@@ -297,8 +303,6 @@ Ending GroupTwo(const Context& context, const WordForm& word, DeclensionType typ
                 DeclinedText& out) {
   if (case_number < 2 || case_number > 7) return Ending::kNoCase;
   const SecondGroupStem changed = SecondGroupStemChange(context, word, type, kind, case_number, stem);
-  const bool norm = IsNorm(context);
-  const bool neuter = norm && sex == Sex::kNeuter;
   const SecondGroupFacts facts{
       word,
       changed,
@@ -309,11 +313,10 @@ Ending GroupTwo(const Context& context, const WordForm& word, DeclensionType typ
       InDictionary(context, Section::kGenitiveInU, word) ||
           NormOfficeGenitiveInU(context, word, sex, kind),
       IsSibilant(changed.s_last),
-      neuter || (norm && kind == PartKind::kOffice),
-      neuter,
-      norm && IsAppointmentKind(kind),
-      norm,
-      norm && kind == PartKind::kPatronymic,
+      sex == Sex::kNeuter,
+      kind == PartKind::kOffice,
+      kind == PartKind::kPatronymic,
+      IsNorm(context),
   };
   if (NormKeepsNominative(facts, case_number)) {
     out.append(word.w);

@@ -49,8 +49,8 @@ struct WordForm {
   }
 };
 
-// Looks up word.w once for the request, in the dictionary and under norm
-// in the supplement, however many sections the rules ask about.
+// Looks up word.w once for the request, in the dictionary and (decision
+// point) under norm in the supplement, however many sections the rules ask about.
 inline void LookUpSections(const Context& context, const WordForm& word) {
   if (!word.sections_found) {
     word.sections = SectionsOf(context.dictionary, word.w);
