@@ -30,31 +30,10 @@
 #include <string_view>
 
 #include "core/context.h"
+#include "core/engine_types.h"
 #include "core/sex.h"
-#include "core/small_text.h"
 
 namespace zarvo {
-
-// What a word is.
-enum class PartKind : char {
-  kSurname,      // "Ф"
-  kFirstName,    // "И"
-  kPatronymic,   // "О"
-  kAppointment,  // "Д": a word of a job title or of a department name
-  kOffice,       // "Д" as well, known to be a department: norm declines it as inanimate
-};
-
-// Job-title and department words share the rules of "Д".
-constexpr bool IsAppointmentKind(PartKind kind) {
-  return kind == PartKind::kAppointment || kind == PartKind::kOffice;
-}
-
-// Part-of-speech hint.
-enum class SpeechPart : char { kUndecided, kAdjective, kNoun };
-
-// A declined word, name or phrase as the core builds it. An ordinary full
-// name fits in place, so that declining it allocates nothing.
-using DeclinedText = SmallText<192>;
 
 // Appends the word or phrase declined into case_number (1..7; any other
 // value gives the empty text wherever an ending would be chosen) to out.

@@ -6,7 +6,7 @@
 
 #include "core/case_row.h"
 #include "core/context.h"
-#include "core/decline_word.h"
+#include "core/engine_types.h"
 #include "core/sex.h"
 #include "core/word_form.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/decline_word.h"
+#include "core/engine_types.h"
 
 namespace zarvo {
 
