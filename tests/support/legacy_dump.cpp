@@ -1,18 +1,25 @@
-// Dumps the legacy output of one libzarvo_ua.so over a large generated list
-// of names, job titles and departments, for comparing two builds byte for
-// byte (scripts/legacy_diff.sh).
+// Dumps the output of one libzarvo_ua.so over a deterministic generated
+// list of names, job titles and departments, as UTF-8 text.
 //
-//   legacy_dump LIBRARY.so OUTPUT [RULES]
+//   legacy_dump [--small] LIBRARY.so OUTPUT [RULES [GOLDEN SHA256SUMS]]
 //
-// RULES is 0 (legacy, the default) or 1 (norm), set through SetRules, so
-// that a change meant to keep the norm output can be checked the same way.
+// The full list (2.3 million lines) compares two builds byte for byte
+// (scripts/legacy_diff.sh). The small list, --small, keeps a sample of the
+// generated combinations and calls that still reaches practically every
+// rule the full list reaches; it is the golden output of the tests
+// (tests/golden/). With GOLDEN and SHA256SUMS the dump is also compared
+// with that file and the digest listed for it: the first differing lines
+// are printed and the exit status is 1 when they differ.
 //
-// The list is deterministic and built here, so that both builds see exactly
-// the same input. Every flat function is called with every case number 0..8
-// and both sexes; some calls get small buffers, so that echoes, cut texts
-// and length values are compared too. Messages of the declension rules are
-// part of the dump. Compile with -fexec-charset=CP1251: the literals are
-// Windows-1251 texts.
+// RULES is 0 (legacy, the default) or 1 (norm), set through SetRules.
+//
+// The list is built here, so that every build sees exactly the same input.
+// Every flat function is called with case numbers 0..8 and several sexes;
+// some calls get small buffers, so that echoes, cut texts and length values
+// are compared too. The messages of the declension rules end the line of
+// their call. Compile with -fexec-charset=CP1251: the literals are
+// Windows-1251 texts. The library reads a zarvo_ua.dic next to its host
+// program, so the driver refuses to run with one next to it.
 #include <dlfcn.h>
 #include <unistd.h>
 
