@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Compares the legacy output of the working tree with that of an earlier
 # commit, byte for byte, over a large generated list of names, job titles
-# and departments (tests/support/legacy_dump.cpp).
+# and departments (tests/support/legacy_dump.cpp, whose small list is the
+# golden output of the tests, tests/golden/).
 #
 #   scripts/legacy_diff.sh [BASE_REV]      (default 3066cb8)
 #   ZARVO_DIFF_RULES=norm scripts/legacy_diff.sh BASE_REV
@@ -85,8 +86,8 @@ if cmp -s "$work/base.dump" "$work/head.dump"; then
   echo "${ZARVO_DIFF_RULES:-legacy} output identical to $base_rev ($lines lines)"
   exit 0
 fi
-echo "${ZARVO_DIFF_RULES:-legacy} output DIFFERS from $base_rev; first differences (base < > working tree, Windows-1251 shown as UTF-8):"
-diff "$work/base.dump" "$work/head.dump" | head -n 60 | iconv -f CP1251 -t UTF-8 || true
+echo "${ZARVO_DIFF_RULES:-legacy} output DIFFERS from $base_rev; first differences (base < > working tree):"
+diff "$work/base.dump" "$work/head.dump" | head -n 60 || true
 echo "changed lines: $(diff "$work/base.dump" "$work/head.dump" | grep -c '^[<>]' || true)"
 echo "full dumps: $work/base.dump $work/head.dump"
 exit 1

@@ -1,26 +1,40 @@
-// Dumps the legacy output of one libzarvo_ua.so over a large generated list
-// of names, job titles and departments, for comparing two builds byte for
-// byte (scripts/legacy_diff.sh).
+// Dumps the output of one libzarvo_ua.so over a deterministic generated
+// list of names, job titles and departments, as UTF-8 text.
 //
-//   legacy_dump LIBRARY.so OUTPUT [RULES]
+//   legacy_dump [--small] LIBRARY.so OUTPUT [RULES [GOLDEN SHA256SUMS]]
 //
-// RULES is 0 (legacy, the default) or 1 (norm), set through SetRules, so
-// that a change meant to keep the norm output can be checked the same way.
+// The full list (2.3 million lines) compares two builds byte for byte
+// (scripts/legacy_diff.sh). The small list, --small, keeps a sample of the
+// generated combinations and calls that still reaches practically every
+// rule the full list reaches; it is the golden output of the tests
+// (tests/golden/). With GOLDEN and SHA256SUMS the dump is also compared
+// with that file and the digest listed for it: the first differing lines
+// are printed and the exit status is 1 when they differ.
 //
-// The list is deterministic and built here, so that both builds see exactly
-// the same input. Every flat function is called with every case number 0..8
-// and both sexes; some calls get small buffers, so that echoes, cut texts
-// and length values are compared too. Messages of the declension rules are
-// part of the dump. Compile with -fexec-charset=CP1251: the literals are
-// Windows-1251 texts.
+// RULES is 0 (legacy, the default) or 1 (norm), set through SetRules.
+//
+// The list is built here, so that every build sees exactly the same input.
+// Every flat function is called with case numbers 0..8 and several sexes;
+// some calls get small buffers, so that echoes, cut texts and length values
+// are compared too. The messages of the declension rules end the line of
+// their call. Compile with -fexec-charset=CP1251: the literals are
+// Windows-1251 texts. The library reads a zarvo_ua.dic next to its host
+// program, so the driver refuses to run with one next to it.
 #include <dlfcn.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "sha256.h"
 
 namespace {
 
@@ -47,12 +61,35 @@ using SetMessageFn = void (*)(MessageProc);
 using SetRulesFn = int32_t (*)(int32_t);
 
 std::string g_out;
+std::string g_messages;  // messages of the call whose line is being written
 
 void OnMessage(const char* message) {
-  g_out += "  message: ";
-  g_out += message == nullptr ? "(null)" : message;
+  g_messages += message == nullptr ? " message (null)" : " message \"";
+  if (message != nullptr) {
+    g_messages += message;
+    g_messages += '"';
+  }
+}
+
+// Ends a line of the dump with the messages of the calls it shows.
+void EndLine() {
+  g_out += g_messages;
+  g_messages.clear();
   g_out += '\n';
 }
+
+// ---- Full list and small list ---------------------------------------------
+// The small list keeps every g_stride-th of the generated combinations
+// (stem and ending, prefix and noun), and makes some calls for
+// a sample of the items only; the full list keeps and calls everything.
+std::size_t g_stride = 1;
+constexpr std::size_t kSmallStride = 31;
+
+bool Kept(std::size_t index) { return index % g_stride == 0; }
+
+// True for every item of the full list, and for every every-th item of the
+// small list.
+bool Sampled(std::size_t index, std::size_t every) { return g_stride == 1 || index % every == 0; }
 
 // ---- Windows-1251 letter case -------------------------------------------
 
@@ -104,6 +141,7 @@ std::string Alternating(std::string s) {
 // (by index) also upper, lower, and alternating case.
 std::vector<std::string> CaseVariants(const std::string& s, std::size_t index) {
   std::vector<std::string> v{s};
+  if (!Sampled(index, 2)) return v;
   if (index % 3 == 0) v.push_back(Mapped(s, Upper));
   if (index % 3 == 1) v.push_back(Mapped(s, Lower));
   if (index % 5 == 2) v.push_back(Alternating(s));
@@ -162,6 +200,7 @@ const char* const kSurnames[] = {
     "Кишко", "Ліщина", "Щука", "Щипа", "Цюпа", "Ціпа", "Чіп", "Шпак", "Шульга", "Ждан",
     "Федь", "Гриць", "Кость", "Мороз", "Гуз", "Поліщук", "Озерний", "Нагірний", "Забарний",
     "Задорожній", "Підгірний", "Крайній", "Середній", "Верхній", "Третій", "Гарячий",
+    "Синяя", "Толстая", "Крайняя",
 };
 
 const char* const kMaleNames[] = {
@@ -243,8 +282,11 @@ std::vector<std::string> Patronymics(bool male) {
 
 std::vector<std::string> Surnames() {
   std::vector<std::string> v;
+  std::size_t i = 0;
   for (const char* stem : kSurnameStems) {
-    for (const char* ending : kSurnameEndings) v.push_back(std::string(stem) + ending);
+    for (const char* ending : kSurnameEndings) {
+      if (Kept(i++)) v.push_back(std::string(stem) + ending);
+    }
   }
   for (const char* s : kSurnames) v.push_back(s);
   return v;
@@ -288,7 +330,7 @@ std::vector<std::string> FullNameTexts(const std::vector<FullName>& names) {
   std::vector<std::string> v;
   for (std::size_t i = 0; i < names.size(); ++i) {
     const FullName& n = names[i];
-    v.push_back(n.last + " " + n.first + " " + n.middle);
+    if (Sampled(i, 4)) v.push_back(n.last + " " + n.first + " " + n.middle);
     switch (i % 9) {
       case 0: v.push_back("  " + n.last + "   " + n.first + "\t" + n.middle + "  "); break;
       case 1: v.push_back(n.last + " " + n.first.substr(0, 2) + "." + n.middle.substr(0, 2) + "."); break;
@@ -369,8 +411,8 @@ std::vector<std::string> Titles() {
   for (const char* prefix : kTitlePrefixes) {
     for (const char* noun : kTitleNouns) {
       // Every noun with every prefix, and one tail chosen in turn.
-      const char* tail = kTitleTails[i++ % Count(kTitleTails)];
-      v.push_back(std::string(prefix) + noun + tail);
+      const char* tail = kTitleTails[i % Count(kTitleTails)];
+      if (Kept(i++)) v.push_back(std::string(prefix) + noun + tail);
     }
   }
   for (std::size_t t = 0; t < Count(kTitleTails); ++t) {
@@ -395,7 +437,8 @@ std::vector<std::string> Offices() {
       for (const std::string& s : CaseVariants(std::string(prefix) + part, i++)) v.push_back(s);
     }
   }
-  const char* const extra[] = {"", " ", "-", "()", "відділ", "Відділ (", "відділ)", "1", "dept"};
+  const char* const extra[] = {"", " ", "-", "()", "відділ", "Відділ (", "відділ)", "1", "dept",
+                               "5-а бригада", "3-я зміна", "2-е відділення", "1-є управління"};
   for (const char* e : extra) v.push_back(e);
   return v;
 }
@@ -424,7 +467,7 @@ void Result(int32_t code, const std::vector<char>& buffer, int32_t capacity, int
   } else {
     Quote(buffer.data(), buffer.size());
   }
-  g_out += '\n';
+  EndLine();
 }
 
 // Runs call(buffer, &length) with a buffer of the given capacity, prefilled.
@@ -436,11 +479,32 @@ void Run(int32_t capacity, Call&& call) {
   Result(code, buffer, capacity, length);
 }
 
+// The case numbers an item is declined in: 0..8, where 0 and 8 give echoes.
+// The small list gives the echoes for every eighth item only, and with
+// some_cases two of the seven cases, in turn.
+bool CaseChosen(std::size_t index, int case_number) {
+  const bool echo = case_number == 0 || case_number == 8;
+  if (echo) return Sampled(index, 8);
+  return g_stride == 1 || case_number - 1 == static_cast<int>(index % 7) ||
+         case_number - 1 == static_cast<int>((index + 3) % 7);
+}
+
+std::vector<int> CaseNumbers(std::size_t index, bool some_cases = false) {
+  std::vector<int> cases;
+  for (int c = 0; c <= 8; ++c) {
+    const bool echo = c == 0 || c == 8;
+    if (some_cases ? CaseChosen(index, c) : !echo || Sampled(index, 8)) cases.push_back(c);
+  }
+  return cases;
+}
+
 // The capacities a call is made with: a big one, and for some items a small
 // one (cut results, echoes that do not fit).
 std::vector<int32_t> Capacities(std::size_t index, int case_number) {
   std::vector<int32_t> c{kBig};
-  if (case_number == 2 || case_number == 0) c.push_back(static_cast<int32_t>(index % 23));
+  if ((case_number == 2 || case_number == 0) && Sampled(index, 4)) {
+    c.push_back(static_cast<int32_t>(index % 23));
+  }
   return c;
 }
 
@@ -473,8 +537,9 @@ void DumpFullNames(const Library& lib) {
     Quote(first, n.first.size());
     Quote(middle, n.middle.size());
     g_out += '\n';
-    g_out += " GetSex " + std::to_string(lib.sex(middle)) + '\n';
-    for (int c = 0; c <= 8; ++c) {
+    g_out += " GetSex " + std::to_string(lib.sex(middle));
+    EndLine();
+    for (int c : CaseNumbers(i)) {
       for (int32_t cap : Capacities(i, c)) {
         // Three sexes for every eighth name, two for the rest.
         for (int32_t s = 0; s < (i % 8 == 0 ? 5 : 2); ++s) {
@@ -482,10 +547,12 @@ void DumpFullNames(const Library& lib) {
           g_out += " GetFIOZarvo " + std::to_string(male) + " " + std::to_string(c) + " " +
                    std::to_string(cap);
           Run(cap, [&](char* b, int32_t* l) { return lib.fio(last, first, middle, male, c, b, l); });
+          if (!Sampled(i, 2)) continue;
           g_out += " GetIFZarvo " + std::to_string(male) + " " + std::to_string(c) + " " +
                    std::to_string(cap);
           Run(cap, [&](char* b, int32_t* l) { return lib.if_parts(first, last, male, c, b, l); });
         }
+        if (!CaseChosen(i, c)) continue;
         g_out += " GetFIOZarvoAS " + std::to_string(c) + " " + std::to_string(cap);
         Run(cap, [&](char* b, int32_t* l) { return lib.fio_as(last, first, middle, c, b, l); });
       }
@@ -504,8 +571,8 @@ void DumpFullNames(const Library& lib) {
   Run(kBig, [&](char* b, int32_t* l) { return lib.full_appointment(nullptr, nullptr, 3, b, l); });
   g_out += ' ' + std::to_string(lib.fio("a", "b", "c", 1, 2, nullptr, nullptr)) + ' ' +
            std::to_string(lib.fio_fs("a", 1, 2, nullptr, nullptr)) + ' ' +
-           std::to_string(lib.parts("a b c", nullptr)) + ' ' + std::to_string(lib.sex(nullptr)) +
-           '\n';
+           std::to_string(lib.parts("a b c", nullptr)) + ' ' + std::to_string(lib.sex(nullptr));
+  EndLine();
 
   const std::vector<std::string> texts = FullNameTexts(names);
   for (std::size_t i = 0; i < texts.size(); ++i) {
@@ -513,7 +580,8 @@ void DumpFullNames(const Library& lib) {
     g_out += "fio ";
     Quote(text, texts[i].size());
     g_out += '\n';
-    g_out += " GetSex " + std::to_string(lib.sex(text)) + '\n';
+    g_out += " GetSex " + std::to_string(lib.sex(text));
+    EndLine();
     {
       // Parts with ample buffers, then with capacities that cut some.
       for (int round = 0; round < 2; ++round) {
@@ -525,19 +593,21 @@ void DumpFullNames(const Library& lib) {
             c(static_cast<std::size_t>(caps[2]) + 4, '#');
         PartsRecord r{a.data(), b.data(), c.data(), caps[0], caps[1], caps[2]};
         const int32_t code = lib.parts(text, &r);
-        g_out += " GetFIOParts " + std::to_string(code) + '\n';
+        g_out += " GetFIOParts " + std::to_string(code);
+        EndLine();
         Result(0, a, caps[0], r.n_last);
         Result(0, b, caps[1], r.n_first);
         Result(0, c, caps[2], r.n_middle);
       }
     }
-    for (int c = 0; c <= 8; ++c) {
+    for (int c : CaseNumbers(i, true)) {
       for (int32_t cap : Capacities(i, c)) {
         for (int32_t s = 0; s < (i % 8 == 0 ? 5 : 2); ++s) {
           const int32_t male = kSexes[s];
           g_out += " GetFIOZarvoFS " + std::to_string(male) + " " + std::to_string(c) + " " +
                    std::to_string(cap);
           Run(cap, [&](char* b, int32_t* l) { return lib.fio_fs(text, male, c, b, l); });
+          if (!Sampled(i, 2)) continue;
           g_out += " GetIFZarvoFS " + std::to_string(male) + " " + std::to_string(c) + " " +
                    std::to_string(cap);
           Run(cap, [&](char* b, int32_t* l) { return lib.if_fs(text, male, c, b, l); });
@@ -557,7 +627,7 @@ void DumpTitles(const Library& lib) {
     g_out += "title ";
     Quote(title, titles[i].size());
     g_out += '\n';
-    for (int c = 0; c <= 8; ++c) {
+    for (int c : CaseNumbers(i)) {
       for (int32_t cap : Capacities(i, c)) {
         g_out += " GetAppointmentZarvo " + std::to_string(c) + " " + std::to_string(cap);
         Run(cap, [&](char* b, int32_t* l) { return lib.appointment(title, c, b, l); });
@@ -569,7 +639,7 @@ void DumpTitles(const Library& lib) {
     g_out += "office ";
     Quote(office, offices[i].size());
     g_out += '\n';
-    for (int c = 0; c <= 8; ++c) {
+    for (int c : CaseNumbers(i)) {
       for (int32_t cap : Capacities(i, c)) {
         g_out += " GetOfficeZarvo " + std::to_string(c) + " " + std::to_string(cap);
         Run(cap, [&](char* b, int32_t* l) { return lib.office(office, c, b, l); });
@@ -579,12 +649,13 @@ void DumpTitles(const Library& lib) {
   // Every title with two departments chosen in turn.
   for (std::size_t i = 0; i < titles.size(); ++i) {
     for (std::size_t k : {i * 7, i * 13 + 3}) {
+      if (k != i * 7 && !Sampled(i, 2)) continue;
       const std::string& office = offices[k % offices.size()];
       g_out += "title+office ";
       Quote(titles[i].data(), titles[i].size());
       Quote(office.data(), office.size());
       g_out += '\n';
-      for (int c = 0; c <= 8; ++c) {
+      for (int c : CaseNumbers(i + k, true)) {
         for (int32_t cap : Capacities(i + k, c)) {
           g_out += " GetFullAppointmentZarvo " + std::to_string(c) + " " + std::to_string(cap);
           Run(cap, [&](char* b, int32_t* l) {
@@ -596,6 +667,121 @@ void DumpTitles(const Library& lib) {
   }
 }
 
+// ---- UTF-8 text of the dump and the comparison with a golden file --------
+
+// Unicode of the Windows-1251 bytes 0x80..0xBF (0xC0..0xFF are А..я).
+constexpr char16_t kHighHalf[64] = {
+    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, 0x20AC, 0x2030, 0x0409,
+    0x2039, 0x040A, 0x040C, 0x040B, 0x040F, 0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x0000, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F, 0x00A0,
+    0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7, 0x0401, 0x00A9, 0x0404, 0x00AB,
+    0x00AC, 0x00AD, 0x00AE, 0x0407, 0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6,
+    0x00B7, 0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457};
+
+// The dump as UTF-8 text. Bytes that would not show in a review (NUL and
+// other control bytes but tab and line end, no-break space, soft hyphen, the
+// unassigned 0x98) and the backslash are written as \xNN escapes of the
+// Windows-1251 byte.
+std::string Utf8Text(const std::string& dump) {
+  std::string text;
+  text.reserve(dump.size() + dump.size() / 2);
+  for (const char byte : dump) {
+    const auto c = static_cast<unsigned char>(byte);
+    const char16_t u = c < 0x80 ? c : c < 0xC0 ? kHighHalf[c - 0x80] : 0x0410 + (c - 0xC0);
+    if ((u < 0x20 && u != '\t' && u != '\n') || u == 0x7F || u == '\\' || u == 0 ||
+        u == 0x00A0 || u == 0x00AD) {
+      static const char kHex[] = "0123456789ABCDEF";
+      text += "\\x";
+      text += kHex[c >> 4];
+      text += kHex[c & 0xF];
+    } else if (u < 0x80) {
+      text += static_cast<char>(u);
+    } else if (u < 0x800) {
+      text += static_cast<char>(0xC0 | (u >> 6));
+      text += static_cast<char>(0x80 | (u & 0x3F));
+    } else {
+      text += static_cast<char>(0xE0 | (u >> 12));
+      text += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+      text += static_cast<char>(0x80 | (u & 0x3F));
+    }
+  }
+  return text;
+}
+
+bool ReadFile(const char* path, std::string* bytes) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream s;
+  s << in.rdbuf();
+  *bytes = s.str();
+  return static_cast<bool>(in) || in.eof();
+}
+
+std::vector<std::string_view> Lines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    lines.push_back(text.substr(0, end));
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+  }
+  return lines;
+}
+
+// The digest listed for file_name in a sha256sum file ("HEX  NAME" lines).
+std::string ListedDigest(const std::string& sums, const std::string& file_name) {
+  for (std::string_view line : Lines(sums)) {
+    if (line.size() > 66 && line.substr(66) == file_name) return std::string(line.substr(0, 64));
+  }
+  return {};
+}
+
+// Compares the dump with the golden file and the digest listed for it.
+// Prints the first differing lines with their numbers and the call they
+// belong to, and how to accept a deliberate change; true when all agree.
+bool MatchesGolden(const std::string& text, const char* golden_path, const char* sums_path,
+                   const char* output_path) {
+  std::string golden, sums;
+  if (!ReadFile(golden_path, &golden) || !ReadFile(sums_path, &sums)) {
+    std::printf("golden: cannot read %s or %s\n", golden_path, sums_path);
+    return false;
+  }
+  std::string file_name = golden_path;
+  file_name = file_name.substr(file_name.rfind('/') + 1);
+  const std::string listed = ListedDigest(sums, file_name);
+  const std::string actual_digest = zarvo_test::Sha256Hex(text);
+  if (text == golden && actual_digest == listed) {
+    std::printf("golden: %s matches (%zu lines, sha256 %s)\n", file_name.c_str(),
+                Lines(text).size(), listed.c_str());
+    return true;
+  }
+  if (text == golden) {
+    std::printf("golden: the output equals %s, but %s lists %s for it, not %s\n", golden_path,
+                sums_path, listed.empty() ? "no digest" : listed.c_str(), actual_digest.c_str());
+  } else {
+    const std::vector<std::string_view> want = Lines(golden), got = Lines(text);
+    const std::size_t n = std::max(want.size(), got.size());
+    std::size_t differing = 0;
+    std::string_view heading;  // the last line that names the input
+    std::printf("golden: the output DIFFERS from %s (%zu lines expected, %zu written)\n",
+                golden_path, want.size(), got.size());
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::string_view w = i < want.size() ? want[i] : "(no line)";
+      const std::string_view g = i < got.size() ? got[i] : "(no line)";
+      if (i < want.size() && !w.empty() && w[0] != ' ') heading = w;
+      if (w == g) continue;
+      if (++differing > 10) continue;
+      std::printf("line %zu, under: %.*s\n  expected: %.*s\n  actual:   %.*s\n", i + 1,
+                  static_cast<int>(heading.size()), heading.data(), static_cast<int>(w.size()),
+                  w.data(), static_cast<int>(g.size()), g.data());
+    }
+    std::printf("golden: %zu lines differ in place; whole output: %s\n", differing, output_path);
+  }
+  std::printf(
+      "golden: if the change is deliberate, run scripts/update_golden.sh and commit the new\n"
+      "        tests/golden/ files with it, so that review sees the change of output.\n");
+  return false;
+}
+
 template <typename Fn>
 bool Find(void* handle, const char* name, Fn& fn) {
   fn = reinterpret_cast<Fn>(dlsym(handle, name));
@@ -603,15 +789,39 @@ bool Find(void* handle, const char* name, Fn& fn) {
   return fn != nullptr;
 }
 
+// True when a dictionary file lies next to this program, where the library
+// would read it instead of its built-in dictionary.
+bool DictionaryNextToProgram() {
+  char path[4096];
+  const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+  if (n <= 0) return false;
+  std::string file(path, static_cast<std::size_t>(n));
+  file = file.substr(0, file.rfind('/') + 1) + "zarvo_ua.dic";
+  return access(file.c_str(), F_OK) == 0;
+}
+
+constexpr char kUsage[] =
+    "usage: legacy_dump [--small] LIBRARY.so OUTPUT [RULES [GOLDEN SHA256SUMS]]\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3 && argc != 4) {
-    std::fprintf(stderr, "usage: legacy_dump LIBRARY.so OUTPUT [RULES]\n");
+  std::vector<const char*> args(argv + 1, argv + argc);
+  if (!args.empty() && std::strcmp(args[0], "--small") == 0) {
+    g_stride = kSmallStride;
+    args.erase(args.begin());
+  }
+  if (args.size() != 2 && args.size() != 3 && args.size() != 5) {
+    std::fputs(kUsage, stderr);
     return 2;
   }
-  const int32_t rules = argc == 4 ? static_cast<int32_t>(std::strtol(argv[3], nullptr, 10)) : 0;
-  void* handle = dlopen(argv[1], RTLD_NOW | RTLD_LOCAL);
+  const int32_t rules = args.size() >= 3 ? static_cast<int32_t>(std::strtol(args[2], nullptr, 10)) : 0;
+  if (DictionaryNextToProgram()) {
+    std::fprintf(stderr, "legacy_dump: a zarvo_ua.dic lies next to this program; run it from a"
+                         " folder of its own\n");
+    return 2;
+  }
+  void* handle = dlopen(args[0], RTLD_NOW | RTLD_LOCAL);
   if (handle == nullptr) {
     std::fprintf(stderr, "legacy_dump: %s\n", dlerror());
     return 2;
@@ -639,17 +849,19 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  g_out.reserve(64u << 20);
+  g_out.reserve(g_stride == 1 ? 64u << 20 : 4u << 20);
   lib.set_message(OnMessage);
   DumpFullNames(lib);
   DumpTitles(lib);
   lib.set_message(nullptr);
+  const std::string text = Utf8Text(g_out);
 
-  std::FILE* out = std::fopen(argv[2], "wb");
-  if (out == nullptr || std::fwrite(g_out.data(), 1, g_out.size(), out) != g_out.size() ||
+  std::FILE* out = std::fopen(args[1], "wb");
+  if (out == nullptr || std::fwrite(text.data(), 1, text.size(), out) != text.size() ||
       std::fclose(out) != 0) {
-    std::fprintf(stderr, "legacy_dump: cannot write %s\n", argv[2]);
+    std::fprintf(stderr, "legacy_dump: cannot write %s\n", args[1]);
     return 2;
   }
+  if (args.size() == 5) return MatchesGolden(text, args[3], args[4], args[1]) ? 0 : 1;
   return 0;
 }
