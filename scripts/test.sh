@@ -8,6 +8,8 @@
 #   python    scripts/python_test.sh: the Python package with pytest
 #   postgres  scripts/postgres_test.sh: the PostgreSQL extension, pg_regress
 #             in a throw-away cluster (pg_virtualenv)
+#   lexicon   scripts/lexicon/check.sh: the committed lexicon table is what
+#             the generator makes from the pinned hunspell-uk
 # Ends with one line "N passed, M failed" over all stages and exits non-zero
 # when anything failed. A tree that does not configure or build counts as
 # one failure; so does a script stage that ends without its own
@@ -94,7 +96,7 @@ run_script() {
   echo "== $name: $p passed, $f failed"
 }
 
-stages=${ZARVO_STAGES:-${ZARVO_TREES:-"native win32 win64 sanitize fuzz python postgres"}}
+stages=${ZARVO_STAGES:-${ZARVO_TREES:-"lexicon native win32 win64 sanitize fuzz python postgres"}}
 for stage in $stages; do
   start=$(date +%s)
   case "$stage" in
@@ -105,7 +107,8 @@ for stage in $stages; do
     fuzz)     run_script fuzz scripts/fuzz.sh "${ZARVO_FUZZ_SECONDS:-60}" ;;
     python)   run_script python scripts/python_test.sh ;;
     postgres) run_script postgres scripts/postgres_test.sh ;;
-    *) echo "unknown stage: $stage (stages: native win32 win64 sanitize fuzz python postgres)"; failed=$((failed + 1)) ;;
+    lexicon)  run_script lexicon scripts/lexicon/check.sh ;;
+    *) echo "unknown stage: $stage (stages: lexicon native win32 win64 sanitize fuzz python postgres)"; failed=$((failed + 1)) ;;
   esac
   seconds=$(( $(date +%s) - start ))
   durations+=("$(printf '%-9s %4d:%02d' "$stage" $((seconds / 60)) $((seconds % 60)))")

@@ -1,0 +1,169 @@
+// Look-ups in the generated lexicon automaton.
+#include "core/lexicon.h"
+
+#include "core/cp1251.h"
+
+namespace zarvo::lexicon {
+namespace {
+
+#include "core/lexicon/lexicon_data.inc"
+
+using lexicon_data::kFacts;
+using lexicon_data::kLetterLabel;
+using lexicon_data::kStemEdits;
+using lexicon_data::kTransitions;
+
+constexpr std::uint32_t LabelOf(std::uint32_t transition) { return transition >> 26; }
+constexpr bool IsLastSibling(std::uint32_t transition) { return ((transition >> 25) & 1u) != 0; }
+constexpr std::uint32_t TargetOf(std::uint32_t transition) { return transition & 0x1FFFFFFu; }
+
+// Follows the transition labelled `label` out of the node whose transitions
+// start at `node`. Siblings are sorted by label, the end-of-word one first.
+bool Follow(std::uint32_t& node, std::uint32_t label) {
+  for (std::uint32_t i = node;; ++i) {
+    const std::uint32_t transition = kTransitions[i];
+    const std::uint32_t here = LabelOf(transition);
+    if (here == label) {
+      node = TargetOf(transition);
+      return true;
+    }
+    if (here > label || IsLastSibling(transition)) return false;
+  }
+}
+
+// Walks the word stem + ending from its last letter and calls
+// visit(letters walked, facts class) wherever a lexicon word ends.
+template <typename Visit>
+void WalkBackwards(std::string_view stem, std::string_view ending, Visit&& visit) {
+  std::uint32_t node = 0;
+  std::size_t depth = 0;
+  auto step = [&](char letter) {
+    const std::uint32_t label = kLetterLabel[static_cast<unsigned char>(letter)];
+    if (label == 0 || !Follow(node, label)) return false;
+    ++depth;
+    const std::uint32_t first = kTransitions[node];
+    if (LabelOf(first) == 0) visit(depth, TargetOf(first));
+    return true;
+  };
+  for (std::size_t i = ending.size(); i-- > 0;) {
+    if (!step(ending[i])) return;
+  }
+  for (std::size_t i = stem.size(); i-- > 0;) {
+    if (!step(stem[i])) return;
+  }
+}
+
+void AddStoredFacts(std::uint32_t facts_class, LexiconFacts& facts) {
+  const FactsData& data = kFacts[facts_class];
+  if (data.masculine_noun) {
+    facts.masculine_noun = true;
+    facts.masculine_group = data.masculine_group;
+    facts.genitive_a = data.genitive_a;
+    facts.genitive_u = data.genitive_u;
+    facts.genitive_soft_letter = data.genitive_soft_letter;
+    facts.stem_edit_data = &kStemEdits[data.stem_edit];
+    facts.stem_edit = facts.stem_edit_data->kind;
+  }
+  if (data.first_declension_noun) {
+    facts.first_declension_noun = true;
+    facts.first_declension_group = data.first_declension_group;
+    facts.dative_alternation = data.dative_alternation;
+  }
+  if (data.adjective != AdjectiveKind::kNone) facts.adjective = data.adjective;
+}
+
+// A masculine adjective lemma that a feminine form may come from: the word's
+// last `replaced` letters give way to `ending` (весела: весел + ий).
+struct FeminineSource {
+  std::string_view ending;
+  std::size_t replaced;
+  AdjectiveKind kind;
+};
+
+constexpr FeminineSource kFeminineSources[] = {
+    {"ий"_cp, 1, AdjectiveKind::kHard},    // весела: веселий
+    {""_cp, 1, AdjectiveKind::kPossessive},  // Марусина: Марусин
+    {"ів"_cp, 3, AdjectiveKind::kPossessive},  // Петрова: Петрів
+    {"їв"_cp, 3, AdjectiveKind::kPossessive},  // Андрієва: Андріїв
+    {"ій"_cp, 1, AdjectiveKind::kSoft},    // синя: синій
+    {"їй"_cp, 1, AdjectiveKind::kSoft},    // безкрая: безкраїй
+};
+
+// The feminine ending that each source replaces.
+constexpr std::string_view kFeminineEndings[] = {"а"_cp, "а"_cp, "ова"_cp, "єва"_cp, "я"_cp, "я"_cp};
+
+bool EndsWith(std::string_view word, std::string_view ending) {
+  return word.size() >= ending.size() && word.substr(word.size() - ending.size()) == ending;
+}
+
+// Calls visit(matched letters of the word, kind) for every masculine
+// adjective lemma that the end of `word` is a feminine form of.
+template <typename Visit>
+void ForEachFeminineMatch(std::string_view word, Visit&& visit) {
+  for (std::size_t s = 0; s < std::size(kFeminineSources); ++s) {
+    const FeminineSource& source = kFeminineSources[s];
+    if (!EndsWith(word, kFeminineEndings[s]) || word.size() <= source.replaced) continue;
+    const std::string_view stem = word.substr(0, word.size() - source.replaced);
+    WalkBackwards(stem, source.ending, [&](std::size_t depth, std::uint32_t facts_class) {
+      if (depth <= source.ending.size() || kFacts[facts_class].adjective != source.kind) return;
+      visit(depth - source.ending.size() + source.replaced, source.kind);
+    });
+  }
+}
+
+}  // namespace
+
+LexiconMatch FindWord(std::string_view lower_word) {
+  LexiconMatch match;
+  WalkBackwards(lower_word, {}, [&](std::size_t depth, std::uint32_t facts_class) {
+    if (depth == lower_word.size()) {
+      AddStoredFacts(facts_class, match.facts);
+      match.length = depth;
+    }
+  });
+  ForEachFeminineMatch(lower_word, [&](std::size_t length, AdjectiveKind kind) {
+    if (length == lower_word.size()) {
+      match.facts.feminine_adjective = kind;
+      match.length = length;
+    }
+  });
+  return match;
+}
+
+LexiconMatch FindLongestEnding(std::string_view lower_word, std::size_t min_letters) {
+  if (min_letters == 0) min_letters = 1;
+  std::size_t stored_length = 0;
+  std::uint32_t stored_class = 0;
+  WalkBackwards(lower_word, {}, [&](std::size_t depth, std::uint32_t facts_class) {
+    if (depth >= min_letters) {
+      stored_length = depth;
+      stored_class = facts_class;
+    }
+  });
+  std::size_t feminine_length = 0;
+  AdjectiveKind feminine_kind = AdjectiveKind::kNone;
+  ForEachFeminineMatch(lower_word, [&](std::size_t length, AdjectiveKind kind) {
+    if (length >= min_letters && length > feminine_length) {
+      feminine_length = length;
+      feminine_kind = kind;
+    }
+  });
+  LexiconMatch match;
+  if (stored_length != 0 && stored_length >= feminine_length) {
+    AddStoredFacts(stored_class, match.facts);
+    match.length = stored_length;
+  }
+  if (feminine_length != 0 && feminine_length >= stored_length) {
+    match.facts.feminine_adjective = feminine_kind;
+    match.length = feminine_length;
+  }
+  return match;
+}
+
+GenitiveStem GenitiveStemOf(std::string_view word, const LexiconFacts& facts) {
+  const StemEditData* edit = facts.stem_edit_data;
+  if (!facts.masculine_noun || edit == nullptr || word.size() < edit->strip) return {};
+  return {word.substr(0, word.size() - edit->strip), std::string_view(edit->append, edit->append_length)};
+}
+
+}  // namespace zarvo::lexicon
