@@ -17,12 +17,8 @@
 
 namespace {
 
-using zarvo::boundary::Arg;
-using zarvo::boundary::CaseByte;
-using zarvo::boundary::DeclineCall;
-using zarvo::boundary::Guarded;
-using zarvo::boundary::IsCaseNumber;
-using zarvo::boundary::PlaceText;
+// The edge every C function shares: Guarded, Arg, DeclineCall, PlaceText, ...
+using namespace zarvo::boundary;
 using zarvo::library::Request;
 
 int32_t FullNameParts(const Request& request, std::string_view last, std::string_view first,
@@ -79,9 +75,9 @@ ZARVO_API int32_t ZARVO_CALL GetFIOParts(const char* cFIO, FIOPartsRecord* pPart
     if (pParts == nullptr) return ZARVO_E_BUFFER;
     // Copies: a part's buffer may be the caller's text itself.
     const zarvo::NameParts parts = zarvo::SplitFullName(Arg(cFIO));
-    return zarvo::boundary::PlaceNameParts(
+    return PlaceNameParts(
         parts, {pParts->cLastName, &pParts->nLastName}, {pParts->cFirstName, &pParts->nFirstName},
-        {pParts->cMiddleName, &pParts->nMiddleName}, zarvo::boundary::PlaceIfFits);
+        {pParts->cMiddleName, &pParts->nMiddleName}, PlaceIfFits);
   });
 }
 

@@ -26,12 +26,8 @@ struct zarvo_dictionary {
 
 namespace {
 
-using zarvo::boundary::Arg;
-using zarvo::boundary::CaseByte;
-using zarvo::boundary::DeclineCall;
-using zarvo::boundary::Guarded;
-using zarvo::boundary::IsCaseNumber;
-using zarvo::boundary::PlaceText;
+// The edge every C function shares: Guarded, Arg, DeclineCall, PlaceText, ...
+using namespace zarvo::boundary;
 
 // The built-in dictionary, made on first use and never changed.
 const zarvo::ExceptionDictionary& BuiltinDictionary() {
@@ -246,7 +242,7 @@ ZARVO_API int32_t ZARVO_CALL zarvo_split(const char* full_name, char* surname,
     if (!texts.Add(Arg(full_name))) return ZARVO_E_ENCODING;
     const zarvo::NameViews parts = zarvo::SplitFullNameViews(texts[0]);
     // The parts' codes as GetFIOParts gives them.
-    return zarvo::boundary::PlaceNameParts(
+    return PlaceNameParts(
         parts, {surname, surname_length}, {first_name, first_name_length},
         {patronymic, patronymic_length},
         [&texts](std::string_view part, char* buffer, int32_t* length) {
