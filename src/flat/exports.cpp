@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "boundary/c_call.h"
 #include "core/appointment.h"
 #include "core/full_name.h"
 #include "core/join.h"
@@ -16,48 +17,9 @@
 
 namespace {
 
+// The edge every C function shares: Guarded, Arg, DeclineCall, PlaceText, ...
+using namespace zarvo::boundary;
 using zarvo::library::Request;
-
-// No C++ exception may unwind into the caller's frames: a failure the
-// declension cannot foresee (exhausted memory) becomes a code.
-template <typename Body>
-int32_t Guarded(int32_t on_failure, Body&& body) noexcept {
-  try {
-    return body();
-  } catch (...) {
-    return on_failure;
-  }
-}
-
-// A nil text is the empty text (a view with a valid pointer, so that it may
-// be copied like any other).
-std::string_view Arg(const char* text) { return text == nullptr ? std::string_view("") : text; }
-
-bool IsCaseNumber(int32_t n) { return n >= 1 && n <= 7; }
-
-// The core takes the case number as one byte; callers check it first.
-uint8_t CaseByte(int32_t n) { return static_cast<uint8_t>(n); }
-
-// Copies text and its NUL when they fit into capacity bytes. Returns
-// whether they did.
-bool CopyIfFits(std::string_view text, char* buffer, int32_t capacity) {
-  if (static_cast<int64_t>(text.size()) + 1 > capacity) return false;
-  if (buffer != nullptr) {
-    std::memmove(buffer, text.data(), text.size());  // the text may be the caller's buffer
-    buffer[text.size()] = '\0';
-  }
-  return true;
-}
-
-// Places a result (ZARVO_OK) or an echo (ZARVO_ECHO_CASE, ZARVO_ECHO_SEX)
-// into the caller's buffer. An echo keeps its code when it does not fit.
-int32_t PlaceText(std::string_view text, int32_t code, char* result, int32_t* length) {
-  if (result == nullptr || length == nullptr) return ZARVO_E_BUFFER;
-  const int32_t capacity = *length;
-  *length = static_cast<int32_t>(text.size());
-  if (!CopyIfFits(text, result, capacity) && code == ZARVO_OK) return ZARVO_E_BUFFER;
-  return code;
-}
 
 int32_t FullNameParts(const Request& request, std::string_view last, std::string_view first,
                       std::string_view middle, zarvo::Sex sex, int32_t case_number, char* result,
@@ -81,7 +43,6 @@ int32_t FullName(const Request& request, std::string_view fio, zarvo::Sex sex, i
 
 int32_t Appointment(std::string_view appointment, std::string_view office, int32_t case_number,
                     char* result, int32_t* length) {
-  if (result == nullptr || length == nullptr) return ZARVO_E_BUFFER;
   if (!IsCaseNumber(case_number)) {
     return PlaceText(zarvo::JoinAll({appointment, office}), ZARVO_ECHO_CASE, result, length);
   }
@@ -114,17 +75,9 @@ ZARVO_API int32_t ZARVO_CALL GetFIOParts(const char* cFIO, FIOPartsRecord* pPart
     if (pParts == nullptr) return ZARVO_E_BUFFER;
     // Copies: a part's buffer may be the caller's text itself.
     const zarvo::NameParts parts = zarvo::SplitFullName(Arg(cFIO));
-    int32_t code = ZARVO_OK;
-    // First name, surname, patronymic: a later part's code replaces an earlier one.
-    auto place = [&code](std::string_view text, char* buffer, int32_t& field, int32_t part_code) {
-      const int32_t capacity = field;
-      field = static_cast<int32_t>(text.size());
-      if (!CopyIfFits(text, buffer, capacity)) code = part_code;
-    };
-    place(parts.first_name, pParts->cFirstName, pParts->nFirstName, ZARVO_E_FIRST_NAME_BUFFER);
-    place(parts.last_name, pParts->cLastName, pParts->nLastName, ZARVO_E_BUFFER);
-    place(parts.middle_name, pParts->cMiddleName, pParts->nMiddleName, ZARVO_E_PATRONYMIC_BUFFER);
-    return code;
+    return PlaceNameParts(
+        parts, {pParts->cLastName, &pParts->nLastName}, {pParts->cFirstName, &pParts->nFirstName},
+        {pParts->cMiddleName, &pParts->nMiddleName}, PlaceIfFits);
   });
 }
 
@@ -137,8 +90,7 @@ ZARVO_API void ZARVO_CALL SetMessageProc(ZarvoMessageProc pProc) {
 ZARVO_API int32_t ZARVO_CALL GetFIOZarvo(const char* cLastName, const char* cFirstName,
                                          const char* cMiddleName, int32_t bMale, int32_t nZarvo,
                                          char* cResult, int32_t* nLen) {
-  return Guarded(ZARVO_E_FAILED, [&]() -> int32_t {
-    if (cResult == nullptr || nLen == nullptr) return ZARVO_E_BUFFER;
+  return DeclineCall(cResult, nLen, [&]() -> int32_t {
     const Request request;
     return FullNameParts(request, Arg(cLastName), Arg(cFirstName), Arg(cMiddleName),
                          zarvo::SexOfMaleFlag(bMale), nZarvo, cResult, nLen);
@@ -148,8 +100,7 @@ ZARVO_API int32_t ZARVO_CALL GetFIOZarvo(const char* cLastName, const char* cFir
 ZARVO_API int32_t ZARVO_CALL GetFIOZarvoAS(const char* cLastName, const char* cFirstName,
                                            const char* cMiddleName, int32_t nZarvo, char* cResult,
                                            int32_t* nLen) {
-  return Guarded(ZARVO_E_FAILED, [&]() -> int32_t {
-    if (cResult == nullptr || nLen == nullptr) return ZARVO_E_BUFFER;
+  return DeclineCall(cResult, nLen, [&]() -> int32_t {
     const Request request;
     const zarvo::Sex sex = zarvo::FindSex(request.context(), Arg(cFirstName), Arg(cMiddleName));
     if (sex == zarvo::Sex::kUnknown) {
@@ -163,8 +114,7 @@ ZARVO_API int32_t ZARVO_CALL GetFIOZarvoAS(const char* cLastName, const char* cF
 
 ZARVO_API int32_t ZARVO_CALL GetFIOZarvoFS(const char* cFIO, int32_t bMale, int32_t nZarvo,
                                            char* cResult, int32_t* nLen) {
-  return Guarded(ZARVO_E_FAILED, [&]() -> int32_t {
-    if (cResult == nullptr || nLen == nullptr) return ZARVO_E_BUFFER;
+  return DeclineCall(cResult, nLen, [&]() -> int32_t {
     const Request request;
     return FullName(request, Arg(cFIO), zarvo::SexOfMaleFlag(bMale), nZarvo, cResult, nLen);
   });
@@ -172,8 +122,7 @@ ZARVO_API int32_t ZARVO_CALL GetFIOZarvoFS(const char* cFIO, int32_t bMale, int3
 
 ZARVO_API int32_t ZARVO_CALL GetFIOZarvoFSAS(const char* cFIO, int32_t nZarvo, char* cResult,
                                              int32_t* nLen) {
-  return Guarded(ZARVO_E_FAILED, [&]() -> int32_t {
-    if (cResult == nullptr || nLen == nullptr) return ZARVO_E_BUFFER;
+  return DeclineCall(cResult, nLen, [&]() -> int32_t {
     const std::string_view fio = Arg(cFIO);
     const Request request;
     const zarvo::Sex sex = zarvo::FindSexOfFullName(request.context(), fio);
@@ -186,8 +135,7 @@ ZARVO_API int32_t ZARVO_CALL GetFIOZarvoFSAS(const char* cFIO, int32_t nZarvo, c
 ZARVO_API int32_t ZARVO_CALL GetIFZarvo(const char* cFirstName, const char* cLastName,
                                         int32_t bMale, int32_t nZarvo, char* cResult,
                                         int32_t* nLen) {
-  return Guarded(ZARVO_E_FAILED, [&]() -> int32_t {
-    if (cResult == nullptr || nLen == nullptr) return ZARVO_E_BUFFER;
+  return DeclineCall(cResult, nLen, [&]() -> int32_t {
     const Request request;
     return FullNameParts(request, Arg(cLastName), Arg(cFirstName), {}, zarvo::SexOfMaleFlag(bMale),
                          nZarvo, cResult, nLen);
@@ -196,8 +144,7 @@ ZARVO_API int32_t ZARVO_CALL GetIFZarvo(const char* cFirstName, const char* cLas
 
 ZARVO_API int32_t ZARVO_CALL GetIFZarvoFS(const char* cIF, int32_t bMale, int32_t nZarvo,
                                           char* cResult, int32_t* nLen) {
-  return Guarded(ZARVO_E_FAILED, [&]() -> int32_t {
-    if (cResult == nullptr || nLen == nullptr) return ZARVO_E_BUFFER;
+  return DeclineCall(cResult, nLen, [&]() -> int32_t {
     // The first word is the first name, the second the surname; a third is dropped.
     const zarvo::NameViews words = zarvo::SplitFullNameViews(Arg(cIF));
     const std::string_view first = words.last_name, last = words.first_name;
@@ -215,20 +162,20 @@ ZARVO_API int32_t ZARVO_CALL GetIFZarvoFS(const char* cIF, int32_t bMale, int32_
 
 ZARVO_API int32_t ZARVO_CALL GetAppointmentZarvo(const char* cAppointment, int32_t nZarvo,
                                                  char* cResult, int32_t* nLen) {
-  return Guarded(ZARVO_E_FAILED, [&] {
-    return Appointment(Arg(cAppointment), {}, nZarvo, cResult, nLen);
-  });
+  return DeclineCall(cResult, nLen,
+                     [&] { return Appointment(Arg(cAppointment), {}, nZarvo, cResult, nLen); });
 }
 
 ZARVO_API int32_t ZARVO_CALL GetOfficeZarvo(const char* cOffice, int32_t nZarvo, char* cResult,
                                             int32_t* nLen) {
-  return Guarded(ZARVO_E_FAILED, [&] { return Appointment({}, Arg(cOffice), nZarvo, cResult, nLen); });
+  return DeclineCall(cResult, nLen,
+                     [&] { return Appointment({}, Arg(cOffice), nZarvo, cResult, nLen); });
 }
 
 ZARVO_API int32_t ZARVO_CALL GetFullAppointmentZarvo(const char* cAppointment, const char* cOffice,
                                                      int32_t nZarvo, char* cResult,
                                                      int32_t* nLen) {
-  return Guarded(ZARVO_E_FAILED, [&] {
+  return DeclineCall(cResult, nLen, [&] {
     return Appointment(Arg(cAppointment), Arg(cOffice), nZarvo, cResult, nLen);
   });
 }
@@ -238,7 +185,7 @@ ZARVO_API int32_t ZARVO_CALL UpdateExceptions(void) {
 }
 
 ZARVO_API int32_t ZARVO_CALL GetExceptionsFileName(char* cResult, int32_t* nLen) {
-  return Guarded(ZARVO_E_FAILED, [&] {
+  return DeclineCall(cResult, nLen, [&] {
     return PlaceText(zarvo::library::DictionaryFileName(), ZARVO_OK, cResult, nLen);
   });
 }

@@ -4,7 +4,6 @@
 // A request's texts and its declined form stay in in-place buffers, and the
 // result is written in UTF-8 straight into the caller's buffer: an ordinary
 // name or job title takes no heap allocation.
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -13,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "boundary/c_call.h"
 #include "core/appointment.h"
 #include "core/dictionary.h"
 #include "core/full_name.h"
@@ -26,17 +26,8 @@ struct zarvo_dictionary {
 
 namespace {
 
-// No C++ exception may unwind into the caller's frames.
-template <typename Body>
-int32_t Guarded(Body&& body) noexcept {
-  try {
-    return body();
-  } catch (...) {
-    return ZARVO_E_FAILED;
-  }
-}
-
-std::string_view Arg(const char* text) { return text == nullptr ? std::string_view("") : text; }
+// The edge every C function shares: Guarded, Arg, DeclineCall, PlaceText, ...
+using namespace zarvo::boundary;
 
 // The built-in dictionary, made on first use and never changed.
 const zarvo::ExceptionDictionary& BuiltinDictionary() {
@@ -51,8 +42,6 @@ bool MakeContext(const zarvo_dictionary* dictionary, int32_t rules, zarvo::Conte
   context->dictionary = dictionary != nullptr ? dictionary->dictionary.get() : &BuiltinDictionary();
   return true;
 }
-
-bool IsCaseNumber(int32_t n) { return n >= 1 && n <= 7; }
 
 // The sex argument (ZARVO_SEX_*): kUnknown for ZARVO_SEX_AUTO; false for a
 // value that is none of them.
@@ -69,25 +58,6 @@ int32_t SexArgument(zarvo::Sex sex) {
   if (sex == zarvo::Sex::kMale) return ZARVO_SEX_MALE;
   if (sex == zarvo::Sex::kFemale) return ZARVO_SEX_FEMALE;
   return ZARVO_SEX_AUTO;
-}
-
-// Copies text and its NUL when they fit into capacity bytes.
-bool CopyIfFits(std::string_view text, char* buffer, int32_t capacity) {
-  if (static_cast<int64_t>(text.size()) + 1 > capacity) return false;
-  if (buffer != nullptr) {
-    std::memmove(buffer, text.data(), text.size());  // an echo may be the caller's own buffer
-    buffer[text.size()] = '\0';
-  }
-  return true;
-}
-
-// An echo (ZARVO_ECHO_*) of the caller's UTF-8: *length becomes its length
-// in bytes; it is copied when it fits, and keeps its code when it does not.
-int32_t PlaceEcho(std::string_view echo, int32_t code, char* result, int32_t* length) {
-  const int32_t capacity = *length;
-  *length = static_cast<int32_t>(echo.size());
-  CopyIfFits(echo, result, capacity);
-  return code;
 }
 
 // The given texts (NULL ones empty) joined into out by single blanks, the
@@ -156,7 +126,7 @@ extern "C" {
 
 ZARVO_API zarvo_dictionary* ZARVO_CALL zarvo_dictionary_open(const char* path) {
   if (path == nullptr || *path == '\0') return nullptr;
-  try {
+  return Guarded<zarvo_dictionary*>(nullptr, [&]() -> zarvo_dictionary* {
     std::string bytes;
     if (!ReadFile(path, &bytes)) return nullptr;
     zarvo::Текст lines;
@@ -164,9 +134,7 @@ ZARVO_API zarvo_dictionary* ZARVO_CALL zarvo_dictionary_open(const char* path) {
     auto handle = std::make_unique<zarvo_dictionary>();
     handle->dictionary = zarvo::ExceptionDictionary::Parse(lines);
     return handle.release();
-  } catch (...) {
-    return nullptr;
-  }
+  });
 }
 
 ZARVO_API void ZARVO_CALL zarvo_dictionary_close(zarvo_dictionary* dictionary) { delete dictionary; }
@@ -174,8 +142,7 @@ ZARVO_API void ZARVO_CALL zarvo_dictionary_close(zarvo_dictionary* dictionary) {
 ZARVO_API int32_t ZARVO_CALL zarvo_name(const zarvo_dictionary* dictionary, const char* full_name,
                                         int32_t case_number, int32_t sex_argument, int32_t rules,
                                         char* result, int32_t* length) {
-  return Guarded([&]() -> int32_t {
-    if (result == nullptr || length == nullptr) return ZARVO_E_BUFFER;
+  return DeclineCall(result, length, [&]() -> int32_t {
     zarvo::Context context;
     zarvo::Sex sex;
     if (!MakeContext(dictionary, rules, &context) || !ReadSexArgument(sex_argument, &sex)) {
@@ -188,15 +155,14 @@ ZARVO_API int32_t ZARVO_CALL zarvo_name(const zarvo_dictionary* dictionary, cons
       const zarvo::NameViews parts = zarvo::SplitFullNameViews(name);
       sex = zarvo::FindSex(context, parts.first_name, parts.middle_name);
       if (sex == zarvo::Sex::kUnknown) {
-        return PlaceEcho(Arg(full_name), ZARVO_ECHO_SEX, result, length);
+        return PlaceText(Arg(full_name), ZARVO_ECHO_SEX, result, length);
       }
     }
     if (!IsCaseNumber(case_number)) {
-      return PlaceEcho(Arg(full_name), ZARVO_ECHO_CASE, result, length);
+      return PlaceText(Arg(full_name), ZARVO_ECHO_CASE, result, length);
     }
     zarvo::DeclinedText declined;
-    zarvo::DeclineFullNameInto(context, name, sex, static_cast<uint8_t>(case_number), false,
-                               declined);
+    zarvo::DeclineFullNameInto(context, name, sex, CaseByte(case_number), false, declined);
     return PlaceDeclined(declined, texts, result, length);
   });
 }
@@ -206,8 +172,7 @@ ZARVO_API int32_t ZARVO_CALL zarvo_name_parts(const zarvo_dictionary* dictionary
                                               const char* patronymic, int32_t case_number,
                                               int32_t sex_argument, int32_t rules, char* result,
                                               int32_t* length) {
-  return Guarded([&]() -> int32_t {
-    if (result == nullptr || length == nullptr) return ZARVO_E_BUFFER;
+  return DeclineCall(result, length, [&]() -> int32_t {
     zarvo::Context context;
     zarvo::Sex sex;
     if (!MakeContext(dictionary, rules, &context) || !ReadSexArgument(sex_argument, &sex)) {
@@ -220,12 +185,12 @@ ZARVO_API int32_t ZARVO_CALL zarvo_name_parts(const zarvo_dictionary* dictionary
     if (sex == zarvo::Sex::kUnknown || !IsCaseNumber(case_number)) {
       zarvo::DeclinedText echo;
       JoinGiven({surname, first_name, patronymic}, echo);
-      return PlaceEcho(echo, sex == zarvo::Sex::kUnknown ? ZARVO_ECHO_SEX : ZARVO_ECHO_CASE, result,
+      return PlaceText(echo, sex == zarvo::Sex::kUnknown ? ZARVO_ECHO_SEX : ZARVO_ECHO_CASE, result,
                        length);
     }
     zarvo::DeclinedText declined;
-    zarvo::DeclineFullNamePartsInto(context, last, first, middle, sex,
-                                    static_cast<uint8_t>(case_number), false, declined);
+    zarvo::DeclineFullNamePartsInto(context, last, first, middle, sex, CaseByte(case_number), false,
+                                    declined);
     return PlaceDeclined(declined, texts, result, length);
   });
 }
@@ -233,8 +198,7 @@ ZARVO_API int32_t ZARVO_CALL zarvo_name_parts(const zarvo_dictionary* dictionary
 ZARVO_API int32_t ZARVO_CALL zarvo_title(const zarvo_dictionary* dictionary, const char* title,
                                          const char* office, int32_t case_number, int32_t rules,
                                          char* result, int32_t* length) {
-  return Guarded([&]() -> int32_t {
-    if (result == nullptr || length == nullptr) return ZARVO_E_BUFFER;
+  return DeclineCall(result, length, [&]() -> int32_t {
     zarvo::Context context;
     if (!MakeContext(dictionary, rules, &context)) return ZARVO_E_ARGUMENT;
     CallerTexts texts;
@@ -242,11 +206,11 @@ ZARVO_API int32_t ZARVO_CALL zarvo_title(const zarvo_dictionary* dictionary, con
     if (!IsCaseNumber(case_number)) {
       zarvo::DeclinedText echo;
       JoinGiven({title, office}, echo);
-      return PlaceEcho(echo, ZARVO_ECHO_CASE, result, length);
+      return PlaceText(echo, ZARVO_ECHO_CASE, result, length);
     }
     zarvo::DeclinedText declined;
-    zarvo::DeclineAppointmentAndOfficeInto(context, texts[0], texts[1],
-                                           static_cast<uint8_t>(case_number), declined);
+    zarvo::DeclineAppointmentAndOfficeInto(context, texts[0], texts[1], CaseByte(case_number),
+                                           declined);
     return PlaceDeclined(declined, texts, result, length);
   });
 }
@@ -254,16 +218,14 @@ ZARVO_API int32_t ZARVO_CALL zarvo_title(const zarvo_dictionary* dictionary, con
 ZARVO_API int32_t ZARVO_CALL zarvo_office(const zarvo_dictionary* dictionary, const char* office,
                                           int32_t case_number, int32_t rules, char* result,
                                           int32_t* length) {
-  return Guarded([&]() -> int32_t {
-    if (result == nullptr || length == nullptr) return ZARVO_E_BUFFER;
+  return DeclineCall(result, length, [&]() -> int32_t {
     zarvo::Context context;
     if (!MakeContext(dictionary, rules, &context)) return ZARVO_E_ARGUMENT;
     CallerTexts texts;
     if (!texts.Add(Arg(office))) return ZARVO_E_ENCODING;
-    if (!IsCaseNumber(case_number)) return PlaceEcho(Arg(office), ZARVO_ECHO_CASE, result, length);
+    if (!IsCaseNumber(case_number)) return PlaceText(Arg(office), ZARVO_ECHO_CASE, result, length);
     zarvo::DeclinedText declined;
-    zarvo::DeclineAppointmentAndOfficeInto(context, {}, texts[0],
-                                           static_cast<uint8_t>(case_number), declined);
+    zarvo::DeclineAppointmentAndOfficeInto(context, {}, texts[0], CaseByte(case_number), declined);
     return PlaceDeclined(declined, texts, result, length);
   });
 }
@@ -272,28 +234,25 @@ ZARVO_API int32_t ZARVO_CALL zarvo_split(const char* full_name, char* surname,
                                          int32_t* surname_length, char* first_name,
                                          int32_t* first_name_length, char* patronymic,
                                          int32_t* patronymic_length) {
-  return Guarded([&]() -> int32_t {
+  return Guarded(ZARVO_E_FAILED, [&]() -> int32_t {
     if (surname_length == nullptr || first_name_length == nullptr || patronymic_length == nullptr) {
       return ZARVO_E_BUFFER;
     }
     CallerTexts texts;
     if (!texts.Add(Arg(full_name))) return ZARVO_E_ENCODING;
     const zarvo::NameViews parts = zarvo::SplitFullNameViews(texts[0]);
-    // First name, surname, patronymic: a later part's code replaces an
-    // earlier one, as GetFIOParts does.
-    int32_t code = ZARVO_OK;
-    auto place = [&](std::string_view part, char* buffer, int32_t* length, int32_t part_code) {
-      if (!PlaceUtf8(part, texts, buffer, length)) code = part_code;
-    };
-    place(parts.first_name, first_name, first_name_length, ZARVO_E_FIRST_NAME_BUFFER);
-    place(parts.last_name, surname, surname_length, ZARVO_E_BUFFER);
-    place(parts.middle_name, patronymic, patronymic_length, ZARVO_E_PATRONYMIC_BUFFER);
-    return code;
+    // The parts' codes as GetFIOParts gives them.
+    return PlaceNameParts(
+        parts, {surname, surname_length}, {first_name, first_name_length},
+        {patronymic, patronymic_length},
+        [&texts](std::string_view part, char* buffer, int32_t* length) {
+          return PlaceUtf8(part, texts, buffer, length);
+        });
   });
 }
 
 ZARVO_API int32_t ZARVO_CALL zarvo_sex(const char* text, int32_t rules) {
-  return Guarded([&]() -> int32_t {
+  return Guarded(ZARVO_E_FAILED, [&]() -> int32_t {
     zarvo::Context context;
     if (!MakeContext(nullptr, rules, &context)) return ZARVO_E_ARGUMENT;
     CallerTexts texts;
