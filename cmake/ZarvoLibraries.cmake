@@ -3,7 +3,7 @@
 # all make them here.
 #   zarvo_add_libraries(<repository root> <core target> <flat target>)
 # Only include/ (the public header) is a usage requirement. A target that
-# includes the internal headers of src/ ("core/declension.h") says so itself:
+# includes the internal headers of src/ ("core/full_name.h") says so itself:
 #   zarvo_use_internal_headers(<target>)
 function(zarvo_add_libraries root core flat)
   file(GLOB core_sources CONFIGURE_DEPENDS ${root}/src/core/*.cpp)
