@@ -525,39 +525,86 @@ struct Library {
 
 const int32_t kSexes[] = {0, 1, 256, 257, -1};
 
-void DumpFullNames(const Library& lib) {
-  const std::vector<FullName> names = FullNames();
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    const FullName& n = names[i];
-    const char* last = n.last.c_str();
-    const char* first = n.first.c_str();
-    const char* middle = n.middle.c_str();
-    g_out += "name ";
-    Quote(last, n.last.size());
-    Quote(first, n.first.size());
-    Quote(middle, n.middle.size());
-    g_out += '\n';
-    g_out += " GetSex " + std::to_string(lib.sex(middle));
-    EndLine();
-    for (int c : CaseNumbers(i)) {
-      for (int32_t cap : Capacities(i, c)) {
-        // Three sexes for every eighth name, two for the rest.
-        for (int32_t s = 0; s < (i % 8 == 0 ? 5 : 2); ++s) {
-          const int32_t male = kSexes[s];
-          g_out += " GetFIOZarvo " + std::to_string(male) + " " + std::to_string(c) + " " +
-                   std::to_string(cap);
-          Run(cap, [&](char* b, int32_t* l) { return lib.fio(last, first, middle, male, c, b, l); });
-          if (!Sampled(i, 2)) continue;
-          g_out += " GetIFZarvo " + std::to_string(male) + " " + std::to_string(c) + " " +
-                   std::to_string(cap);
-          Run(cap, [&](char* b, int32_t* l) { return lib.if_parts(first, last, male, c, b, l); });
-        }
-        if (!CaseChosen(i, c)) continue;
-        g_out += " GetFIOZarvoAS " + std::to_string(c) + " " + std::to_string(cap);
-        Run(cap, [&](char* b, int32_t* l) { return lib.fio_as(last, first, middle, c, b, l); });
+// Dumps the calls of one name given in parts, the index-th of its list.
+void DumpName(const Library& lib, std::size_t i, const FullName& n) {
+  const char* last = n.last.c_str();
+  const char* first = n.first.c_str();
+  const char* middle = n.middle.c_str();
+  g_out += "name ";
+  Quote(last, n.last.size());
+  Quote(first, n.first.size());
+  Quote(middle, n.middle.size());
+  g_out += '\n';
+  g_out += " GetSex " + std::to_string(lib.sex(middle));
+  EndLine();
+  for (int c : CaseNumbers(i)) {
+    for (int32_t cap : Capacities(i, c)) {
+      // Three sexes for every eighth name, two for the rest.
+      for (int32_t s = 0; s < (i % 8 == 0 ? 5 : 2); ++s) {
+        const int32_t male = kSexes[s];
+        g_out += " GetFIOZarvo " + std::to_string(male) + " " + std::to_string(c) + " " +
+                 std::to_string(cap);
+        Run(cap, [&](char* b, int32_t* l) { return lib.fio(last, first, middle, male, c, b, l); });
+        if (!Sampled(i, 2)) continue;
+        g_out += " GetIFZarvo " + std::to_string(male) + " " + std::to_string(c) + " " +
+                 std::to_string(cap);
+        Run(cap, [&](char* b, int32_t* l) { return lib.if_parts(first, last, male, c, b, l); });
       }
+      if (!CaseChosen(i, c)) continue;
+      g_out += " GetFIOZarvoAS " + std::to_string(c) + " " + std::to_string(cap);
+      Run(cap, [&](char* b, int32_t* l) { return lib.fio_as(last, first, middle, c, b, l); });
     }
   }
+}
+
+// Dumps the calls of one full name given as one text, the index-th of its
+// list.
+void DumpFullNameText(const Library& lib, std::size_t i, const std::string& full_name) {
+  const char* text = full_name.c_str();
+  g_out += "fio ";
+  Quote(text, full_name.size());
+  g_out += '\n';
+  g_out += " GetSex " + std::to_string(lib.sex(text));
+  EndLine();
+  {
+    // Parts with ample buffers, then with capacities that cut some.
+    for (int round = 0; round < 2; ++round) {
+      const auto small = [&](int k) { return static_cast<int32_t>((i + k) % 9); };
+      const int32_t caps[3] = {round ? small(0) : kBig, round ? small(3) : kBig,
+                               round ? small(5) : kBig};
+      std::vector<char> a(static_cast<std::size_t>(caps[0]) + 4, '#'),
+          b(static_cast<std::size_t>(caps[1]) + 4, '#'),
+          c(static_cast<std::size_t>(caps[2]) + 4, '#');
+      PartsRecord r{a.data(), b.data(), c.data(), caps[0], caps[1], caps[2]};
+      const int32_t code = lib.parts(text, &r);
+      g_out += " GetFIOParts " + std::to_string(code);
+      EndLine();
+      Result(0, a, caps[0], r.n_last);
+      Result(0, b, caps[1], r.n_first);
+      Result(0, c, caps[2], r.n_middle);
+    }
+  }
+  for (int c : CaseNumbers(i, true)) {
+    for (int32_t cap : Capacities(i, c)) {
+      for (int32_t s = 0; s < (i % 8 == 0 ? 5 : 2); ++s) {
+        const int32_t male = kSexes[s];
+        g_out += " GetFIOZarvoFS " + std::to_string(male) + " " + std::to_string(c) + " " +
+                 std::to_string(cap);
+        Run(cap, [&](char* b, int32_t* l) { return lib.fio_fs(text, male, c, b, l); });
+        if (!Sampled(i, 2)) continue;
+        g_out += " GetIFZarvoFS " + std::to_string(male) + " " + std::to_string(c) + " " +
+                 std::to_string(cap);
+        Run(cap, [&](char* b, int32_t* l) { return lib.if_fs(text, male, c, b, l); });
+      }
+      g_out += " GetFIOZarvoFSAS " + std::to_string(c) + " " + std::to_string(cap);
+      Run(cap, [&](char* b, int32_t* l) { return lib.fio_fs_as(text, c, b, l); });
+    }
+  }
+}
+
+void DumpFullNames(const Library& lib) {
+  const std::vector<FullName> names = FullNames();
+  for (std::size_t i = 0; i < names.size(); ++i) DumpName(lib, i, names[i]);
   // The nil pointers the functions accept.
   g_out += "nil\n";
   Run(kBig, [&](char* b, int32_t* l) { return lib.fio(nullptr, nullptr, nullptr, 1, 2, b, l); });
@@ -575,46 +622,46 @@ void DumpFullNames(const Library& lib) {
   EndLine();
 
   const std::vector<std::string> texts = FullNameTexts(names);
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    const char* text = texts[i].c_str();
-    g_out += "fio ";
-    Quote(text, texts[i].size());
-    g_out += '\n';
-    g_out += " GetSex " + std::to_string(lib.sex(text));
-    EndLine();
-    {
-      // Parts with ample buffers, then with capacities that cut some.
-      for (int round = 0; round < 2; ++round) {
-        const auto small = [&](int k) { return static_cast<int32_t>((i + k) % 9); };
-        const int32_t caps[3] = {round ? small(0) : kBig, round ? small(3) : kBig,
-                                 round ? small(5) : kBig};
-        std::vector<char> a(static_cast<std::size_t>(caps[0]) + 4, '#'),
-            b(static_cast<std::size_t>(caps[1]) + 4, '#'),
-            c(static_cast<std::size_t>(caps[2]) + 4, '#');
-        PartsRecord r{a.data(), b.data(), c.data(), caps[0], caps[1], caps[2]};
-        const int32_t code = lib.parts(text, &r);
-        g_out += " GetFIOParts " + std::to_string(code);
-        EndLine();
-        Result(0, a, caps[0], r.n_last);
-        Result(0, b, caps[1], r.n_first);
-        Result(0, c, caps[2], r.n_middle);
-      }
+  for (std::size_t i = 0; i < texts.size(); ++i) DumpFullNameText(lib, i, texts[i]);
+}
+
+void DumpTitle(const Library& lib, std::size_t i, const std::string& title) {
+  g_out += "title ";
+  Quote(title.data(), title.size());
+  g_out += '\n';
+  for (int c : CaseNumbers(i)) {
+    for (int32_t cap : Capacities(i, c)) {
+      g_out += " GetAppointmentZarvo " + std::to_string(c) + " " + std::to_string(cap);
+      Run(cap, [&](char* b, int32_t* l) { return lib.appointment(title.c_str(), c, b, l); });
     }
-    for (int c : CaseNumbers(i, true)) {
-      for (int32_t cap : Capacities(i, c)) {
-        for (int32_t s = 0; s < (i % 8 == 0 ? 5 : 2); ++s) {
-          const int32_t male = kSexes[s];
-          g_out += " GetFIOZarvoFS " + std::to_string(male) + " " + std::to_string(c) + " " +
-                   std::to_string(cap);
-          Run(cap, [&](char* b, int32_t* l) { return lib.fio_fs(text, male, c, b, l); });
-          if (!Sampled(i, 2)) continue;
-          g_out += " GetIFZarvoFS " + std::to_string(male) + " " + std::to_string(c) + " " +
-                   std::to_string(cap);
-          Run(cap, [&](char* b, int32_t* l) { return lib.if_fs(text, male, c, b, l); });
-        }
-        g_out += " GetFIOZarvoFSAS " + std::to_string(c) + " " + std::to_string(cap);
-        Run(cap, [&](char* b, int32_t* l) { return lib.fio_fs_as(text, c, b, l); });
-      }
+  }
+}
+
+void DumpOffice(const Library& lib, std::size_t i, const std::string& office) {
+  g_out += "office ";
+  Quote(office.data(), office.size());
+  g_out += '\n';
+  for (int c : CaseNumbers(i)) {
+    for (int32_t cap : Capacities(i, c)) {
+      g_out += " GetOfficeZarvo " + std::to_string(c) + " " + std::to_string(cap);
+      Run(cap, [&](char* b, int32_t* l) { return lib.office(office.c_str(), c, b, l); });
+    }
+  }
+}
+
+// A title with a department, in the cases chosen by index.
+void DumpTitleWithOffice(const Library& lib, std::size_t index, const std::string& title,
+                         const std::string& office) {
+  g_out += "title+office ";
+  Quote(title.data(), title.size());
+  Quote(office.data(), office.size());
+  g_out += '\n';
+  for (int c : CaseNumbers(index, true)) {
+    for (int32_t cap : Capacities(index, c)) {
+      g_out += " GetFullAppointmentZarvo " + std::to_string(c) + " " + std::to_string(cap);
+      Run(cap, [&](char* b, int32_t* l) {
+        return lib.full_appointment(title.c_str(), office.c_str(), c, b, l);
+      });
     }
   }
 }
@@ -622,47 +669,13 @@ void DumpFullNames(const Library& lib) {
 void DumpTitles(const Library& lib) {
   const std::vector<std::string> titles = Titles();
   const std::vector<std::string> offices = Offices();
-  for (std::size_t i = 0; i < titles.size(); ++i) {
-    const char* title = titles[i].c_str();
-    g_out += "title ";
-    Quote(title, titles[i].size());
-    g_out += '\n';
-    for (int c : CaseNumbers(i)) {
-      for (int32_t cap : Capacities(i, c)) {
-        g_out += " GetAppointmentZarvo " + std::to_string(c) + " " + std::to_string(cap);
-        Run(cap, [&](char* b, int32_t* l) { return lib.appointment(title, c, b, l); });
-      }
-    }
-  }
-  for (std::size_t i = 0; i < offices.size(); ++i) {
-    const char* office = offices[i].c_str();
-    g_out += "office ";
-    Quote(office, offices[i].size());
-    g_out += '\n';
-    for (int c : CaseNumbers(i)) {
-      for (int32_t cap : Capacities(i, c)) {
-        g_out += " GetOfficeZarvo " + std::to_string(c) + " " + std::to_string(cap);
-        Run(cap, [&](char* b, int32_t* l) { return lib.office(office, c, b, l); });
-      }
-    }
-  }
+  for (std::size_t i = 0; i < titles.size(); ++i) DumpTitle(lib, i, titles[i]);
+  for (std::size_t i = 0; i < offices.size(); ++i) DumpOffice(lib, i, offices[i]);
   // Every title with two departments chosen in turn.
   for (std::size_t i = 0; i < titles.size(); ++i) {
     for (std::size_t k : {i * 7, i * 13 + 3}) {
       if (k != i * 7 && !Sampled(i, 2)) continue;
-      const std::string& office = offices[k % offices.size()];
-      g_out += "title+office ";
-      Quote(titles[i].data(), titles[i].size());
-      Quote(office.data(), office.size());
-      g_out += '\n';
-      for (int c : CaseNumbers(i + k, true)) {
-        for (int32_t cap : Capacities(i + k, c)) {
-          g_out += " GetFullAppointmentZarvo " + std::to_string(c) + " " + std::to_string(cap);
-          Run(cap, [&](char* b, int32_t* l) {
-            return lib.full_appointment(titles[i].c_str(), office.c_str(), c, b, l);
-          });
-        }
-      }
+      DumpTitleWithOffice(lib, i + k, titles[i], offices[k % offices.size()]);
     }
   }
 }
