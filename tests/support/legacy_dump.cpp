@@ -5,9 +5,10 @@
 //
 // The full list (2.3 million lines) compares two builds byte for byte
 // (scripts/legacy_diff.sh). The small list, --small, keeps a sample of the
-// generated combinations and calls that still reaches practically every
-// rule the full list reaches; it is the golden output of the tests
-// (tests/golden/). With GOLDEN and SHA256SUMS the dump is also compared
+// generated combinations and calls; it is the golden output of the tests
+// (tests/golden/). Both lists end with chosen inputs for the rules that the
+// generated combinations miss (DumpRuleInputs), so that the small list
+// reaches every rule the flat functions can reach. With GOLDEN and SHA256SUMS the dump is also compared
 // with that file and the digest listed for it: the first differing lines
 // are printed and the exit status is 1 when they differ.
 //
@@ -24,6 +25,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -443,6 +445,71 @@ std::vector<std::string> Offices() {
   return v;
 }
 
+// ---- Inputs for rules the generated list misses ----------------------------
+// Dumped after everything else, so that the lines above stay where they are.
+
+const FullName kRuleNames[] = {
+    {"Безкраїй", "Петро", "Іванович"},        // -їй: the adjective after a vowel
+    {"Ая", "Ольга", "Петрівна"},               // -ая without a stem: after a vowel
+    {"Білолиций", "Іван", "Петрович"},         // -лиций, -лиця: their own rows
+    {"Білолиця", "Ганна", "Іванівна"},
+    {"Гарсіа", "Марія", "Іванівна"},           // -а after another vowel stays
+    {"Гарсіа", "Хосе", "Петрович"},
+    {"Д.Артаньян", "Іван", "Петрович"},        // a capital and a dot before the rest
+    {".Коваль", "Іван", "Петрович"},           // a dot alone before the rest
+    {"Лук’яненко", "Валер’ян", "Дем’янович"},  // the typographic apostrophe
+    {"Лук’янчук", "Дар’я", "Олегівна"},
+    {"Чорнобок", "Олег", "Петрович"},          // -ок that keeps its о
+    {"Пророк", "Тарас", "Іванович"},
+    {"Козачок", "Тарас", "Іванович"},          // -ок that loses it
+    {"Крайня", "Ольга", "Іванівна"},           // -йня: the feminine of -йній
+};
+
+const char* const kRuleTitles[] = {
+    "арт-директор", "пресс-секретар", "веб-дизайнер", "риск-менеджер",  // indeclinable before «-»
+    "1-ий заступник", "2-ий помічник", "3-тя категорія",                  // ordinals with long endings
+    "зав.складу", "в.о.директора", "ст.інженер",                          // abbreviations before a dot
+    "інженер-зв’язківець", "пом’якшувальник",                             // the typographic apostrophe
+    "завідувач відділом", "завідувач кафедрою",
+};
+
+const char* const kRuleOffices[] = {
+    "керівництво", "підприємство", "товариство",       // neuter -ство, -цтво
+    "училище", "сховище", "місто", "кладовище",        // listed neuters
+    "музей", "ліцей",                                  // soft nouns with the genitive in -ю
+    "Київська міська рада", "Луцька районна лікарня",  // feminine adjectives in -ська, -цька
+    "Велика рада", "Безкрає поле", "Круглолице товариство",
+    "1-ий відділ", "3-тя зміна", "2-ге відділення", "1-є управління", "1-е управління",
+    "зв’язок", "прес-служба",
+};
+
+// Titles with the departments they are declined with.
+const char* const kRuleTitlesWithOffices[][2] = {
+    // The department in the instrumental: the title already says its word.
+    {"завідувач відділом", "відділ кадрів"},
+    {"завідувач кафедрою", "кафедра української мови"},
+    {"завідувач сектором", "сектор ІТ"},
+    {"1-ий заступник начальника", "відділ № 5"},
+    {"зав.складу", "господарський відділ"},
+    {"інженер-зв’язківець", "вузол зв’язку"},
+};
+
+// Titles and departments long enough for the linear cutter of repeated
+// words, with cuts that join text into new occurrences.
+std::vector<std::array<std::string, 2>> LongTitlesWithOffices() {
+  std::string personnel = "головний спеціаліст відділу кадрів та спецроботи";
+  std::string duties;
+  for (int k = 0; k < 12; ++k) duties += " з питань кадрів та спецроботи служби персоналу";
+  std::string joined = "інженер";
+  for (int k = 0; k < 24; ++k) joined += " абв аб абвв абв";
+  return {
+      {personnel + duties, "відділ кадрів та спецроботи служби персоналу"},
+      {joined, "цех абв"},
+      {joined + " аб", "ділянка аб абв абвв"},
+      {personnel + duties, std::string("служба персоналу") + duties},
+  };
+}
+
 // ---- Calls and the dump -----------------------------------------------------
 
 constexpr int32_t kBig = 1024;
@@ -625,28 +692,27 @@ void DumpFullNames(const Library& lib) {
   for (std::size_t i = 0; i < texts.size(); ++i) DumpFullNameText(lib, i, texts[i]);
 }
 
-void DumpTitle(const Library& lib, std::size_t i, const std::string& title) {
-  g_out += "title ";
-  Quote(title.data(), title.size());
+// Dumps the calls of a function of one text (a title or a department), the
+// index-th of its list, under a heading that names the input.
+void DumpOneText(std::size_t i, const char* heading, const char* function, OneTextFn call,
+                 const std::string& text) {
+  g_out += heading;
+  Quote(text.data(), text.size());
   g_out += '\n';
   for (int c : CaseNumbers(i)) {
     for (int32_t cap : Capacities(i, c)) {
-      g_out += " GetAppointmentZarvo " + std::to_string(c) + " " + std::to_string(cap);
-      Run(cap, [&](char* b, int32_t* l) { return lib.appointment(title.c_str(), c, b, l); });
+      g_out += std::string(" ") + function + " " + std::to_string(c) + " " + std::to_string(cap);
+      Run(cap, [&](char* b, int32_t* l) { return call(text.c_str(), c, b, l); });
     }
   }
 }
 
+void DumpTitle(const Library& lib, std::size_t i, const std::string& title) {
+  DumpOneText(i, "title ", "GetAppointmentZarvo", lib.appointment, title);
+}
+
 void DumpOffice(const Library& lib, std::size_t i, const std::string& office) {
-  g_out += "office ";
-  Quote(office.data(), office.size());
-  g_out += '\n';
-  for (int c : CaseNumbers(i)) {
-    for (int32_t cap : Capacities(i, c)) {
-      g_out += " GetOfficeZarvo " + std::to_string(c) + " " + std::to_string(cap);
-      Run(cap, [&](char* b, int32_t* l) { return lib.office(office.c_str(), c, b, l); });
-    }
-  }
+  DumpOneText(i, "office ", "GetOfficeZarvo", lib.office, office);
 }
 
 // A title with a department, in the cases chosen by index.
@@ -678,6 +744,20 @@ void DumpTitles(const Library& lib) {
       DumpTitleWithOffice(lib, i + k, titles[i], offices[k % offices.size()]);
     }
   }
+}
+
+// The inputs for rules the generated list misses, each declined in every
+// case (titles with departments in two).
+void DumpRuleInputs(const Library& lib) {
+  std::size_t i = 1;  // not a multiple of 8: no echoes
+  for (const FullName& n : kRuleNames) {
+    DumpName(lib, i, n);
+    DumpFullNameText(lib, i++, n.last + " " + n.first + " " + n.middle);
+  }
+  for (const char* title : kRuleTitles) DumpTitle(lib, i++, title);
+  for (const char* office : kRuleOffices) DumpOffice(lib, i++, office);
+  for (const auto& pair : kRuleTitlesWithOffices) DumpTitleWithOffice(lib, i++, pair[0], pair[1]);
+  for (const auto& pair : LongTitlesWithOffices()) DumpTitleWithOffice(lib, i++, pair[0], pair[1]);
 }
 
 // ---- UTF-8 text of the dump and the comparison with a golden file --------
@@ -866,6 +946,7 @@ int main(int argc, char** argv) {
   lib.set_message(OnMessage);
   DumpFullNames(lib);
   DumpTitles(lib);
+  DumpRuleInputs(lib);
   lib.set_message(nullptr);
   const std::string text = Utf8Text(g_out);
 
