@@ -5,9 +5,10 @@
 //
 // The full list (2.3 million lines) compares two builds byte for byte
 // (scripts/legacy_diff.sh). The small list, --small, keeps a sample of the
-// generated combinations and calls that still reaches practically every
-// rule the full list reaches; it is the golden output of the tests
-// (tests/golden/). With GOLDEN and SHA256SUMS the dump is also compared
+// generated combinations and calls; it is the golden output of the tests
+// (tests/golden/). Both lists end with chosen inputs for the rules that the
+// generated combinations miss (DumpRuleInputs), so that the small list
+// reaches every rule the flat functions can reach. With GOLDEN and SHA256SUMS the dump is also compared
 // with that file and the digest listed for it: the first differing lines
 // are printed and the exit status is 1 when they differ.
 //
@@ -24,6 +25,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -443,6 +445,71 @@ std::vector<std::string> Offices() {
   return v;
 }
 
+// ---- Inputs for rules the generated list misses ----------------------------
+// Dumped after everything else, so that the lines above stay where they are.
+
+const FullName kRuleNames[] = {
+    {"Безкраїй", "Петро", "Іванович"},        // -їй: the adjective after a vowel
+    {"Ая", "Ольга", "Петрівна"},               // -ая without a stem: after a vowel
+    {"Білолиций", "Іван", "Петрович"},         // -лиций, -лиця: their own rows
+    {"Білолиця", "Ганна", "Іванівна"},
+    {"Гарсіа", "Марія", "Іванівна"},           // -а after another vowel stays
+    {"Гарсіа", "Хосе", "Петрович"},
+    {"Д.Артаньян", "Іван", "Петрович"},        // a capital and a dot before the rest
+    {".Коваль", "Іван", "Петрович"},           // a dot alone before the rest
+    {"Лук’яненко", "Валер’ян", "Дем’янович"},  // the typographic apostrophe
+    {"Лук’янчук", "Дар’я", "Олегівна"},
+    {"Чорнобок", "Олег", "Петрович"},          // -ок that keeps its о
+    {"Пророк", "Тарас", "Іванович"},
+    {"Козачок", "Тарас", "Іванович"},          // -ок that loses it
+    {"Крайня", "Ольга", "Іванівна"},           // -йня: the feminine of -йній
+};
+
+const char* const kRuleTitles[] = {
+    "арт-директор", "пресс-секретар", "веб-дизайнер", "риск-менеджер",  // indeclinable before «-»
+    "1-ий заступник", "2-ий помічник", "3-тя категорія",                  // ordinals with long endings
+    "зав.складу", "в.о.директора", "ст.інженер",                          // abbreviations before a dot
+    "інженер-зв’язківець", "пом’якшувальник",                             // the typographic apostrophe
+    "завідувач відділом", "завідувач кафедрою",
+};
+
+const char* const kRuleOffices[] = {
+    "керівництво", "підприємство", "товариство",       // neuter -ство, -цтво
+    "училище", "сховище", "місто", "кладовище",        // listed neuters
+    "музей", "ліцей",                                  // soft nouns with the genitive in -ю
+    "Київська міська рада", "Луцька районна лікарня",  // feminine adjectives in -ська, -цька
+    "Велика рада", "Безкрає поле", "Круглолице товариство",
+    "1-ий відділ", "3-тя зміна", "2-ге відділення", "1-є управління", "1-е управління",
+    "зв’язок", "прес-служба",
+};
+
+// Titles with the departments they are declined with.
+const char* const kRuleTitlesWithOffices[][2] = {
+    // The department in the instrumental: the title already says its word.
+    {"завідувач відділом", "відділ кадрів"},
+    {"завідувач кафедрою", "кафедра української мови"},
+    {"завідувач сектором", "сектор ІТ"},
+    {"1-ий заступник начальника", "відділ № 5"},
+    {"зав.складу", "господарський відділ"},
+    {"інженер-зв’язківець", "вузол зв’язку"},
+};
+
+// Titles and departments long enough for the linear cutter of repeated
+// words, with cuts that join text into new occurrences.
+std::vector<std::array<std::string, 2>> LongTitlesWithOffices() {
+  std::string personnel = "головний спеціаліст відділу кадрів та спецроботи";
+  std::string duties;
+  for (int k = 0; k < 12; ++k) duties += " з питань кадрів та спецроботи служби персоналу";
+  std::string joined = "інженер";
+  for (int k = 0; k < 24; ++k) joined += " абв аб абвв абв";
+  return {
+      {personnel + duties, "відділ кадрів та спецроботи служби персоналу"},
+      {joined, "цех абв"},
+      {joined + " аб", "ділянка аб абв абвв"},
+      {personnel + duties, std::string("служба персоналу") + duties},
+  };
+}
+
 // ---- Calls and the dump -----------------------------------------------------
 
 constexpr int32_t kBig = 1024;
@@ -525,39 +592,86 @@ struct Library {
 
 const int32_t kSexes[] = {0, 1, 256, 257, -1};
 
-void DumpFullNames(const Library& lib) {
-  const std::vector<FullName> names = FullNames();
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    const FullName& n = names[i];
-    const char* last = n.last.c_str();
-    const char* first = n.first.c_str();
-    const char* middle = n.middle.c_str();
-    g_out += "name ";
-    Quote(last, n.last.size());
-    Quote(first, n.first.size());
-    Quote(middle, n.middle.size());
-    g_out += '\n';
-    g_out += " GetSex " + std::to_string(lib.sex(middle));
-    EndLine();
-    for (int c : CaseNumbers(i)) {
-      for (int32_t cap : Capacities(i, c)) {
-        // Three sexes for every eighth name, two for the rest.
-        for (int32_t s = 0; s < (i % 8 == 0 ? 5 : 2); ++s) {
-          const int32_t male = kSexes[s];
-          g_out += " GetFIOZarvo " + std::to_string(male) + " " + std::to_string(c) + " " +
-                   std::to_string(cap);
-          Run(cap, [&](char* b, int32_t* l) { return lib.fio(last, first, middle, male, c, b, l); });
-          if (!Sampled(i, 2)) continue;
-          g_out += " GetIFZarvo " + std::to_string(male) + " " + std::to_string(c) + " " +
-                   std::to_string(cap);
-          Run(cap, [&](char* b, int32_t* l) { return lib.if_parts(first, last, male, c, b, l); });
-        }
-        if (!CaseChosen(i, c)) continue;
-        g_out += " GetFIOZarvoAS " + std::to_string(c) + " " + std::to_string(cap);
-        Run(cap, [&](char* b, int32_t* l) { return lib.fio_as(last, first, middle, c, b, l); });
+// Dumps the calls of one name given in parts, the index-th of its list.
+void DumpName(const Library& lib, std::size_t i, const FullName& n) {
+  const char* last = n.last.c_str();
+  const char* first = n.first.c_str();
+  const char* middle = n.middle.c_str();
+  g_out += "name ";
+  Quote(last, n.last.size());
+  Quote(first, n.first.size());
+  Quote(middle, n.middle.size());
+  g_out += '\n';
+  g_out += " GetSex " + std::to_string(lib.sex(middle));
+  EndLine();
+  for (int c : CaseNumbers(i)) {
+    for (int32_t cap : Capacities(i, c)) {
+      // Three sexes for every eighth name, two for the rest.
+      for (int32_t s = 0; s < (i % 8 == 0 ? 5 : 2); ++s) {
+        const int32_t male = kSexes[s];
+        g_out += " GetFIOZarvo " + std::to_string(male) + " " + std::to_string(c) + " " +
+                 std::to_string(cap);
+        Run(cap, [&](char* b, int32_t* l) { return lib.fio(last, first, middle, male, c, b, l); });
+        if (!Sampled(i, 2)) continue;
+        g_out += " GetIFZarvo " + std::to_string(male) + " " + std::to_string(c) + " " +
+                 std::to_string(cap);
+        Run(cap, [&](char* b, int32_t* l) { return lib.if_parts(first, last, male, c, b, l); });
       }
+      if (!CaseChosen(i, c)) continue;
+      g_out += " GetFIOZarvoAS " + std::to_string(c) + " " + std::to_string(cap);
+      Run(cap, [&](char* b, int32_t* l) { return lib.fio_as(last, first, middle, c, b, l); });
     }
   }
+}
+
+// Dumps the calls of one full name given as one text, the index-th of its
+// list.
+void DumpFullNameText(const Library& lib, std::size_t i, const std::string& full_name) {
+  const char* text = full_name.c_str();
+  g_out += "fio ";
+  Quote(text, full_name.size());
+  g_out += '\n';
+  g_out += " GetSex " + std::to_string(lib.sex(text));
+  EndLine();
+  {
+    // Parts with ample buffers, then with capacities that cut some.
+    for (int round = 0; round < 2; ++round) {
+      const auto small = [&](int k) { return static_cast<int32_t>((i + k) % 9); };
+      const int32_t caps[3] = {round ? small(0) : kBig, round ? small(3) : kBig,
+                               round ? small(5) : kBig};
+      std::vector<char> a(static_cast<std::size_t>(caps[0]) + 4, '#'),
+          b(static_cast<std::size_t>(caps[1]) + 4, '#'),
+          c(static_cast<std::size_t>(caps[2]) + 4, '#');
+      PartsRecord r{a.data(), b.data(), c.data(), caps[0], caps[1], caps[2]};
+      const int32_t code = lib.parts(text, &r);
+      g_out += " GetFIOParts " + std::to_string(code);
+      EndLine();
+      Result(0, a, caps[0], r.n_last);
+      Result(0, b, caps[1], r.n_first);
+      Result(0, c, caps[2], r.n_middle);
+    }
+  }
+  for (int c : CaseNumbers(i, true)) {
+    for (int32_t cap : Capacities(i, c)) {
+      for (int32_t s = 0; s < (i % 8 == 0 ? 5 : 2); ++s) {
+        const int32_t male = kSexes[s];
+        g_out += " GetFIOZarvoFS " + std::to_string(male) + " " + std::to_string(c) + " " +
+                 std::to_string(cap);
+        Run(cap, [&](char* b, int32_t* l) { return lib.fio_fs(text, male, c, b, l); });
+        if (!Sampled(i, 2)) continue;
+        g_out += " GetIFZarvoFS " + std::to_string(male) + " " + std::to_string(c) + " " +
+                 std::to_string(cap);
+        Run(cap, [&](char* b, int32_t* l) { return lib.if_fs(text, male, c, b, l); });
+      }
+      g_out += " GetFIOZarvoFSAS " + std::to_string(c) + " " + std::to_string(cap);
+      Run(cap, [&](char* b, int32_t* l) { return lib.fio_fs_as(text, c, b, l); });
+    }
+  }
+}
+
+void DumpFullNames(const Library& lib) {
+  const std::vector<FullName> names = FullNames();
+  for (std::size_t i = 0; i < names.size(); ++i) DumpName(lib, i, names[i]);
   // The nil pointers the functions accept.
   g_out += "nil\n";
   Run(kBig, [&](char* b, int32_t* l) { return lib.fio(nullptr, nullptr, nullptr, 1, 2, b, l); });
@@ -575,46 +689,45 @@ void DumpFullNames(const Library& lib) {
   EndLine();
 
   const std::vector<std::string> texts = FullNameTexts(names);
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    const char* text = texts[i].c_str();
-    g_out += "fio ";
-    Quote(text, texts[i].size());
-    g_out += '\n';
-    g_out += " GetSex " + std::to_string(lib.sex(text));
-    EndLine();
-    {
-      // Parts with ample buffers, then with capacities that cut some.
-      for (int round = 0; round < 2; ++round) {
-        const auto small = [&](int k) { return static_cast<int32_t>((i + k) % 9); };
-        const int32_t caps[3] = {round ? small(0) : kBig, round ? small(3) : kBig,
-                                 round ? small(5) : kBig};
-        std::vector<char> a(static_cast<std::size_t>(caps[0]) + 4, '#'),
-            b(static_cast<std::size_t>(caps[1]) + 4, '#'),
-            c(static_cast<std::size_t>(caps[2]) + 4, '#');
-        PartsRecord r{a.data(), b.data(), c.data(), caps[0], caps[1], caps[2]};
-        const int32_t code = lib.parts(text, &r);
-        g_out += " GetFIOParts " + std::to_string(code);
-        EndLine();
-        Result(0, a, caps[0], r.n_last);
-        Result(0, b, caps[1], r.n_first);
-        Result(0, c, caps[2], r.n_middle);
-      }
+  for (std::size_t i = 0; i < texts.size(); ++i) DumpFullNameText(lib, i, texts[i]);
+}
+
+// Dumps the calls of a function of one text (a title or a department), the
+// index-th of its list, under a heading that names the input.
+void DumpOneText(std::size_t i, const char* heading, const char* function, OneTextFn call,
+                 const std::string& text) {
+  g_out += heading;
+  Quote(text.data(), text.size());
+  g_out += '\n';
+  for (int c : CaseNumbers(i)) {
+    for (int32_t cap : Capacities(i, c)) {
+      g_out += std::string(" ") + function + " " + std::to_string(c) + " " + std::to_string(cap);
+      Run(cap, [&](char* b, int32_t* l) { return call(text.c_str(), c, b, l); });
     }
-    for (int c : CaseNumbers(i, true)) {
-      for (int32_t cap : Capacities(i, c)) {
-        for (int32_t s = 0; s < (i % 8 == 0 ? 5 : 2); ++s) {
-          const int32_t male = kSexes[s];
-          g_out += " GetFIOZarvoFS " + std::to_string(male) + " " + std::to_string(c) + " " +
-                   std::to_string(cap);
-          Run(cap, [&](char* b, int32_t* l) { return lib.fio_fs(text, male, c, b, l); });
-          if (!Sampled(i, 2)) continue;
-          g_out += " GetIFZarvoFS " + std::to_string(male) + " " + std::to_string(c) + " " +
-                   std::to_string(cap);
-          Run(cap, [&](char* b, int32_t* l) { return lib.if_fs(text, male, c, b, l); });
-        }
-        g_out += " GetFIOZarvoFSAS " + std::to_string(c) + " " + std::to_string(cap);
-        Run(cap, [&](char* b, int32_t* l) { return lib.fio_fs_as(text, c, b, l); });
-      }
+  }
+}
+
+void DumpTitle(const Library& lib, std::size_t i, const std::string& title) {
+  DumpOneText(i, "title ", "GetAppointmentZarvo", lib.appointment, title);
+}
+
+void DumpOffice(const Library& lib, std::size_t i, const std::string& office) {
+  DumpOneText(i, "office ", "GetOfficeZarvo", lib.office, office);
+}
+
+// A title with a department, in the cases chosen by index.
+void DumpTitleWithOffice(const Library& lib, std::size_t index, const std::string& title,
+                         const std::string& office) {
+  g_out += "title+office ";
+  Quote(title.data(), title.size());
+  Quote(office.data(), office.size());
+  g_out += '\n';
+  for (int c : CaseNumbers(index, true)) {
+    for (int32_t cap : Capacities(index, c)) {
+      g_out += " GetFullAppointmentZarvo " + std::to_string(c) + " " + std::to_string(cap);
+      Run(cap, [&](char* b, int32_t* l) {
+        return lib.full_appointment(title.c_str(), office.c_str(), c, b, l);
+      });
     }
   }
 }
@@ -622,49 +735,29 @@ void DumpFullNames(const Library& lib) {
 void DumpTitles(const Library& lib) {
   const std::vector<std::string> titles = Titles();
   const std::vector<std::string> offices = Offices();
-  for (std::size_t i = 0; i < titles.size(); ++i) {
-    const char* title = titles[i].c_str();
-    g_out += "title ";
-    Quote(title, titles[i].size());
-    g_out += '\n';
-    for (int c : CaseNumbers(i)) {
-      for (int32_t cap : Capacities(i, c)) {
-        g_out += " GetAppointmentZarvo " + std::to_string(c) + " " + std::to_string(cap);
-        Run(cap, [&](char* b, int32_t* l) { return lib.appointment(title, c, b, l); });
-      }
-    }
-  }
-  for (std::size_t i = 0; i < offices.size(); ++i) {
-    const char* office = offices[i].c_str();
-    g_out += "office ";
-    Quote(office, offices[i].size());
-    g_out += '\n';
-    for (int c : CaseNumbers(i)) {
-      for (int32_t cap : Capacities(i, c)) {
-        g_out += " GetOfficeZarvo " + std::to_string(c) + " " + std::to_string(cap);
-        Run(cap, [&](char* b, int32_t* l) { return lib.office(office, c, b, l); });
-      }
-    }
-  }
+  for (std::size_t i = 0; i < titles.size(); ++i) DumpTitle(lib, i, titles[i]);
+  for (std::size_t i = 0; i < offices.size(); ++i) DumpOffice(lib, i, offices[i]);
   // Every title with two departments chosen in turn.
   for (std::size_t i = 0; i < titles.size(); ++i) {
     for (std::size_t k : {i * 7, i * 13 + 3}) {
       if (k != i * 7 && !Sampled(i, 2)) continue;
-      const std::string& office = offices[k % offices.size()];
-      g_out += "title+office ";
-      Quote(titles[i].data(), titles[i].size());
-      Quote(office.data(), office.size());
-      g_out += '\n';
-      for (int c : CaseNumbers(i + k, true)) {
-        for (int32_t cap : Capacities(i + k, c)) {
-          g_out += " GetFullAppointmentZarvo " + std::to_string(c) + " " + std::to_string(cap);
-          Run(cap, [&](char* b, int32_t* l) {
-            return lib.full_appointment(titles[i].c_str(), office.c_str(), c, b, l);
-          });
-        }
-      }
+      DumpTitleWithOffice(lib, i + k, titles[i], offices[k % offices.size()]);
     }
   }
+}
+
+// The inputs for rules the generated list misses, each declined in every
+// case (titles with departments in two).
+void DumpRuleInputs(const Library& lib) {
+  std::size_t i = 1;  // not a multiple of 8: no echoes
+  for (const FullName& n : kRuleNames) {
+    DumpName(lib, i, n);
+    DumpFullNameText(lib, i++, n.last + " " + n.first + " " + n.middle);
+  }
+  for (const char* title : kRuleTitles) DumpTitle(lib, i++, title);
+  for (const char* office : kRuleOffices) DumpOffice(lib, i++, office);
+  for (const auto& pair : kRuleTitlesWithOffices) DumpTitleWithOffice(lib, i++, pair[0], pair[1]);
+  for (const auto& pair : LongTitlesWithOffices()) DumpTitleWithOffice(lib, i++, pair[0], pair[1]);
 }
 
 // ---- UTF-8 text of the dump and the comparison with a golden file --------
@@ -853,6 +946,7 @@ int main(int argc, char** argv) {
   lib.set_message(OnMessage);
   DumpFullNames(lib);
   DumpTitles(lib);
+  DumpRuleInputs(lib);
   lib.set_message(nullptr);
   const std::string text = Utf8Text(g_out);
 
