@@ -7,6 +7,7 @@
 #include "core/letters.h"
 #include "core/norm_words.h"
 #include "core/text.h"
+#include "core/word_lexicon.h"
 
 namespace zarvo {
 namespace {
@@ -88,16 +89,51 @@ bool PossessiveInIshyn(const Context& context, std::string_view w) {
   return IsNorm(context) && w.size() > 5 && w.ends_with("ишин"_cp);
 }
 
-// Decision point: the tail that makes a woman's name in -а/-я adjectival.
-// Norm leaves out «-ина»: Дубина, Чуприна, Калина are nouns (Дубини), and
-// the rare adjectival ones can be listed as adjectives. It adds «-йня», the
-// feminine of the soft adjectives in -йній (Крайня, Крайньої).
-bool FeminineAdjectiveTail(const Context& context, std::string_view w) {
+// Decision point: under norm a word in -ів, -ін that the lexicon knows as a
+// noun whose і alternates, alone or as the end of a compound, is that noun,
+// not a possessive (Вовкогін: гін, Вовкогона).
+bool AlternatingNounInLexicon(const Context& context, const WordForm& word) {
+  if (!IsNorm(context)) return false;
+  const lexicon::LexiconFacts& facts = LexiconOf(context, word).facts;
+  return facts.masculine_noun && (facts.stem_edit == lexicon::StemEdit::kIToO ||
+                                  facts.stem_edit == lexicon::StemEdit::kIToE);
+}
+
+// Decision point: whether a woman's name in -а/-я is adjectival. Legacy
+// reads its tail. Norm asks the lexicon first: a noun declines as a noun
+// (Ягода, Ягоди; Ворона, Ворони; Калина, Калини), an adjective's or a
+// possessive's feminine as an adjective (Весела, Веселої; Марусина,
+// Марусиної); the possessives in -ишина as those in -ишин (Шевчишина,
+// Шевчишиної). Of the tails norm leaves out «-ина» (Дубина, Чуприна are
+// nouns) and adds «-йня», the feminine of the soft adjectives in -йній
+// (Крайня, Крайньої).
+bool FeminineAdjective(const Context& context, const WordForm& word) {
+  const std::string_view w = word.w;
   if (IsNorm(context)) {
+    if (w.size() > 6 && w.ends_with("ишина"_cp)) return true;
+    const lexicon::LexiconFacts& facts = LexiconOf(context, word).facts;
+    if (facts.first_declension_noun) return false;
+    if (facts.feminine_adjective != lexicon::AdjectiveKind::kNone) return true;
     if (w.ends_with("ина"_cp)) return false;
     if (w.ends_with("йня"_cp)) return true;
   }
   return kFeminineList.HoldsEnding(RightStr(w, 3)) || RightStr(w, 2) == "ая"_cp;
+}
+
+// Decision point: under norm a man's surname in -ой is a hard adjective
+// where the lexicon has its -ий (Товстой, Товстого: товстий), or in the
+// Russian -ской, -цкой, -зкой, which take the Ukrainian -ськ-, -цьк-, -зьк-
+// (Донской, Донського).
+bool AdjectiveInOi(const Context& context, const WordForm& word, AdjectiveChoice& choice) {
+  if (!IsNorm(context) || word.w.size() < 5) return false;
+  const std::string_view base = word.w.substr(0, word.w.size() - 2);
+  if (base.ends_with("ск"_cp) || base.ends_with("цк"_cp) || base.ends_with("зк"_cp)) {
+    choice.stem_tail = "ьк"_cp;  // the stem loses its к below and gets ьк back
+    return true;
+  }
+  SmallText<48> lemma(base);
+  lemma.append("ий"_cp);
+  return lexicon::FindWord(lemma).facts.adjective == lexicon::AdjectiveKind::kHard;
 }
 
 // A man's word: -ий (hard; -лиций its own row), -ій (soft), -їй, which lose
@@ -118,11 +154,18 @@ void RecogniseMasculine(const Context& context, const WordForm& word, bool norm_
     } else if (word.s_prev == "ї"_cp) {
       choice.adjectival = true;
       choice.pattern = P::kVowelJ;
+    } else if (word.s_prev == "о"_cp && !norm_appointment && AdjectiveInOi(context, word, choice)) {
+      choice.adjectival = true;
+      choice.pattern = P::kHard;
     }
-    if (choice.adjectival) choice.stem = LeftStr(choice.stem, TextLength(choice.stem) - 2);
+    if (choice.adjectival) {
+      const int32_t dropped = choice.stem_tail.empty() ? 2 : 3;  // -ой, and the к of -ськой
+      choice.stem = LeftStr(choice.stem, TextLength(choice.stem) - dropped);
+    }
   } else if (word.w.size() > 2 && !norm_appointment &&
              (kPossessiveList.HoldsEnding(RightStr(word.w, 2)) ||
-              PossessiveInIshyn(context, word.w))) {
+              PossessiveInIshyn(context, word.w)) &&
+             !AlternatingNounInLexicon(context, word)) {
     choice.adjectival = true;
     choice.pattern = P::kPossessive;
   }
@@ -137,7 +180,7 @@ void RecogniseFeminine(const Context& context, const WordForm& word, bool norm_a
   using P = AdjectivePattern;
   if (IsOneOf(word.e_last, "ая"_cp) && hint == SpeechPart::kUndecided) {
     if (norm_appointment ? IsNormFeminineAdjective(word.w)
-                         : FeminineAdjectiveTail(context, word.w)) {
+                         : FeminineAdjective(context, word)) {
       choice.adjectival = true;
     }
   }
@@ -195,7 +238,7 @@ Ending DeclineAdjective(const AdjectiveChoice& choice, uint8_t case_number, std:
   if (ending.empty()) {
     out.append(w);  // the vocative of an adjective is its nominative
   } else {
-    out.append(choice.stem).append(ending);
+    out.append(choice.stem).append(choice.stem_tail).append(ending);
   }
   return Ending::kDone;
 }

@@ -28,6 +28,7 @@ struct AdjectiveChoice {
   AdjectivePattern pattern = AdjectivePattern::kNone;
   GivenSex sex;           // may become kFemale or kNeuter
   std::string_view stem;  // may lose its last two letters
+  std::string_view stem_tail;  // letters that follow the stem (Донськ-ого)
 };
 
 // Decides whether the word declines as an adjective, and by which pattern.

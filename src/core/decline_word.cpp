@@ -278,6 +278,7 @@ class Driver {
 
   void SimpleWord(std::string_view trimmed, std::string_view as_received, bool numeric_prefix);
   bool IsIndeclinable(const WordForm& word) const;
+  bool IsNormIndeclinableName(const WordForm& word) const;
   SpeechPart ChooseSpeechPart(const WordForm& word, bool numeric_prefix) const;
   AdjectiveChoice ChooseAdjective(const WordForm& word, SpeechPart hint, bool neuter_noun) const;
   bool IsNormAdverb(const WordForm& word, SpeechPart hint, bool indeclinable) const;
@@ -445,7 +446,23 @@ bool Driver::IsIndeclinable(const WordForm& word) const {
   if (word.e_last == "а"_cp && word.e.size() > 1) return true;
   if (IsOneOf(word.e_last, "іїую"_cp)) return true;
   if (!appointment() && IsInOgliKyzy(word.w)) return true;
+  if (IsNorm(context_) && IsNormIndeclinableName(word)) return true;
   return Lists(Section::kIndeclinable, word);
+}
+
+// Decision point: under norm surnames in -их, -ово, -аго, -яго do not
+// decline (Сухих, Хитрово, Живаго), nor do women's first names in a hard
+// consonant, which are borrowed (Кармен, Ірен; but Любов, Любові, and the
+// biblical Юдиф, Есфір).
+bool Driver::IsNormIndeclinableName(const WordForm& word) const {
+  static constexpr EndingList kDecliningWomensNames{" любов юдиф есфір "_cp, ' '};
+  const std::string_view w = word.w;
+  if (kind_ == PartKind::kSurname) {
+    return w.size() > 3 && (w.ends_with("их"_cp) || w.ends_with("ово"_cp) ||
+                            w.ends_with("аго"_cp) || w.ends_with("яго"_cp));
+  }
+  return kind_ == PartKind::kFirstName && sex_ == Sex::kFemale && word.e.empty() &&
+         word.s_last != "ь"_cp && !kDecliningWomensNames.HoldsWord(w);
 }
 
 // Ordinals («п'ятий», «5-го») are adjectives; otherwise the caller's hint,

@@ -8,6 +8,7 @@
 #include "core/letters.h"
 #include "core/norm_words.h"
 #include "core/text.h"
+#include "core/word_lexicon.h"
 
 namespace zarvo {
 namespace {
@@ -157,18 +158,64 @@ void NormFleetingVowel(StemText& stem) {
   }
 }
 
+// Whether a lexicon fact may change the stem of a word in a consonant: its
+// last vowel is one that alternates or drops (і, ї, о, е, є). Spares the
+// look-up for most names (Мельник, Ткачук, Іван).
+bool MayChangeInLexicon(std::string_view w) {
+  constexpr LetterSet kChanging{"іїоеє"_cp};
+  for (std::size_t i = w.size(); i-- > 0;) {
+    if (IsVowel(w.substr(i, 1))) return kChanging.Has(w[i]);
+  }
+  return false;
+}
+
+// Decision point: under norm a masculine noun in a consonant that the
+// lexicon knows takes the genitive stem of its word, also as the last word
+// of a compound (Вовкогін, Вовкогона; Хвіст, Хвоста; Бобер, Бобра; Боєць,
+// Бійця; Дід, Діда). -ець keeps its own rule (the vocative's ч) unless the
+// word changes more (боєць). Returns false when the lexicon does not know
+// the word, so that the endings decide.
+bool LexiconStemChange(const Context& context, const WordForm& word, uint8_t case_number,
+                       StemText& stem) {
+  if (!word.e.empty() || !MayChangeInLexicon(word.w)) return false;
+  const lexicon::LexiconMatch& found = LexiconOf(context, word);
+  if (!found.facts.masculine_noun) return false;
+  using lexicon::StemEdit;
+  const StemEdit edit = found.facts.stem_edit;
+  if (edit == StemEdit::kNone || edit == StemEdit::kSoftSignOrYotDropped) return true;
+  const bool ets = NormEndsInEts(word.w);
+  if (ets && edit != StemEdit::kOther) {
+    EtsAlternation(context, word, case_number, stem);
+    return true;
+  }
+  const lexicon::GenitiveStem genitive = lexicon::GenitiveStemOf(word.w, found.facts);
+  if (genitive.empty()) return false;
+  stem.assign(genitive.head).append(genitive.tail);
+  if (ets && case_number == 7 && stem.ends_with("ц"_cp)) stem[stem.size() - 1] = "ч"_cp[0];
+  return true;
+}
+
 // Decision point: norm's stem changes in place of legacy's first-name і/о
-// and -ець (SecondGroupStemChange): the alternations
-// of і in the closed last syllable for listed words only (Федір, Федора;
-// Кіт, Кота; Лебідь, Лебедя; but Гліб, Гліба; Веніамін, Веніаміна), then
-// the fleeting vowels (-ець, -єць, -ок, and listed words: Журавель,
-// Журавля; Орел, Орла; «учень», «учня»).
+// and -ець (SecondGroupStemChange). The dictionary's and norm's lists come
+// first: the alternations of і in the closed last syllable (Федір, Федора;
+// Кіт, Кота; Лебідь, Лебедя; but Гліб, Гліба; Веніамін, Веніаміна) and the
+// fleeting vowels (Журавель, Журавля; Орел, Орла; «учень», «учня»). Then
+// the lexicon (LexiconStemChange), then the endings -ець, -єць and -ок.
 void NormStemChange(const Context& context, const WordForm& word, uint8_t case_number,
                     StemText& stem) {
-  if (Listed(context, Section::kAlternationIO, word) &&
-      !Listed(context, Section::kNoIoAlternation, word)) {
+  const bool alternates_o = Listed(context, Section::kAlternationIO, word) &&
+                            !Listed(context, Section::kNoIoAlternation, word);
+  const bool alternates_e = !alternates_o && Listed(context, Section::kAlternationIE, word);
+  const bool listed_fleeting = Listed(context, Section::kFleetingVowel, word);
+  if (!alternates_o && !alternates_e && !listed_fleeting &&
+      !Listed(context, Section::kNoIoAlternation, word) &&
+      !Listed(context, Section::kKeepsVowel, word) &&
+      LexiconStemChange(context, word, case_number, stem)) {
+    return;
+  }
+  if (alternates_o) {
     AlternateLastI(stem, "о"_cp);
-  } else if (Listed(context, Section::kAlternationIE, word)) {
+  } else if (alternates_e) {
     AlternateLastI(stem, "е"_cp);
   }
   if (NormEndsInEts(word.w)) {
@@ -176,7 +223,7 @@ void NormStemChange(const Context& context, const WordForm& word, uint8_t case_n
   } else if (NormFleetingOk(context, word.w)) {
     stem.erase(stem.size() - 2, 1);
   } else if (stem.size() >= 3 && IsOneOf(std::string_view(stem).substr(stem.size() - 2, 1), "ое"_cp) &&
-             Listed(context, Section::kFleetingVowel, word)) {
+             listed_fleeting) {
     NormFleetingVowel(stem);
   }
 }
@@ -289,13 +336,23 @@ std::string_view SecondGroupEnding(const SecondGroupFacts& f, uint8_t case_numbe
   }
 }
 
+// Under norm: a noun in a consonant whose genitive the lexicon writes with
+// -а, -я only (the dictionary gives -у, -ю beside -а for most inanimate
+// nouns, and the rule decides those).
+bool GenitiveOnlyInA(const Context& context, const WordForm& word) {
+  if (!word.e.empty()) return false;
+  const lexicon::LexiconFacts& facts = LexiconOf(context, word).facts;
+  return facts.masculine_noun && facts.genitive_a && !facts.genitive_u;
+}
+
 // Decision point: under norm the masculine nouns of a department
-// (institutions, organisations and their parts) take the genitive in -у, -ю («відділу», «інституту»,
-// «музею»), except those listed for -а («вузла», «гаража»).
+// (institutions, organisations and their parts) take the genitive in -у,
+// -ю («відділу», «інституту», «музею», «клубу»), except those listed for
+// -а («вузла») and those the lexicon gives -а alone («гаража»).
 bool NormOfficeGenitiveInU(const Context& context, const WordForm& word, const GivenSex& sex,
                            PartKind kind) {
   return IsNorm(context) && kind == PartKind::kOffice && sex != Sex::kNeuter &&
-         !Listed(context, Section::kGenitiveInA, word);
+         !Listed(context, Section::kGenitiveInA, word) && !GenitiveOnlyInA(context, word);
 }
 
 Ending GroupTwo(const Context& context, const WordForm& word, DeclensionType type,

@@ -8,6 +8,7 @@
 #include "core/context.h"
 #include "core/dictionary.h"
 #include "core/letter_classes.h"
+#include "core/lexicon.h"
 #include "core/norm_words.h"
 
 namespace zarvo {
@@ -28,6 +29,9 @@ struct WordForm {
   mutable SectionSet sections = 0;
   mutable SectionSet supplement_sections = 0;
   mutable bool sections_found = false;
+  // Norm's lexicon match for w, found by the first question (LexiconOf).
+  mutable bool lexicon_found = false;
+  mutable lexicon::LexiconMatch lexicon;
 
   // Derives every value from the word and the length of its stem.
   static WordForm Of(std::string_view word, std::size_t stem_length) {

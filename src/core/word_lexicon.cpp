@@ -1,0 +1,37 @@
+#include "core/word_lexicon.h"
+
+#include "core/letter_classes.h"
+
+namespace zarvo {
+namespace {
+
+// The letter before the last word of a compound: the linking vowel of
+// Вовк-о-гін, Чорн-о-кінь, Біл-о-ніс. Not и or й, which end too many
+// names that are no compounds (Шевчишина: шина; Бойкін: кін).
+constexpr LetterSet kLinkingLetters{"оеє"_cp};
+
+// Words that may end a compound: short lexicon words match the ends of too
+// many unrelated names (Пушкін is no compound of кін).
+constexpr std::size_t kShortestCompoundEnd = 3;
+constexpr std::size_t kShortestCompoundStart = 2;
+
+lexicon::LexiconMatch Find(std::string_view w) {
+  lexicon::LexiconMatch whole = lexicon::FindWord(w);
+  if (whole.found()) return whole;
+  const lexicon::LexiconMatch end = lexicon::FindLongestEnding(w, kShortestCompoundEnd);
+  if (!end.found() || end.length + kShortestCompoundStart > w.size()) return {};
+  if (!kLinkingLetters.Has(w[w.size() - end.length - 1])) return {};
+  return end;
+}
+
+}  // namespace
+
+const lexicon::LexiconMatch& LexiconOf(const Context& context, const WordForm& word) {
+  if (!word.lexicon_found) {
+    if (IsNorm(context)) word.lexicon = Find(word.w);
+    word.lexicon_found = true;
+  }
+  return word.lexicon;
+}
+
+}  // namespace zarvo

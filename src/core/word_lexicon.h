@@ -1,0 +1,21 @@
+// What norm reads from the generated lexicon for a word of a name, job
+// title or department: the word itself, or for a compound the lexicon word
+// that ends it after a linking vowel (Вовкогін: гін; Чорнокінь: кінь). The
+// dictionary's sections and norm's lists are asked first; the lexicon
+// decides where they say nothing, and the endings where it knows nothing.
+#ifndef ZARVO_CORE_WORD_LEXICON_H_
+#define ZARVO_CORE_WORD_LEXICON_H_
+
+#include "core/context.h"
+#include "core/lexicon.h"
+#include "core/word_form.h"
+
+namespace zarvo {
+
+// The lexicon's match for word.w, looked up once per word; none under
+// legacy.
+const lexicon::LexiconMatch& LexiconOf(const Context& context, const WordForm& word);
+
+}  // namespace zarvo
+
+#endif  // ZARVO_CORE_WORD_LEXICON_H_
