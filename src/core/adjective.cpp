@@ -93,7 +93,7 @@ bool PossessiveInIshyn(const Context& context, std::string_view w) {
 // noun whose і alternates, alone or as the end of a compound, is that noun,
 // not a possessive (Вовкогін: гін, Вовкогона).
 bool AlternatingNounInLexicon(const Context& context, const WordForm& word) {
-  if (!IsNorm(context)) return false;
+  if (!IsNorm(context) || !IsOneOf(word.s_prev, "ії"_cp)) return false;
   const lexicon::LexiconFacts& facts = LexiconOf(context, word).facts;
   return facts.masculine_noun && (facts.stem_edit == lexicon::StemEdit::kIToO ||
                                   facts.stem_edit == lexicon::StemEdit::kIToE);

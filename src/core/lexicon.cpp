@@ -1,6 +1,8 @@
 // Look-ups in the generated lexicon automaton.
 #include "core/lexicon.h"
 
+#include <array>
+
 #include "core/cp1251.h"
 
 namespace zarvo::lexicon {
@@ -31,15 +33,57 @@ bool Follow(std::uint32_t& node, std::uint32_t label) {
   }
 }
 
+constexpr std::uint32_t kLabels = 64;
+constexpr std::uint32_t kNoNode = 0xFFFFFFFFu;
+
+// The node one transition below `node` for each label; kNoNode where none.
+constexpr std::array<std::uint32_t, kLabels> ChildrenOf(std::uint32_t node) {
+  std::array<std::uint32_t, kLabels> children{};
+  for (std::uint32_t& child : children) child = kNoNode;
+  for (std::uint32_t i = node;; ++i) {
+    const std::uint32_t transition = kTransitions[i];
+    if (LabelOf(transition) != 0) children[LabelOf(transition)] = TargetOf(transition);
+    if (IsLastSibling(transition)) break;
+  }
+  return children;
+}
+
+// The nodes one and two steps below the root, by the labels of a word's
+// last letters: the first steps of a walk have the most siblings to scan,
+// so they are looked up in place.
+constexpr auto kFirstStep = ChildrenOf(0);
+constexpr auto kSecondStep = [] {
+  std::array<std::uint32_t, kLabels * kLabels> table{};
+  for (std::uint32_t first = 0; first < kLabels; ++first) {
+    const auto children = kFirstStep[first] == kNoNode ? std::array<std::uint32_t, kLabels>{}
+                                                        : ChildrenOf(kFirstStep[first]);
+    for (std::uint32_t second = 0; second < kLabels; ++second) {
+      table[first * kLabels + second] = kFirstStep[first] == kNoNode ? kNoNode : children[second];
+    }
+  }
+  return table;
+}();
+
 // Walks the word stem + ending from its last letter and calls
 // visit(letters walked, facts class) wherever a lexicon word ends.
 template <typename Visit>
 void WalkBackwards(std::string_view stem, std::string_view ending, Visit&& visit) {
   std::uint32_t node = 0;
+  std::uint32_t first_label = 0;
   std::size_t depth = 0;
   auto step = [&](char letter) {
     const std::uint32_t label = kLetterLabel[static_cast<unsigned char>(letter)];
-    if (label == 0 || !Follow(node, label)) return false;
+    if (label == 0) return false;
+    if (depth == 0) {
+      node = kFirstStep[label];
+      first_label = label;
+      if (node == kNoNode) return false;
+    } else if (depth == 1) {
+      node = kSecondStep[first_label * kLabels + label];
+      if (node == kNoNode) return false;
+    } else if (!Follow(node, label)) {
+      return false;
+    }
     ++depth;
     const std::uint32_t first = kTransitions[node];
     if (LabelOf(first) == 0) visit(depth, TargetOf(first));

@@ -15,10 +15,11 @@ constexpr LetterSet kLinkingLetters{"оеє"_cp};
 constexpr std::size_t kShortestCompoundEnd = 3;
 constexpr std::size_t kShortestCompoundStart = 2;
 
+// One walk: the longest lexicon word that ends w is w itself when the
+// lexicon has it.
 lexicon::LexiconMatch Find(std::string_view w) {
-  lexicon::LexiconMatch whole = lexicon::FindWord(w);
-  if (whole.found()) return whole;
   const lexicon::LexiconMatch end = lexicon::FindLongestEnding(w, kShortestCompoundEnd);
+  if (end.length == w.size()) return end;
   if (!end.found() || end.length + kShortestCompoundStart > w.size()) return {};
   if (!kLinkingLetters.Has(w[w.size() - end.length - 1])) return {};
   return end;
