@@ -28,15 +28,6 @@ int GroupOf(const WordForm& word, Gender g) {
   return g.feminine ? 3 : 0;
 }
 
-// Decision point: under norm a final р after a vowel that no list makes
-// soft is soft when the lexicon writes its genitive with я (Лікар, Лікаря;
-// Писар, Писаря; but Школяр, Школяра).
-bool SoftRInLexicon(const Context& context, const WordForm& word) {
-  if (!IsNorm(context) || !word.e.empty()) return false;
-  const lexicon::LexiconMatch& found = LexiconOf(context, word);
-  return found.facts.masculine_noun && found.facts.genitive_soft_letter;
-}
-
 // A soft stem: a vowel before a soft ending («-ія»), or a soft last
 // consonant of the stem.
 bool HasSoftStem(const WordForm& word) {
@@ -54,9 +45,9 @@ DeclensionType TypeOf(const Context& context, const WordForm& word, int group, G
     case 2:
       if (word.s_last == "р"_cp && IsVowel(LastLetter(word.s_body))) {
         // -р after a vowel is hard unless the soft-р list holds the word.
-        return Listed(context, Section::kSoftR, word) || SoftRInLexicon(context, word)
-                   ? DeclensionType::kSoft
-                   : DeclensionType::kHard;
+        if (Listed(context, Section::kSoftR, word)) return DeclensionType::kSoft;
+        return IsNorm(context) && SoftRInLexicon(context, word) ? DeclensionType::kSoft
+                                                                : DeclensionType::kHard;
       }
       if (!soft && !sibilant) {
         return word.s_last == "ь"_cp ? DeclensionType::kMixed : DeclensionType::kHard;

@@ -3,6 +3,7 @@
 #define ZARVO_CORE_WORD_FORM_H_
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 #include "core/context.h"
@@ -30,8 +31,7 @@ struct WordForm {
   mutable SectionSet supplement_sections = 0;
   mutable bool sections_found = false;
   // Norm's lexicon match for w, found by the first question (LexiconOf).
-  mutable bool lexicon_found = false;
-  mutable lexicon::LexiconMatch lexicon;
+  mutable std::optional<lexicon::LexiconMatch> lexicon;
 
   // Derives every value from the word and the length of its stem.
   static WordForm Of(std::string_view word, std::size_t stem_length) {

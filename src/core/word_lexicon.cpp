@@ -28,11 +28,14 @@ lexicon::LexiconMatch Find(std::string_view w) {
 }  // namespace
 
 const lexicon::LexiconMatch& LexiconOf(const Context& context, const WordForm& word) {
-  if (!word.lexicon_found) {
-    if (IsNorm(context)) word.lexicon = Find(word.w);
-    word.lexicon_found = true;
-  }
-  return word.lexicon;
+  if (!word.lexicon) word.lexicon = IsNorm(context) ? Find(word.w) : lexicon::LexiconMatch();
+  return *word.lexicon;
+}
+
+bool SoftRInLexicon(const Context& context, const WordForm& word) {
+  if (!IsNorm(context) || !word.e.empty()) return false;
+  const lexicon::LexiconFacts& facts = LexiconOf(context, word).facts;
+  return facts.masculine_noun && facts.genitive_soft_letter;
 }
 
 }  // namespace zarvo

@@ -16,6 +16,11 @@ namespace zarvo {
 // legacy.
 const lexicon::LexiconMatch& LexiconOf(const Context& context, const WordForm& word);
 
+// Decision point: under norm a final р after a vowel that no list makes
+// soft is soft when the lexicon writes its genitive with я (Лікар, Лікаря;
+// Писар, Писаря; but Школяр, Школяра).
+bool SoftRInLexicon(const Context& context, const WordForm& word);
+
 }  // namespace zarvo
 
 #endif  // ZARVO_CORE_WORD_LEXICON_H_
