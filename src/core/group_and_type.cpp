@@ -44,10 +44,9 @@ DeclensionType TypeOf(const Context& context, const WordForm& word, int group, G
       return sibilant ? DeclensionType::kMixed : DeclensionType::kHard;
     case 2:
       if (word.s_last == "р"_cp && IsVowel(LastLetter(word.s_body))) {
-        // -р after a vowel is hard unless the soft-р list holds the word.
-        if (Listed(context, Section::kSoftR, word)) return DeclensionType::kSoft;
-        return IsNorm(context) && SoftRInLexicon(context, word) ? DeclensionType::kSoft
-                                                                : DeclensionType::kHard;
+        // -р after a vowel is hard unless the soft-р list or (norm) the
+        // lexicon makes it soft.
+        return IsSoftR(context, word) ? DeclensionType::kSoft : DeclensionType::kHard;
       }
       if (!soft && !sibilant) {
         return word.s_last == "ь"_cp ? DeclensionType::kMixed : DeclensionType::kHard;

@@ -144,6 +144,7 @@ bool EndsWith(std::string_view word, std::string_view ending) {
 // adjective lemma that the end of `word` is a feminine form of.
 template <typename Visit>
 void ForEachFeminineMatch(std::string_view word, Visit&& visit) {
+  if (word.empty() || (word.back() != "а"_cp[0] && word.back() != "я"_cp[0])) return;
   for (std::size_t s = 0; s < std::size(kFeminineSources); ++s) {
     const FeminineSource& source = kFeminineSources[s];
     if (!EndsWith(word, kFeminineEndings[s]) || word.size() <= source.replaced) continue;

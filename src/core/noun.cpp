@@ -203,16 +203,17 @@ bool LexiconStemChange(const Context& context, const WordForm& word, uint8_t cas
 // the lexicon (LexiconStemChange), then the endings -ець, -єць and -ок.
 void NormStemChange(const Context& context, const WordForm& word, uint8_t case_number,
                     StemText& stem) {
-  const bool alternates_o = Listed(context, Section::kAlternationIO, word) &&
-                            !Listed(context, Section::kNoIoAlternation, word);
-  const bool alternates_e = !alternates_o && Listed(context, Section::kAlternationIE, word);
-  const bool listed_fleeting = Listed(context, Section::kFleetingVowel, word);
-  if (!alternates_o && !alternates_e && !listed_fleeting &&
-      !Listed(context, Section::kNoIoAlternation, word) &&
-      !Listed(context, Section::kKeepsVowel, word) &&
-      LexiconStemChange(context, word, case_number, stem)) {
-    return;
-  }
+  LookUpSections(context, word);
+  const SectionSet listed = word.sections | word.supplement_sections;
+  const auto in = [listed](Section section) { return (listed & SectionBit(section)) != 0; };
+  const bool alternates_o = in(Section::kAlternationIO) && !in(Section::kNoIoAlternation);
+  const bool alternates_e = !alternates_o && in(Section::kAlternationIE);
+  const bool listed_fleeting = in(Section::kFleetingVowel);
+  constexpr SectionSet kStemLists =
+      SectionBit(Section::kAlternationIO) | SectionBit(Section::kAlternationIE) |
+      SectionBit(Section::kFleetingVowel) | SectionBit(Section::kNoIoAlternation) |
+      SectionBit(Section::kKeepsVowel);
+  if ((listed & kStemLists) == 0 && LexiconStemChange(context, word, case_number, stem)) return;
   if (alternates_o) {
     AlternateLastI(stem, "о"_cp);
   } else if (alternates_e) {

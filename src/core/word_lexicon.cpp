@@ -32,7 +32,8 @@ const lexicon::LexiconMatch& LexiconOf(const Context& context, const WordForm& w
   return *word.lexicon;
 }
 
-bool SoftRInLexicon(const Context& context, const WordForm& word) {
+bool IsSoftR(const Context& context, const WordForm& word) {
+  if (Listed(context, Section::kSoftR, word)) return true;
   if (!IsNorm(context) || !word.e.empty()) return false;
   const lexicon::LexiconFacts& facts = LexiconOf(context, word).facts;
   return facts.masculine_noun && facts.genitive_soft_letter;

@@ -16,10 +16,11 @@ namespace zarvo {
 // legacy.
 const lexicon::LexiconMatch& LexiconOf(const Context& context, const WordForm& word);
 
-// Decision point: under norm a final р after a vowel that no list makes
-// soft is soft when the lexicon writes its genitive with я (Лікар, Лікаря;
-// Писар, Писаря; but Школяр, Школяра).
-bool SoftRInLexicon(const Context& context, const WordForm& word);
+// Whether a final р after a vowel is soft: when the soft-р list holds the
+// word, and (decision point) under norm where no list does, when the
+// lexicon writes its genitive with я (Лікар, Лікаря; Писар, Писаря; but
+// Школяр, Школяра).
+bool IsSoftR(const Context& context, const WordForm& word);
 
 }  // namespace zarvo
 
