@@ -15,14 +15,6 @@
 namespace zarvo_test {
 namespace {
 
-std::vector<ParadigmRow> RowsOrNone() {
-  try {
-    return Paradigms();
-  } catch (const std::exception&) {
-    return {};  // TheTableReads names the fault
-  }
-}
-
 TEST(ParadigmTable, TheTableReads) { EXPECT_NO_THROW(Paradigms()); }
 
 // Windows-1251 of a text, or nullopt when it has none (ʼ, for instance:
@@ -90,10 +82,8 @@ TEST_P(CoreParadigms, EveryGivenCase) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CoreParadigms, ::testing::ValuesIn(RowsOrNone()),
-                         [](const ::testing::TestParamInfo<ParadigmRow>& info) {
-                           return "line" + std::to_string(info.param.line);
-                         });
+INSTANTIATE_TEST_SUITE_P(Table, CoreParadigms, ::testing::ValuesIn(ParadigmsOrNone()),
+                         ParadigmTestName());
 
 }  // namespace
 }  // namespace zarvo_test

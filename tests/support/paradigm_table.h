@@ -131,6 +131,25 @@ inline const std::vector<ParadigmRow>& Paradigms() {
   return rows;
 }
 
+// The rows for a parametrised test; none when the table cannot be read, so
+// that a test calling Paradigms() names the fault instead of the program
+// stopping while its tests are listed.
+inline std::vector<ParadigmRow> ParadigmsOrNone() {
+  try {
+    return Paradigms();
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
+// A parametrised test of a row is named after its line: .../line57.
+struct ParadigmTestName {
+  template <typename Info>
+  std::string operator()(const Info& info) const {
+    return "line" + std::to_string(info.param.line);
+  }
+};
+
 }  // namespace zarvo_test
 
 #endif  // ZARVO_TESTS_SUPPORT_PARADIGM_TABLE_H_

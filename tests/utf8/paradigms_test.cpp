@@ -13,14 +13,6 @@
 namespace zarvo_test {
 namespace {
 
-std::vector<ParadigmRow> RowsOrNone() {
-  try {
-    return Paradigms();
-  } catch (const std::exception&) {
-    return {};  // TheTableReads names the fault
-  }
-}
-
 TEST(Utf8ParadigmTable, TheTableReads) { EXPECT_NO_THROW(Paradigms()); }
 
 int32_t SexArgument(const std::string& sex) {
@@ -71,10 +63,8 @@ TEST_P(Utf8Paradigms, EveryGivenCase) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Utf8Paradigms, ::testing::ValuesIn(RowsOrNone()),
-                         [](const ::testing::TestParamInfo<ParadigmRow>& info) {
-                           return "line" + std::to_string(info.param.line);
-                         });
+INSTANTIATE_TEST_SUITE_P(Table, Utf8Paradigms, ::testing::ValuesIn(ParadigmsOrNone()),
+                         ParadigmTestName());
 
 }  // namespace
 }  // namespace zarvo_test
