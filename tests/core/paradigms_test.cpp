@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "core/cp1251.h"
 #include "engine_fixture.h"
 #include "support/paradigm_table.h"
 
@@ -17,12 +17,14 @@ namespace {
 
 TEST(ParadigmTable, TheTableReads) { EXPECT_NO_THROW(Paradigms()); }
 
-// Windows-1251 of a text, or nullopt when it has none (ʼ, for instance:
-// only the UTF-8 functions read it).
+// Windows-1251 of a text by the core's conversion, or nullopt when it has
+// none (ʼ, for instance: only the UTF-8 functions read it).
 std::optional<std::string> Cp1251(const std::string& utf8) {
-  std::string out;
-  if (!zarvo::Utf8ToCp1251(utf8, &out)) return std::nullopt;
-  return out;
+  try {
+    return U(utf8);
+  } catch (const std::invalid_argument&) {
+    return std::nullopt;
+  }
 }
 
 class CoreParadigms : public EngineTest, public ::testing::WithParamInterface<ParadigmRow> {
