@@ -6,9 +6,10 @@
 #   cmake -DZARVO_ROOT=<repository> -DZARVO_OUTPUT=<file> -P NormLists.cmake
 # The lists use the dictionary's text format: "[Section]" headers with the
 # names of src/core/section.cpp, one word a line, ";" to the line's end a
-# comment. A header of no known section, a word outside a section, a word
-# with a blank in it or a word listed twice in its section stops the build
-# here, with the file and line; norm_words.cpp checks the letters.
+# comment. A header of no known section or without its "]", a word outside
+# a section, a word with a blank in it or a word listed twice in its section
+# stops the build here, with the file and line; norm_words.cpp checks the
+# letters.
 cmake_minimum_required(VERSION 3.21)
 
 if(NOT ZARVO_ROOT OR NOT ZARVO_OUTPUT)
@@ -94,6 +95,10 @@ foreach(path IN LISTS list_files)
         set(enumerator "")
         string(APPEND errors "  ${where}: [${name}] is no section; the sections are${known_names}\n")
       endif()
+      continue()
+    endif()
+    if(line MATCHES "^\\[")
+      string(APPEND errors "  ${where}: \"${line}\" is a [Section] header without its \"]\"\n")
       continue()
     endif()
     if(line MATCHES "[ \t]")

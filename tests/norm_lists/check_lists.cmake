@@ -67,6 +67,8 @@ ZARVO_NORM_WORD(kAlternationIO, "ігор", "lists.dic:9")
   # The dictionary does not trim a section's name inside its brackets.
   expect_generator_error(blank_in_header "[ МягкаяР]\nігор\n" "lists\\.dic:1: \\[ МягкаяР\\] is no section")
   expect_generator_error(empty_header "[]\nігор\n" "lists\\.dic:1: \\[\\] is no section")
+  expect_generator_error(unclosed_header "[МягкаяР\nігор\n"
+                         "lists\\.dic:1: \"\\[МягкаяР\" is a \\[Section\\] header without its \"]\"")
   expect_generator_error(word_before_header "; list\nігор\n[МягкаяР]\nлазар\n"
                          "lists\\.dic:2: \"ігор\" stands before the first \\[Section\\] header")
   expect_generator_error(two_words_a_line "[МягкаяР]\nігор лазар\n"
