@@ -44,6 +44,28 @@ namespace ZarvoUa
         public const int PatronymicBuffer = -5;  // GetFIOParts, zarvo_split
         public const int Failed = -6;            // not completed (memory exhausted)
         public const int Encoding = -7;          // UTF-8 functions: not UTF-8, or no Windows-1251 form
+        public const int Argument = -8;          // UTF-8 functions: unknown rule set or sex value
+    }
+
+    /// <summary>The results of Native.GetSex (numbers of their own, unlike Sex).</summary>
+    public static class GetSexResult
+    {
+        public const int Male = 1;
+        public const int Female = 0;
+        public const int Unknown = -1;           // not found
+    }
+
+    /// <summary>The result of Native.SetRules for a value that is no rule set.</summary>
+    public static class SetRulesResult
+    {
+        public const int Refused = -1;           // nothing changed
+    }
+
+    /// <summary>The results of Native.UpdateExceptions and Native.SetDictionary.</summary>
+    public static class DictionaryResult
+    {
+        public const int Loaded = 1;             // the file was read, or was missing and has been created
+        public const int NotLoaded = 0;
     }
 
     /// <summary>
@@ -122,7 +144,8 @@ namespace ZarvoUa
         [DllImport(Library, CallingConvention = Call)]
         public static extern int SetDictionary(byte[] cFileName);
 
-        // Rule set of the flat functions and the automation object, process-wide.
+        // Rule set of the flat functions and the automation object, process-wide:
+        // SetRules returns the previous one (Rules), or SetRulesResult.Refused.
         [DllImport(Library, CallingConvention = Call)]
         public static extern int SetRules(int nRules);
         [DllImport(Library, CallingConvention = Call)]
@@ -296,7 +319,7 @@ namespace ZarvoUa
         public static bool? SexOf(string patronymic)
         {
             int s = Native.GetSex(Cp1251.Encode(patronymic));
-            return s < 0 ? (bool?)null : s == 1;
+            return s == GetSexResult.Unknown ? (bool?)null : s == GetSexResult.Male;
         }
 
         public static string GetFIOZarvo(string lastName, string firstName, string middleName, bool male,
@@ -383,7 +406,7 @@ namespace ZarvoUa
         /// <summary>True when the file was read (or was missing and has been created).</summary>
         public static bool SetDictionary(string fileName)
         {
-            return Native.SetDictionary(Cp1251.Encode(fileName)) == 1;
+            return Native.SetDictionary(Cp1251.Encode(fileName)) == DictionaryResult.Loaded;
         }
 
         // A refused request (-1, -2) raises ZarvoException; its echo is lost

@@ -37,10 +37,20 @@ Public Const ZARVO_E_ARGUMENT As Long = -8          ' unknown rule set or sex
 
 Public Const ZARVO_RULES_LEGACY As Long = 0
 Public Const ZARVO_RULES_NORM As Long = 1
+Public Const ZARVO_SETRULES_REFUSED As Long = -1    ' SetRules: no such rule set
 
 Public Const ZARVO_SEX_AUTO As Long = 0             ' find it from the name
 Public Const ZARVO_SEX_MALE As Long = 1
 Public Const ZARVO_SEX_FEMALE As Long = 2
+
+' Results of GetSex (numbers of their own, unlike ZARVO_SEX_*)
+Public Const ZARVO_GETSEX_MALE As Long = 1
+Public Const ZARVO_GETSEX_FEMALE As Long = 0
+Public Const ZARVO_GETSEX_UNKNOWN As Long = -1      ' not found
+
+' Results of UpdateExceptions and SetDictionary
+Public Const ZARVO_DICTIONARY_LOADED As Long = 1    ' read, or created when missing
+Public Const ZARVO_DICTIONARY_NOT_LOADED As Long = 0
 
 ' The record of GetFIOParts, in the layout of the DLL that Office loads:
 ' 32-bit: pointers at 0, 4, 8, capacities at 12, 16, 20;
@@ -103,7 +113,7 @@ Public Declare PtrSafe Function GetExceptionsFileName Lib "zarvo_ua.dll" (ByVal 
     ByRef nLen As Long) As Long
 Public Declare PtrSafe Function SetDictionary Lib "zarvo_ua.dll" (ByVal cFileName As LongPtr) As Long
 ' The rule set of the legacy functions, process-wide: SetRules returns the
-' previous one, -1 for an unknown value.
+' previous one, ZARVO_SETRULES_REFUSED for an unknown value.
 Public Declare PtrSafe Function SetRules Lib "zarvo_ua.dll" (ByVal nRules As Long) As Long
 Public Declare PtrSafe Function GetRules Lib "zarvo_ua.dll" () As Long
 
@@ -289,8 +299,8 @@ Public Function ZarvoSex(ByVal Text As String) As String
     Dim t() As Byte
     t = Encode(Text, CP_1251)
     Select Case GetSex(VarPtr(t(0)))
-        Case 1: ZarvoSex = "m"
-        Case 0: ZarvoSex = "f"
+        Case ZARVO_GETSEX_MALE: ZarvoSex = "m"
+        Case ZARVO_GETSEX_FEMALE: ZarvoSex = "f"
         Case Else: ZarvoSex = ""
     End Select
 End Function
@@ -321,7 +331,7 @@ End Sub
 Public Function ZarvoSetDictionary(ByVal FileName As String) As Boolean
     Dim t() As Byte
     t = Encode(FileName, CP_1251)
-    ZarvoSetDictionary = (SetDictionary(VarPtr(t(0))) = 1)
+    ZarvoSetDictionary = (SetDictionary(VarPtr(t(0))) = ZARVO_DICTIONARY_LOADED)
 End Function
 
 ' ---- UTF-8 functions with VBA strings ---------------------------------------

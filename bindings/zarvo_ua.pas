@@ -49,10 +49,20 @@ const
 
   ZARVO_RULES_LEGACY = 0;
   ZARVO_RULES_NORM = 1;
+  ZARVO_SETRULES_REFUSED = -1;    // SetRules: no such rule set, nothing changed
 
   ZARVO_SEX_AUTO = 0;             // argument: find it; result: not found
   ZARVO_SEX_MALE = 1;
   ZARVO_SEX_FEMALE = 2;
+
+  { Results of GetSex (numbers of their own, unlike ZARVO_SEX_*). }
+  ZARVO_GETSEX_MALE = 1;
+  ZARVO_GETSEX_FEMALE = 0;
+  ZARVO_GETSEX_UNKNOWN = -1;      // not found
+
+  { Results of UpdateExceptions and SetDictionary. }
+  ZARVO_DICTIONARY_LOADED = 1;    // the file was read, or was missing and has been created
+  ZARVO_DICTIONARY_NOT_LOADED = 0;
 
 type
   { GetFIOParts' record, in the C layout of the target: 24 bytes in a 32-bit
@@ -83,6 +93,7 @@ type
 
 { ---- Legacy flat functions: Windows-1251 texts; nLen is the buffer's
   capacity in, the text's length out. ---- }
+{ ZARVO_GETSEX_MALE, ZARVO_GETSEX_FEMALE or ZARVO_GETSEX_UNKNOWN. }
 function GetSex(cMiddleName: PAnsiChar): Int32;
   {$IFDEF MSWINDOWS}stdcall{$ELSE}cdecl{$ENDIF}; external ZarvoLibrary name 'GetSex';
 function GetFIOParts(cFIO: PAnsiChar; var pParts: TFIOPartsRecord): Int32;
@@ -121,7 +132,8 @@ function GetFullAppointmentZarvo(cAppointment, cOffice: PAnsiChar; nZarvo: Int32
   cResult: PAnsiChar; var nLen: Int32): Int32;
   {$IFDEF MSWINDOWS}stdcall{$ELSE}cdecl{$ENDIF}; external ZarvoLibrary name 'GetFullAppointmentZarvo';
 
-{ 1 when the file was read (or was missing and has been created), else 0. }
+{ ZARVO_DICTIONARY_LOADED or ZARVO_DICTIONARY_NOT_LOADED (UpdateExceptions
+  and SetDictionary). }
 function UpdateExceptions: Int32;
   {$IFDEF MSWINDOWS}stdcall{$ELSE}cdecl{$ENDIF}; external ZarvoLibrary name 'UpdateExceptions';
 function GetExceptionsFileName(cResult: PAnsiChar; var nLen: Int32): Int32;
@@ -130,7 +142,7 @@ function SetDictionary(cFileName: PAnsiChar): Int32;
   {$IFDEF MSWINDOWS}stdcall{$ELSE}cdecl{$ENDIF}; external ZarvoLibrary name 'SetDictionary';
 
 { The rule set of the flat functions, process-wide; SetRules returns the
-  previous one, or -1 for an unknown value. }
+  previous one, or ZARVO_SETRULES_REFUSED for an unknown value. }
 function SetRules(nRules: Int32): Int32;
   {$IFDEF MSWINDOWS}stdcall{$ELSE}cdecl{$ENDIF}; external ZarvoLibrary name 'SetRules';
 function GetRules: Int32;

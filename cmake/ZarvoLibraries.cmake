@@ -7,8 +7,10 @@
 #   zarvo_use_internal_headers(<target>)
 function(zarvo_add_libraries root core flat)
   file(GLOB core_sources CONFIGURE_DEPENDS ${root}/src/core/*.cpp)
-  add_library(${core} STATIC ${core_sources})
-  target_include_directories(${core} PUBLIC ${root}/include PRIVATE ${root}/src)
+  zarvo_generate_norm_lists(${root} ${core}_generated norm_lists)
+  add_library(${core} STATIC ${core_sources} ${norm_lists})
+  target_include_directories(${core} PUBLIC ${root}/include PRIVATE ${root}/src
+                             ${CMAKE_CURRENT_BINARY_DIR}/${core}_generated)
 
   file(GLOB flat_sources CONFIGURE_DEPENDS ${root}/src/flat/*.cpp)
   add_library(${flat} STATIC ${flat_sources})
@@ -19,6 +21,23 @@ function(zarvo_add_libraries root core flat)
     find_package(Threads REQUIRED)
     target_link_libraries(${flat} PUBLIC Threads::Threads)
   endif()
+endfunction()
+
+# Norm's word lists, data/norm/*.dic, as the include core/norm_lists.inc
+# under <build folder>/<folder>, written by cmake/NormLists.cmake (CMake
+# alone, so every tree builds it alike). Editing a list rebuilds it; a list
+# added or removed reconfigures. Sets <output variable> to the include.
+function(zarvo_generate_norm_lists root folder output_variable)
+  file(GLOB lists CONFIGURE_DEPENDS ${root}/data/norm/*.dic)
+  set(output ${CMAKE_CURRENT_BINARY_DIR}/${folder}/core/norm_lists.inc)
+  add_custom_command(
+    OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -DZARVO_ROOT=${root} -DZARVO_OUTPUT=${output}
+            -P ${root}/cmake/NormLists.cmake
+    DEPENDS ${lists} ${root}/cmake/NormLists.cmake ${root}/src/core/section.cpp
+    COMMENT "Compiling norm's word lists (data/norm/*.dic)"
+    VERBATIM)
+  set(${output_variable} ${output} PARENT_SCOPE)
 endfunction()
 
 function(zarvo_use_internal_headers target)

@@ -1,5 +1,7 @@
-// The sixteen flat functions of zarvo_ua.h, linked from src/flat and
-// src/core, with the library started once on a temporary folder.
+// The flat functions of zarvo_ua.h, linked from src/flat and src/core,
+// with the library started once on a temporary folder. The functions with
+// a result buffer, and the codes each may return, come from the shared
+// table of flat calls (tests/support/flat_calls.h).
 //
 // Input: TEXT [NUL CONTROL]. The text's LFs separate up to three texts
 // (surname, first name, patronymic; job title, department); with the LFs
@@ -30,7 +32,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <initializer_list>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -44,9 +45,19 @@
 #include "core/string_api.h"
 #include "flat/library.h"
 #include "fuzz_support.h"
+#include "support/flat_calls.h"
 #include "zarvo_ua.h"
 
 namespace {
+
+using zarvo_test::Flat;
+using zarvo_test::FlatArguments;
+using zarvo_test::FlatCall;
+using zarvo_test::FlatCalls;
+using zarvo_test::FlatFunction;
+using enum zarvo_test::FlatFunction;
+
+const zarvo_test::FlatFunctions kLinked = zarvo_test::LinkedFlatFunctions();
 
 // A heap block of exactly `size` bytes (none for size <= 0), filled with a
 // byte that no result ends with, so a missing NUL shows.
@@ -192,23 +203,17 @@ struct Outcome {
   std::optional<std::string> text;  // the buffer's text when a NUL-terminated one fits
 };
 
-bool Allowed(int32_t code, std::initializer_list<int32_t> codes) {
-  for (const int32_t c : codes) {
-    if (c == code) return true;
-  }
-  return false;
-}
-
 // One call with a buffer of exactly `capacity` bytes.
 Outcome CallWith(const BufferCall& call, int32_t capacity) {
   Block block(capacity);
   Outcome out;
   out.length = capacity;
   out.code = call(block.data(), &out.length);
-  // A -6 means that an exception escaped the core: with inputs of this
-  // size that is a fault, not exhausted memory.
-  FUZZ_CHECK(out.code != -6);
-  if ((out.code == 0 || out.code == -1 || out.code == -2) && out.length >= 0 &&
+  // ZARVO_E_FAILED means that an exception escaped the core: with inputs of
+  // this size that is a fault, not exhausted memory.
+  FUZZ_CHECK(out.code != ZARVO_E_FAILED);
+  if ((out.code == ZARVO_OK || out.code == ZARVO_ECHO_CASE || out.code == ZARVO_ECHO_SEX) &&
+      out.length >= 0 &&
       static_cast<int64_t>(out.length) + 1 <= capacity) {
     FUZZ_CHECK(block.data()[out.length] == '\0');
     FUZZ_CHECK(std::strlen(block.data()) == static_cast<std::size_t>(out.length));
@@ -218,35 +223,38 @@ Outcome CallWith(const BufferCall& call, int32_t capacity) {
 }
 
 struct Result {
-  int32_t code = 0;  // 0, or the echo's -1 / -2
+  int32_t code = 0;  // ZARVO_OK, or an echo's ZARVO_ECHO_CASE / ZARVO_ECHO_SEX
   std::string text;
 };
 
-// Runs the three calls of one function and checks the buffer protocol.
-// codes: what the function may return. echo_cut: for GetFIOZarvoFSAS, the
-// text whose -2 echo is cut to the capacity with the length left alone.
-Result CheckProtocol(FuzzedDataProvider& c, const BufferCall& call,
-                     std::initializer_list<int32_t> codes,
-                     std::optional<std::string_view> echo_cut = std::nullopt) {
-  // Nil buffer or nil length: -3, and nothing written.
+// Runs the three calls of one function of the table and checks the buffer
+// protocol and that it returns only the codes the table gives it.
+Result CheckProtocol(FuzzedDataProvider& c, FlatFunction function, const FlatArguments& x) {
+  const FlatCall& flat = Flat(function);
+  const BufferCall call = flat.Bind(kLinked, x);
+  // GetFIOZarvoFSAS: the text whose ZARVO_ECHO_SEX is cut to the capacity,
+  // with the length left alone.
+  std::optional<std::string_view> echo_cut;
+  if (flat.cut_sex_echo) echo_cut = x.full_name != nullptr ? x.full_name : "";
+  // Nil buffer or nil length: ZARVO_E_BUFFER, and nothing written.
   int32_t length = 77;
-  FUZZ_CHECK(call(nullptr, &length) == -3 && length == 77);
+  FUZZ_CHECK(call(nullptr, &length) == ZARVO_E_BUFFER && length == 77);
   {
     Block block(8);
-    FUZZ_CHECK(call(block.data(), nullptr) == -3);
+    FUZZ_CHECK(call(block.data(), nullptr) == ZARVO_E_BUFFER);
   }
 
   const Outcome probe = CallWith(call, 0);
-  FUZZ_CHECK(Allowed(probe.code, codes));
-  FUZZ_CHECK(probe.code != 0);  // nothing fits in no bytes
-  const bool cut_echo = probe.code == -2 && echo_cut.has_value();
+  FUZZ_CHECK(flat.MayReturn(probe.code));
+  FUZZ_CHECK(probe.code != ZARVO_OK);  // nothing fits in no bytes
+  const bool cut_echo = probe.code == ZARVO_ECHO_SEX && echo_cut.has_value();
   int32_t needed = probe.length;
   if (cut_echo) {
     FUZZ_CHECK(probe.length == 0);  // the length value stays as given
     needed = static_cast<int32_t>(echo_cut->size());
   }
   FUZZ_CHECK(needed >= 0);
-  const int32_t final_code = probe.code == -3 ? 0 : probe.code;
+  const int32_t final_code = probe.code == ZARVO_E_BUFFER ? ZARVO_OK : probe.code;
 
   const Outcome whole = CallWith(call, needed + 1);
   FUZZ_CHECK(whole.code == final_code);
@@ -259,7 +267,7 @@ Result CheckProtocol(FuzzedDataProvider& c, const BufferCall& call,
   if (cut_echo) {
     Block block(capacity);
     int32_t len = capacity;
-    FUZZ_CHECK(call(block.data(), &len) == -2 && len == capacity);
+    FUZZ_CHECK(call(block.data(), &len) == ZARVO_ECHO_SEX && len == capacity);
     if (capacity >= 1) {
       const std::size_t kept = std::min<std::size_t>(echo_cut->size(), capacity - 1u);
       FUZZ_CHECK(kept == 0 || std::memcmp(block.data(), echo_cut->data(), kept) == 0);
@@ -268,15 +276,15 @@ Result CheckProtocol(FuzzedDataProvider& c, const BufferCall& call,
     return result;
   }
   const Outcome chosen = CallWith(call, capacity);
-  FUZZ_CHECK(chosen.code == (final_code == 0 && !fits ? -3 : final_code));
+  FUZZ_CHECK(chosen.code == (final_code == ZARVO_OK && !fits ? ZARVO_E_BUFFER : final_code));
   FUZZ_CHECK(chosen.length == needed);
   if (fits) FUZZ_CHECK(chosen.text.has_value() && *chosen.text == result.text);
   return result;
 }
 
 void CheckEcho(const Result& r, int32_t case_number, const std::string& echo) {
-  FUZZ_CHECK((r.code == -1) == !IsCaseNumber(case_number));
-  if (r.code == -1) FUZZ_CHECK(r.text == echo);
+  FUZZ_CHECK((r.code == ZARVO_ECHO_CASE) == !IsCaseNumber(case_number));
+  if (r.code == ZARVO_ECHO_CASE) FUZZ_CHECK(r.text == echo);
 }
 
 // GetSex's answer, as the core gives it.
@@ -364,13 +372,12 @@ bool ChooseDictionary(FuzzedDataProvider& c, const Env& env, std::string_view te
 }
 
 std::string FileNameInForce(FuzzedDataProvider& c) {
-  const Result r =
-      CheckProtocol(c, [](char* b, int32_t* n) { return GetExceptionsFileName(b, n); }, {0, -3});
-  FUZZ_CHECK(r.code == 0);
+  const Result r = CheckProtocol(c, kGetExceptionsFileName, {});
+  FUZZ_CHECK(r.code == ZARVO_OK);
   return r.text;
 }
 
-// One call of a function of each family, with room for any result (see
+// One call of every function of the table, with room for any result (see
 // kLongInput).
 void LongInput(const zarvo_fuzz::Input& input) {
   const auto fields = zarvo_fuzz::Fields(input.text, 3);
@@ -379,15 +386,13 @@ void LongInput(const zarvo_fuzz::Input& input) {
   const int64_t room = 4 * static_cast<int64_t>(input.text.size()) + 64;
   FUZZ_CHECK(room < INT32_MAX);
   const auto capacity = static_cast<int32_t>(room);
-  const BufferCall calls[] = {
-      [&](char* r, int32_t* n) { return GetFIOZarvo(a.get(), b.get(), m.get(), 1, 2, r, n); },
-      [&](char* r, int32_t* n) { return GetFIOZarvoFS(fio.get(), 0, 5, r, n); },
-      [&](char* r, int32_t* n) { return GetIFZarvoFS(fio.get(), 1, 7, r, n); },
-      [&](char* r, int32_t* n) { return GetFullAppointmentZarvo(a.get(), b.get(), 3, r, n); },
-  };
-  for (const BufferCall& call : calls) {
-    const Outcome out = CallWith(call, capacity);
-    FUZZ_CHECK(out.code == 0 && out.text.has_value());
+  int32_t case_number = 1;
+  for (const FlatCall& flat : FlatCalls()) {
+    const FlatArguments x{a.get(), b.get(), m.get(), fio.get(), case_number % 2, case_number};
+    case_number = case_number % 7 + 1;
+    const Outcome out = CallWith(flat.Bind(kLinked, x), capacity);
+    if (out.code == ZARVO_ECHO_SEX && flat.MayReturn(ZARVO_ECHO_SEX)) continue;  // no sex found
+    FUZZ_CHECK(out.code == ZARVO_OK && out.text.has_value());
   }
   FUZZ_CHECK(GetSex(fio.get()) == SexCode(fio.text()));
   Block first(capacity), last(capacity), middle(capacity);
@@ -449,57 +454,53 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   FUZZ_CHECK(GetSex(fio.get()) == SexCode(fio.text()));
   CheckParts(c, fio);
 
+  // The texts of the calls: names, and titles with departments, from the
+  // same fields.
+  const FlatArguments x{a.get(), b.get(), m.get(), fio.get(), male, z};
+  auto with_male = [&](int32_t value) {
+    FlatArguments y = x;
+    y.male = value;
+    return y;
+  };
+
   // Full names from three texts.
-  const Result fio3 = CheckProtocol(
-      c, [&](char* r, int32_t* n) { return GetFIOZarvo(a.get(), b.get(), m.get(), male, z, r, n); },
-      {0, -1, -3});
+  const Result fio3 = CheckProtocol(c, kGetFIOZarvo, x);
   CheckEcho(fio3, z, zarvo::JoinAll({a.text(), b.text(), m.text()}));
   {
     // Only the low byte of bMale counts.
-    const Result again = CheckProtocol(
-        c,
-        [&](char* r, int32_t* n) { return GetFIOZarvo(a.get(), b.get(), m.get(), male01, z, r, n); },
-        {0, -1, -3});
+    const Result again = CheckProtocol(c, kGetFIOZarvo, with_male(male01));
     FUZZ_CHECK(again.code == fio3.code && again.text == fio3.text);
   }
 
-  const Result as3 = CheckProtocol(
-      c, [&](char* r, int32_t* n) { return GetFIOZarvoAS(a.get(), b.get(), m.get(), z, r, n); },
-      {0, -1, -2, -3});
+  const Result as3 = CheckProtocol(c, kGetFIOZarvoAS, x);
   const int32_t sex3 = SexCode(m.text());
   if (sex3 < 0) {
-    // -2 comes before -1.
-    FUZZ_CHECK(as3.code == -2 && as3.text == zarvo::JoinAll({a.text(), b.text(), m.text()}));
+    // ZARVO_ECHO_SEX comes before ZARVO_ECHO_CASE.
+    FUZZ_CHECK(as3.code == ZARVO_ECHO_SEX &&
+               as3.text == zarvo::JoinAll({a.text(), b.text(), m.text()}));
   } else {
-    const Result same = CheckProtocol(
-        c, [&](char* r, int32_t* n) { return GetFIOZarvo(a.get(), b.get(), m.get(), sex3, z, r, n); },
-        {0, -1, -3});
+    const Result same = CheckProtocol(c, kGetFIOZarvo, with_male(sex3));
     FUZZ_CHECK(as3.code == same.code && as3.text == same.text);
   }
 
-  const Result if2 = CheckProtocol(
-      c, [&](char* r, int32_t* n) { return GetIFZarvo(a.get(), b.get(), male, z, r, n); },
-      {0, -1, -3});
   {
-    // GetIFZarvo(first, last) is GetFIOZarvo(last, first, "").
-    const Result same = CheckProtocol(
-        c, [&](char* r, int32_t* n) { return GetFIOZarvo(b.get(), a.get(), "", male, z, r, n); },
-        {0, -1, -3});
+    // GetIFZarvo(first, last) is GetFIOZarvo(last, first, ""): here with a
+    // as the first name and b as the surname.
+    const FlatArguments swapped{b.get(), a.get(), "", fio.get(), male, z};
+    const Result if2 = CheckProtocol(c, kGetIFZarvo, swapped);
+    const Result same = CheckProtocol(c, kGetFIOZarvo, swapped);
     FUZZ_CHECK(if2.code == same.code && if2.text == same.text);
     CheckEcho(if2, z, zarvo::JoinAll({b.text(), a.text(), ""}));
   }
 
   // Full names from one text.
-  const Result fs = CheckProtocol(
-      c, [&](char* r, int32_t* n) { return GetFIOZarvoFS(fio.get(), male, z, r, n); }, {0, -1, -3});
+  const Result fs = CheckProtocol(c, kGetFIOZarvoFS, x);
   CheckEcho(fs, z, std::string(fio.text()));
-  if (fs.code == 0) {
+  if (fs.code == ZARVO_OK) {
     const zarvo::NameParts parts = zarvo::SplitFullName(fio.text());
     const Arg l(parts.last_name, false), f(parts.first_name, false), p(parts.middle_name, false);
-    const Result same = CheckProtocol(
-        c, [&](char* r, int32_t* n) { return GetFIOZarvo(l.get(), f.get(), p.get(), male, z, r, n); },
-        {0, -1, -3});
-    FUZZ_CHECK(same.code == 0 && same.text == fs.text);
+    const Result same = CheckProtocol(c, kGetFIOZarvo, {l.get(), f.get(), p.get(), nullptr, male, z});
+    FUZZ_CHECK(same.code == ZARVO_OK && same.text == fs.text);
   }
   if (fio.get() != nullptr) {
     // The caller's text may be the result buffer.
@@ -516,41 +517,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   }
 
   const int32_t sex1 = SexCode(fio.text());
-  const Result fsas = CheckProtocol(
-      c, [&](char* r, int32_t* n) { return GetFIOZarvoFSAS(fio.get(), z, r, n); },
-      {0, -1, -2, -3}, fio.text());
+  const Result fsas = CheckProtocol(c, kGetFIOZarvoFSAS, x);
   if (sex1 < 0) {
-    FUZZ_CHECK(fsas.code == -2);
+    FUZZ_CHECK(fsas.code == ZARVO_ECHO_SEX);
   } else {
-    const Result same = CheckProtocol(
-        c, [&](char* r, int32_t* n) { return GetFIOZarvoFS(fio.get(), sex1, z, r, n); },
-        {0, -1, -3});
+    const Result same = CheckProtocol(c, kGetFIOZarvoFS, with_male(sex1));
     FUZZ_CHECK(fsas.code == same.code && fsas.text == same.text);
   }
 
-  const Result ifs = CheckProtocol(
-      c, [&](char* r, int32_t* n) { return GetIFZarvoFS(fio.get(), male, z, r, n); }, {0, -1, -3});
+  const Result ifs = CheckProtocol(c, kGetIFZarvoFS, x);
   {
     const zarvo::NameParts words = zarvo::SplitFullName(fio.text());
     CheckEcho(ifs, z, zarvo::JoinAll({words.last_name, words.first_name}));
   }
 
-  // Job titles and departments.
-  const Result full = CheckProtocol(
-      c, [&](char* r, int32_t* n) { return GetFullAppointmentZarvo(a.get(), b.get(), z, r, n); },
-      {0, -1, -3});
+  // Job titles (a) and departments (b).
+  const Result full = CheckProtocol(c, kGetFullAppointmentZarvo, x);
   CheckEcho(full, z, zarvo::JoinAll({a.text(), b.text()}));
-  const Result title = CheckProtocol(
-      c, [&](char* r, int32_t* n) { return GetAppointmentZarvo(a.get(), z, r, n); }, {0, -1, -3});
-  const Result office = CheckProtocol(
-      c, [&](char* r, int32_t* n) { return GetOfficeZarvo(b.get(), z, r, n); }, {0, -1, -3});
+  const Result title = CheckProtocol(c, kGetAppointmentZarvo, x);
+  const Result office = CheckProtocol(c, kGetOfficeZarvo, x);
   {
-    const Result title_same = CheckProtocol(
-        c, [&](char* r, int32_t* n) { return GetFullAppointmentZarvo(a.get(), "", z, r, n); },
-        {0, -1, -3});
-    const Result office_same = CheckProtocol(
-        c, [&](char* r, int32_t* n) { return GetFullAppointmentZarvo(nullptr, b.get(), z, r, n); },
-        {0, -1, -3});
+    const Result title_same = CheckProtocol(c, kGetFullAppointmentZarvo, {a.get(), "", nullptr, nullptr, male, z});
+    const Result office_same = CheckProtocol(c, kGetFullAppointmentZarvo, {nullptr, b.get(), nullptr, nullptr, male, z});
     FUZZ_CHECK(title.code == title_same.code && title.text == title_same.text);
     FUZZ_CHECK(office.code == office_same.code && office.text == office_same.text);
     CheckEcho(title, z, zarvo::JoinAll({a.text(), ""}));

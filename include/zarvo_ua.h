@@ -2,33 +2,31 @@
  * zarvo_ua: declension of Ukrainian personal names, job titles and
  * department names into the seven grammatical cases.
  *
- * Flat C interface. Every text is a NUL-terminated string of Windows-1251
- * bytes; a NULL text counts as the empty text. Functions with a result
- * buffer take its capacity in *nLen (terminating NUL included) and return
- * the length of the text they produced there (NUL not counted).
+ * Two interfaces:
+ *   the flat functions (GetSex ... GetRules): NUL-terminated Windows-1251
+ *     texts, with the process-wide dictionary file and rule set;
+ *   the UTF-8 functions (zarvo_*): NUL-terminated UTF-8 texts, with the
+ *     rule set and the sex named in every call and nothing process-wide.
+ * A NULL text counts as the empty text.
  *
- * Return codes:
- *    0  done, the text is in the buffer
- *   -1  case number outside 1..7; the buffer receives the input (echo)
- *   -2  sex cannot be found from the patronymic; the buffer receives the echo
- *   -3  result buffer too small (GetFIOParts: the surname's buffer), or a
- *       NULL cResult, nLen or pParts (nothing is written then)
- *   -4  GetFIOParts: the first name's buffer is too small
- *   -5  GetFIOParts: the patronymic's buffer is too small
- *   -6  the request could not be completed (memory exhausted); the buffer
- *       and the length value hold nothing useful
- *   -7  UTF-8 functions only: a text is not UTF-8, or has no Windows-1251 form
+ * Buffer protocol. A function with a result buffer takes its capacity in
+ * *nLen (terminating NUL included), writes nothing beyond it, and sets *nLen
+ * to the length of the text it produced (NUL not counted) also when that
+ * text does not fit, so that a second call with *nLen + 1 bytes succeeds.
+ * An echo (ZARVO_ECHO_CASE, ZARVO_ECHO_SEX) is the input placed in the
+ * buffer instead of a result; it keeps its code when it does not fit.
+ * ZARVO_E_FAILED leaves nothing useful in the buffer and in *nLen. Each
+ * function states where it departs from this.
  *
- * An echo (-1, -2) keeps its code when it does not fit; *nLen then tells the
- * size needed, as it does with -3. Each function below states where it
- * departs from this.
+ * Case numbers (nZarvo, case_number): 1 nominative, 2 genitive, 3 dative,
+ * 4 accusative, 5 instrumental, 6 locative, 7 vocative.
  *
- * Case numbers: 1 nominative, 2 genitive, 3 dative, 4 accusative,
- * 5 instrumental, 6 locative, 7 vocative.
+ * Every value that a function returns is named below. The numbers are part
+ * of the binary interface and never change.
  *
- * zarvo_ua.dll, 32-bit or 64-bit, exports them under undecorated names with
- * fixed ordinals. The 32-bit DLL uses the stdcall convention; elsewhere they
- * use the platform's C convention (libzarvo_ua.so on Linux).
+ * zarvo_ua.dll, 32-bit or 64-bit, exports the functions under undecorated
+ * names with fixed ordinals. The 32-bit DLL uses the stdcall convention;
+ * elsewhere they use the platform's C convention (libzarvo_ua.so on Linux).
  */
 #ifndef ZARVO_UA_H_
 #define ZARVO_UA_H_
@@ -55,7 +53,42 @@
 extern "C" {
 #endif
 
-/* The caller lays this record out for GetFIOParts. The pointers have the
+/* ---- Named values ---- */
+
+/* Result codes of the functions with a result buffer. */
+#define ZARVO_OK 0                     /* done, the text is in the buffer */
+#define ZARVO_ECHO_CASE (-1)           /* case number outside 1..7; the buffer holds the echo */
+#define ZARVO_ECHO_SEX (-2)            /* sex not found; the buffer holds the echo */
+#define ZARVO_E_BUFFER (-3)            /* buffer too small (GetFIOParts: the surname's), or a
+                                          NULL buffer, length or record: nothing written then */
+#define ZARVO_E_FIRST_NAME_BUFFER (-4) /* GetFIOParts, zarvo_split: first name's buffer */
+#define ZARVO_E_PATRONYMIC_BUFFER (-5) /* GetFIOParts, zarvo_split: patronymic's buffer */
+#define ZARVO_E_FAILED (-6)            /* not completed (memory exhausted) */
+#define ZARVO_E_ENCODING (-7)          /* UTF-8 functions: not UTF-8, or no Windows-1251 form */
+#define ZARVO_E_ARGUMENT (-8)          /* UTF-8 functions: unknown rule set or sex value */
+
+/* Rule sets: the rules of the first releases, and the 2019 orthography. */
+#define ZARVO_RULES_LEGACY 0
+#define ZARVO_RULES_NORM 1
+#define ZARVO_SETRULES_REFUSED (-1)    /* SetRules: no such rule set, nothing changed */
+
+/* Sex arguments and results of the UTF-8 functions. */
+#define ZARVO_SEX_AUTO 0               /* argument: find it from the name; result: not found */
+#define ZARVO_SEX_MALE 1
+#define ZARVO_SEX_FEMALE 2
+
+/* Results of GetSex (numbers of their own, unlike ZARVO_SEX_*). */
+#define ZARVO_GETSEX_MALE 1
+#define ZARVO_GETSEX_FEMALE 0
+#define ZARVO_GETSEX_UNKNOWN (-1)      /* not found */
+
+/* Results of UpdateExceptions and SetDictionary. */
+#define ZARVO_DICTIONARY_LOADED 1      /* the file was read, or was missing and has been created */
+#define ZARVO_DICTIONARY_NOT_LOADED 0  /* it could not be read or created */
+
+/* ---- Name parts and sex ---- */
+
+/* The record of GetFIOParts, laid out by the caller. The pointers have the
  * natural width of the target:
  *   32-bit zarvo_ua.dll (x86): six 32-bit fields, the three buffer pointers
  *     at offsets 0, 4, 8 and the three int32 capacities at 12, 16, 20
@@ -75,206 +108,239 @@ typedef struct FIOPartsRecord {
   int32_t nMiddleName;
 } FIOPartsRecord;
 
-/* Result codes of the functions with a result buffer (see the table above;
- * the named codes and the numbers are the same contract). */
-#define ZARVO_OK 0                    /* done, the text is in the buffer */
-#define ZARVO_ECHO_CASE (-1)          /* case number outside 1..7; the buffer holds the echo */
-#define ZARVO_ECHO_SEX (-2)           /* sex not found; the buffer holds the echo */
-#define ZARVO_E_BUFFER (-3)           /* buffer too small, or a NULL buffer, length or record */
-#define ZARVO_E_FIRST_NAME_BUFFER (-4) /* GetFIOParts, zarvo_split: first name's buffer */
-#define ZARVO_E_PATRONYMIC_BUFFER (-5) /* GetFIOParts, zarvo_split: patronymic's buffer */
-#define ZARVO_E_FAILED (-6)           /* not completed (memory exhausted) */
-#define ZARVO_E_ENCODING (-7)         /* UTF-8 functions: not UTF-8, or no Windows-1251 form */
-#define ZARVO_E_ARGUMENT (-8)         /* UTF-8 functions: unknown rule set or sex value */
-
-/* Rule sets: the rules of the first releases, and the 2019 orthography. */
-#define ZARVO_RULES_LEGACY 0
-#define ZARVO_RULES_NORM 1
-
-/* Sex arguments and results of the UTF-8 functions. */
-#define ZARVO_SEX_AUTO 0   /* argument: find it from the name; result: not found */
-#define ZARVO_SEX_MALE 1
-#define ZARVO_SEX_FEMALE 2
-
-typedef void(ZARVO_CALL* ZarvoMessageProc)(const char* message);
-
-/* ---- Name parts and sex ---- */
-
-/* 1 when the last four characters of cMiddleName show a man's patronymic
- * ("-ич", "-іч", "огли"), 0 a woman's ("-вна", "кизи"), -1 otherwise. Reads
- * the patronymic alone under either rule set. */
+/* The sex that the last four characters of cMiddleName, a patronymic or a
+ * full name ending with one, show: a man's "-ич", "-іч", "огли", a woman's
+ * "-вна", "кизи". Reads the patronymic alone under either rule set.
+ * Returns: ZARVO_GETSEX_MALE, ZARVO_GETSEX_FEMALE or ZARVO_GETSEX_UNKNOWN. */
 ZARVO_API int32_t ZARVO_CALL GetSex(const char* cMiddleName);
 
 /* Cuts cFIO at its first two blanks into the three buffers of *pParts;
  * everything after the second blank is the patronymic. Each length field
- * receives its part's length, also when that part does not fit. Returns
- * ZARVO_OK; ZARVO_E_FIRST_NAME_BUFFER, ZARVO_E_BUFFER (surname) or
- * ZARVO_E_PATRONYMIC_BUFFER when that part does not fit (the parts that fit
- * are written; of several, the code of the last in the order first name,
- * surname, patronymic is returned); ZARVO_E_BUFFER for a NULL pParts. A
- * NULL buffer with room enough receives nothing. */
+ * receives its part's length, also when that part does not fit; the parts
+ * that fit are written. A NULL buffer with room enough receives nothing.
+ * Returns: ZARVO_OK; for a part that does not fit ZARVO_E_FIRST_NAME_BUFFER,
+ * ZARVO_E_BUFFER (surname) or ZARVO_E_PATRONYMIC_BUFFER, of several the
+ * code of the last in this order; ZARVO_E_BUFFER for a NULL pParts;
+ * ZARVO_E_FAILED. */
 ZARVO_API int32_t ZARVO_CALL GetFIOParts(const char* cFIO, FIOPartsRecord* pParts);
 
-/* Stores a status callback for compatibility: the library never calls it. */
+/* Stores a status callback for compatibility: the library never calls it.
+ * Returns: nothing. */
 ZARVO_API void ZARVO_CALL SetStatusProc(void* pProc);
+
+typedef void(ZARVO_CALL* ZarvoMessageProc)(const char* message);
 
 /* The callback that receives the declension's messages as Windows-1251
  * text valid during the call, on the thread of the request: a word whose
  * declension group or type cannot be found ("!..."), and, from the
  * automation object's full-name methods only (the flat functions never
  * check the sex), a sex that the patronymic contradicts or cannot tell.
- * NULL: no messages. */
+ * NULL: no messages.
+ * Returns: nothing. */
 ZARVO_API void ZARVO_CALL SetMessageProc(ZarvoMessageProc pProc);
 
 /* ---- Full names ----
- * bMale: only its low byte counts; non-zero is male. nZarvo: 1..7; any
- * other value gives ZARVO_ECHO_CASE with the input, parts joined by blanks,
- * as the echo. Parts that decline to nothing are left out of the result. */
+ * bMale: only its low byte counts; non-zero is male. An nZarvo outside 1..7
+ * gives ZARVO_ECHO_CASE with the input, parts joined by blanks, as the
+ * echo. Parts that decline to nothing are left out of the result. */
 
-/* Surname, first name, patronymic, declined and joined in this order. */
+/* Surname, first name, patronymic, declined and joined in this order.
+ * Returns: ZARVO_OK, ZARVO_ECHO_CASE, ZARVO_E_BUFFER or ZARVO_E_FAILED. */
 ZARVO_API int32_t ZARVO_CALL GetFIOZarvo(const char* cLastName, const char* cFirstName,
                                          const char* cMiddleName, int32_t bMale, int32_t nZarvo,
                                          char* cResult, int32_t* nLen);
+
 /* GetFIOZarvo with the sex found from cMiddleName (norm: from the first
- * name when the patronymic tells none); ZARVO_ECHO_SEX with the three parts
- * as the echo when it cannot be found (checked before the case number). */
+ * name when the patronymic tells none); the three parts are the echo when
+ * it cannot be found, which is checked before the case number.
+ * Returns: ZARVO_OK, ZARVO_ECHO_SEX, ZARVO_ECHO_CASE, ZARVO_E_BUFFER or
+ * ZARVO_E_FAILED. */
 ZARVO_API int32_t ZARVO_CALL GetFIOZarvoAS(const char* cLastName, const char* cFirstName,
                                            const char* cMiddleName, int32_t nZarvo, char* cResult,
                                            int32_t* nLen);
+
 /* A full name in one text, "Surname First-name Patronymic"; the echo is the
- * text as given. */
+ * text as given.
+ * Returns: ZARVO_OK, ZARVO_ECHO_CASE, ZARVO_E_BUFFER or ZARVO_E_FAILED. */
 ZARVO_API int32_t ZARVO_CALL GetFIOZarvoFS(const char* cFIO, int32_t bMale, int32_t nZarvo,
                                            char* cResult, int32_t* nLen);
+
 /* GetFIOZarvoFS with the sex found from the last four characters of cFIO.
- * Unlike every other function, when the sex cannot be found it returns
- * ZARVO_ECHO_SEX with the echo cut to the capacity (NUL-terminated when the
- * capacity is at least 1) and leaves *nLen as given, so the length needed
- * is not reported. */
+ * Unlike every other function, when the sex cannot be found the echo is
+ * cut to the capacity (NUL-terminated when the capacity is at least 1) and
+ * *nLen is left as given, so the length needed is not reported.
+ * Returns: ZARVO_OK, ZARVO_ECHO_SEX, ZARVO_ECHO_CASE, ZARVO_E_BUFFER or
+ * ZARVO_E_FAILED. */
 ZARVO_API int32_t ZARVO_CALL GetFIOZarvoFSAS(const char* cFIO, int32_t nZarvo, char* cResult,
                                              int32_t* nLen);
+
 /* First name and surname: note the order of the arguments, first name
  * first. The result puts the surname first, as GetFIOZarvo does with an
- * empty patronymic. */
+ * empty patronymic.
+ * Returns: ZARVO_OK, ZARVO_ECHO_CASE, ZARVO_E_BUFFER or ZARVO_E_FAILED. */
 ZARVO_API int32_t ZARVO_CALL GetIFZarvo(const char* cFirstName, const char* cLastName,
                                         int32_t bMale, int32_t nZarvo, char* cResult,
                                         int32_t* nLen);
+
 /* One text "First-name Surname": the result keeps that order, first name
  * first, and a third word is dropped (from the result and from the echo).
  * The automation object's GetIFZarvoFS differs: it keeps the third word as
- * the patronymic and puts the surname first. Both have always done so. */
+ * the patronymic and puts the surname first. Both have always done so.
+ * Returns: ZARVO_OK, ZARVO_ECHO_CASE, ZARVO_E_BUFFER or ZARVO_E_FAILED. */
 ZARVO_API int32_t ZARVO_CALL GetIFZarvoFS(const char* cIF, int32_t bMale, int32_t nZarvo,
                                           char* cResult, int32_t* nLen);
 
 /* ---- Job titles and departments ----
- * The job title comes back in lower case; the department follows it in the
- * genitive or the instrumental, without the words the title repeats. The
- * echo is the title, a blank and the department. */
-ZARVO_API int32_t ZARVO_CALL GetAppointmentZarvo(const char* cAppointment, int32_t nZarvo,
-                                                 char* cResult, int32_t* nLen);
-/* A department alone, declined into nZarvo itself. */
-ZARVO_API int32_t ZARVO_CALL GetOfficeZarvo(const char* cOffice, int32_t nZarvo, char* cResult,
-                                            int32_t* nLen);
+ * A job title comes back in lower case. The echo is the job title, a blank
+ * and the department, the blank also when one of them is empty. */
+
+/* A job title and its department: the department follows the title in the
+ * genitive or the instrumental, without the words the title repeats.
+ * Returns: ZARVO_OK, ZARVO_ECHO_CASE, ZARVO_E_BUFFER or ZARVO_E_FAILED. */
 ZARVO_API int32_t ZARVO_CALL GetFullAppointmentZarvo(const char* cAppointment, const char* cOffice,
                                                      int32_t nZarvo, char* cResult,
                                                      int32_t* nLen);
 
-/* ---- Exception dictionary ----
+/* GetFullAppointmentZarvo with an empty department: a job title alone.
+ * Returns: ZARVO_OK, ZARVO_ECHO_CASE, ZARVO_E_BUFFER or ZARVO_E_FAILED. */
+ZARVO_API int32_t ZARVO_CALL GetAppointmentZarvo(const char* cAppointment, int32_t nZarvo,
+                                                 char* cResult, int32_t* nLen);
+
+/* GetFullAppointmentZarvo with an empty job title: a department alone,
+ * declined into nZarvo itself.
+ * Returns: ZARVO_OK, ZARVO_ECHO_CASE, ZARVO_E_BUFFER or ZARVO_E_FAILED. */
+ZARVO_API int32_t ZARVO_CALL GetOfficeZarvo(const char* cOffice, int32_t nZarvo, char* cResult,
+                                            int32_t* nLen);
+
+/* ---- Exception dictionary and rule set ----
  * The dictionary file is zarvo_ua.dic next to the host program's
  * executable until SetDictionary names another (a Windows-1251 path). A
  * host folder whose name Windows-1251 cannot write is used by its wide path
  * (GetExceptionsFileName shows such letters as "?"). libzarvo_ua.so never
  * creates that start-up file: while it is missing the built-in dictionary
- * is in force and UpdateExceptions returns 0 there. Calls running during a
- * reload keep the dictionary they began with; the replaced one is freed by
- * the reloading call (or the next reload), never by a declension call. */
+ * is in force and UpdateExceptions returns ZARVO_DICTIONARY_NOT_LOADED
+ * there. Calls running during a reload keep the dictionary they began with;
+ * the replaced one is freed by the reloading call (or the next reload),
+ * never by a declension call. */
 
-/* Reads the dictionary file again; a missing file is created from the
+/* Reads the dictionary file again. A missing file is created from the
  * built-in text (not the start-up file of libzarvo_ua.so, see above), and
  * exclusively: a file that another program creates meanwhile is read, never
- * overwritten. 1 when the file was read (or was missing and has been
- * created); 0 when it could not be read (the dictionary in force stays) or
- * not created (the built-in dictionary is in force). A cut-off file loads
- * as far as it goes. */
+ * overwritten. A cut-off file loads as far as it goes.
+ * Returns: ZARVO_DICTIONARY_LOADED when the file was read (or was missing
+ * and has been created); ZARVO_DICTIONARY_NOT_LOADED when it could not be
+ * read (the dictionary in force stays) or not created (the built-in
+ * dictionary is in force). */
 ZARVO_API int32_t ZARVO_CALL UpdateExceptions(void);
-/* The dictionary file name, by the buffer protocol (ZARVO_OK or
- * ZARVO_E_BUFFER). */
+
+/* The dictionary file name, by the buffer protocol.
+ * Returns: ZARVO_OK, ZARVO_E_BUFFER or ZARVO_E_FAILED. */
 ZARVO_API int32_t ZARVO_CALL GetExceptionsFileName(char* cResult, int32_t* nLen);
+
 /* Names the dictionary file and reads it as UpdateExceptions does; the name
- * stays also when the file cannot be read. NULL is the empty name. A bad
- * path (no file there, and none can be created) gives 0 and puts the
- * built-in dictionary in force. */
+ * stays also when the file cannot be read. NULL is the empty name.
+ * Returns: as UpdateExceptions. A bad path (no file there, and none can be
+ * created) gives ZARVO_DICTIONARY_NOT_LOADED and puts the built-in
+ * dictionary in force. */
 ZARVO_API int32_t ZARVO_CALL SetDictionary(const char* cFileName);
 
-/* Rule set of the flat functions and the automation object, process-wide:
- * ZARVO_RULES_LEGACY (the default) or ZARVO_RULES_NORM. A request declines
- * by the rule set in force when it begins, also while another thread
- * switches it. SetRules returns the previous value; an unknown value
- * changes nothing and returns -1. Until SetRules is called, every load of
- * the dictionary file sets the rule set: norm when the file has a section
+/* Sets the rule set of the flat functions and the automation object,
+ * process-wide: ZARVO_RULES_LEGACY (the default) or ZARVO_RULES_NORM. A
+ * request declines by the rule set in force when it begins, also while
+ * another thread switches it. Until SetRules is called, every load of the
+ * dictionary file sets the rule set: norm when the file has a section
  * "[Правопис]" with the entry "2019", legacy otherwise; after it, the file
- * no longer does. */
+ * no longer does.
+ * Returns: the previous rule set (ZARVO_RULES_LEGACY or ZARVO_RULES_NORM);
+ * ZARVO_SETRULES_REFUSED for any other nRules, which changes nothing. */
 ZARVO_API int32_t ZARVO_CALL SetRules(int32_t nRules);
+
+/* The rule set in force for the flat functions and the automation object.
+ * Returns: ZARVO_RULES_LEGACY or ZARVO_RULES_NORM. */
 ZARVO_API int32_t ZARVO_CALL GetRules(void);
 
 /* ---- UTF-8 interface ------------------------------------------------------
- * Texts are NUL-terminated UTF-8 (a NULL text is the empty text); results
- * use the buffer protocol above, lengths in bytes. Every call names its rule
- * set (ZARVO_RULES_*) and, for names, its sex (ZARVO_SEX_*); nothing is
- * process-wide, no message callback is called, and any thread may call at
- * any time. A NULL dictionary means the built-in one.
+ * Texts are NUL-terminated UTF-8; results use the buffer protocol, lengths
+ * in bytes. Every call names its rule set (ZARVO_RULES_*) and, for names,
+ * its sex (ZARVO_SEX_*); nothing is process-wide, no message callback is
+ * called, and any thread may call at any time. A NULL dictionary means the
+ * built-in one.
  *
- * Codes besides those above:
- *   ZARVO_E_ENCODING  a text is not UTF-8 or holds a character that
- *                     Windows-1251 lacks; nothing is written
- *   ZARVO_E_ARGUMENT  unknown rule set or sex value; nothing is written
- * Echoes (ZARVO_ECHO_CASE, ZARVO_ECHO_SEX) are the caller's texts as given,
- * the non-empty ones joined by single blanks. With ZARVO_SEX_AUTO a sex that
- * cannot be found is ZARVO_ECHO_SEX, which comes before ZARVO_ECHO_CASE.
+ * ZARVO_E_ENCODING (a text is not UTF-8 or holds a character that
+ * Windows-1251 lacks) and ZARVO_E_ARGUMENT (unknown rule set or sex value)
+ * write nothing. Echoes are the caller's texts as given, the non-empty ones
+ * joined by single blanks. With ZARVO_SEX_AUTO a sex that cannot be found
+ * is ZARVO_ECHO_SEX, which comes before ZARVO_ECHO_CASE.
  * Apostrophes: ' and ’ (U+2019) pass as they are; ʼ (U+02BC) is declined as
  * an apostrophe and comes back as ʼ. */
 typedef struct zarvo_dictionary zarvo_dictionary;
 
-/* Reads a dictionary file (UTF-8 path); never creates or writes one. NULL
- * when the file cannot be read. The handle may be shared by threads; close
- * it once no call uses it. */
+/* Reads a dictionary file (UTF-8 path); never creates or writes one. The
+ * handle may be shared by threads.
+ * Returns: the handle, or NULL when the file cannot be read. */
 ZARVO_API zarvo_dictionary* ZARVO_CALL zarvo_dictionary_open(const char* path);
+
+/* Frees a handle of zarvo_dictionary_open once no call uses it; NULL is
+ * allowed and does nothing.
+ * Returns: nothing. */
 ZARVO_API void ZARVO_CALL zarvo_dictionary_close(zarvo_dictionary* dictionary);
 
 /* A full name "Surname First-name Patronymic" in one text; with
  * ZARVO_SEX_AUTO the sex is found from the patronymic (norm: else from the
- * first name). */
+ * first name).
+ * Returns: ZARVO_OK, ZARVO_ECHO_SEX, ZARVO_ECHO_CASE, ZARVO_E_BUFFER,
+ * ZARVO_E_ENCODING, ZARVO_E_ARGUMENT or ZARVO_E_FAILED. */
 ZARVO_API int32_t ZARVO_CALL zarvo_name(const zarvo_dictionary* dictionary, const char* full_name,
                                         int32_t case_number, int32_t sex, int32_t rules,
                                         char* result, int32_t* length);
-/* The same from its parts; empty parts are left out of the result. */
+
+/* zarvo_name from the parts; empty parts are left out of the result.
+ * Returns: as zarvo_name. */
 ZARVO_API int32_t ZARVO_CALL zarvo_name_parts(const zarvo_dictionary* dictionary,
                                               const char* surname, const char* first_name,
                                               const char* patronymic, int32_t case_number,
                                               int32_t sex, int32_t rules, char* result,
                                               int32_t* length);
-/* A job title, followed by its department when office is not NULL or empty. */
+
+/* A job title, followed by its department when office is not NULL or
+ * empty, as GetFullAppointmentZarvo declines them.
+ * Returns: ZARVO_OK, ZARVO_ECHO_CASE, ZARVO_E_BUFFER, ZARVO_E_ENCODING,
+ * ZARVO_E_ARGUMENT or ZARVO_E_FAILED. */
 ZARVO_API int32_t ZARVO_CALL zarvo_title(const zarvo_dictionary* dictionary, const char* title,
                                          const char* office, int32_t case_number, int32_t rules,
                                          char* result, int32_t* length);
+
+/* A department alone, declined into case_number itself, as GetOfficeZarvo
+ * declines it; the echo is the department.
+ * Returns: as zarvo_title. */
 ZARVO_API int32_t ZARVO_CALL zarvo_office(const zarvo_dictionary* dictionary, const char* office,
                                           int32_t case_number, int32_t rules, char* result,
                                           int32_t* length);
+
 /* Splits a full name at its first two blanks, as GetFIOParts does: the
- * three lengths are capacities in and lengths out; the code is ZARVO_OK or
- * the code of the last part that did not fit (first name -4, surname -3,
- * patronymic -5, in this order). A NULL buffer only learns its length; a
- * NULL length is ZARVO_E_BUFFER. */
+ * three lengths are capacities in and lengths out. A NULL buffer only
+ * learns its length.
+ * Returns: ZARVO_OK; for a part that does not fit ZARVO_E_FIRST_NAME_BUFFER,
+ * ZARVO_E_BUFFER (surname) or ZARVO_E_PATRONYMIC_BUFFER, of several the
+ * code of the last in this order; ZARVO_E_BUFFER for a NULL length;
+ * ZARVO_E_ENCODING; ZARVO_E_FAILED. */
 ZARVO_API int32_t ZARVO_CALL zarvo_split(const char* full_name, char* surname,
                                          int32_t* surname_length, char* first_name,
                                          int32_t* first_name_length, char* patronymic,
                                          int32_t* patronymic_length);
+
 /* The sex of a patronymic, a full name, a first name with its patronymic,
- * or (norm) a first name: ZARVO_SEX_MALE, ZARVO_SEX_FEMALE, ZARVO_SEX_AUTO
- * (not found), ZARVO_E_ENCODING or ZARVO_E_ARGUMENT. */
+ * or (norm) a first name.
+ * Returns: ZARVO_SEX_MALE, ZARVO_SEX_FEMALE, ZARVO_SEX_AUTO (not found),
+ * ZARVO_E_ENCODING, ZARVO_E_ARGUMENT or ZARVO_E_FAILED. */
 ZARVO_API int32_t ZARVO_CALL zarvo_sex(const char* text, int32_t rules);
-/* A UTF-8 English sentence for a result code; never NULL. */
+
+/* A UTF-8 English sentence for a result code.
+ * Returns: a static text, never NULL; never free it. */
 ZARVO_API const char* ZARVO_CALL zarvo_result_message(int32_t code);
-/* The library version, "MAJOR.MINOR.PATCH". */
+
+/* The library version.
+ * Returns: a static text "MAJOR.MINOR.PATCH". */
 ZARVO_API const char* ZARVO_CALL zarvo_version(void);
 
 #ifdef __cplusplus

@@ -17,7 +17,6 @@
 #
 #   scripts/test.sh                              every stage
 #   ZARVO_STAGES="native win64" scripts/test.sh  only the named stages
-#   (ZARVO_TREES is the older name of ZARVO_STAGES and works the same way)
 #   ZARVO_FUZZ_SECONDS=10 scripts/test.sh        shorter fuzzing per target
 #   ZARVO_JOBS=2 scripts/test.sh                 parallel jobs (default: nproc)
 set -uo pipefail
@@ -96,7 +95,7 @@ run_script() {
   echo "== $name: $p passed, $f failed"
 }
 
-stages=${ZARVO_STAGES:-${ZARVO_TREES:-"lexicon native win32 win64 sanitize fuzz python postgres"}}
+stages=${ZARVO_STAGES:-"lexicon native win32 win64 sanitize fuzz python postgres"}
 for stage in $stages; do
   start=$(date +%s)
   case "$stage" in

@@ -1,15 +1,11 @@
 -- The functions on the built-in dictionary in a UTF8 database.
 CREATE EXTENSION zarvo_ua;
 
--- All seven cases by the legacy rules.
-SELECT c AS "case", zarvo_name('Шевченко Тарас Григорович', c, rules => 'legacy') AS legacy
-FROM generate_series(1, 7) AS c;
+-- The forms of both rule sets are rows of tests/paradigms/names.tsv
+-- (paradigms.sql).
 
--- Norm is the default rule set; cases 1-6 of these names are the same in both.
+-- Norm is the default rule set.
 SELECT zarvo_name('Шевченко Тарас Григорович', 7) = zarvo_name('Шевченко Тарас Григорович', 7, rules => 'norm') AS norm_is_default;
-SELECT c AS "case", zarvo_name('Коваленко Ольга Петрівна', c) AS norm,
-       zarvo_name('Коваленко Ольга Петрівна', c) = zarvo_name('Коваленко Ольга Петрівна', c, rules => 'legacy') AS same
-FROM generate_series(1, 6) AS c;
 
 -- A given sex, the name in parts (a NULL part is an empty one).
 SELECT zarvo_name('Грищенко Олег', 2, sex => 'm');

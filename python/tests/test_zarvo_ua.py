@@ -14,21 +14,22 @@ import zarvo_ua
 REPOSITORY = pathlib.Path(__file__).resolve().parents[2]
 
 
-# Forms on which the legacy rules and the 2019 orthography agree.
-AGREED = [
-    ("Шевченко Тарас Григорович", 2, "Шевченка Тараса Григоровича"),
-    ("Шевченко Тарас Григорович", "dative", "Шевченку Тарасу Григоровичу"),
-    ("Шевченко Тарас Григорович", "орудний", "Шевченком Тарасом Григоровичем"),
-    ("Коваленко Ольга Петрівна", "Genitive", "Коваленко Ольги Петрівни"),
-    ("Коваленко Ольга Петрівна", " знахідний ", "Коваленко Ольгу Петрівну"),
-    ("Коваленко Петро Іванович", "nom", "Коваленко Петро Іванович"),
+# The forms of both rule sets are rows of tests/paradigms/names.tsv
+# (test_paradigms.py, by case number); a case may also be named, in English
+# or Ukrainian, in any letter case and with blanks around it.
+CASE_NAMES = [
+    ("Шевченко Тарас Григорович", "dative", 3),
+    ("Шевченко Тарас Григорович", "орудний", 5),
+    ("Коваленко Ольга Петрівна", "Genitive", 2),
+    ("Коваленко Ольга Петрівна", " знахідний ", 4),
+    ("Коваленко Петро Іванович", "nom", 1),
 ]
 
 
 @pytest.mark.parametrize("rules", ["norm", "legacy"])
-@pytest.mark.parametrize("full_name,case,expected", AGREED)
-def test_name_in_both_rule_sets(full_name, case, expected, rules):
-    assert zarvo_ua.name(full_name, case, rules=rules) == expected
+@pytest.mark.parametrize("full_name,case,number", CASE_NAMES)
+def test_a_case_name_is_its_number(full_name, case, number, rules):
+    assert zarvo_ua.name(full_name, case, rules=rules) == zarvo_ua.name(full_name, number, rules=rules)
 
 
 def test_norm_is_the_default_rule_set():

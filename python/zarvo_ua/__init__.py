@@ -20,16 +20,23 @@ import threading
 
 __all__ = ["DeclensionError", "name", "name_parts", "title", "office", "split", "sex"]
 
-# Result codes and arguments of zarvo_ua.h.
+# The named values of zarvo_ua.h (ZARVO_OK is _OK), those of the UTF-8
+# functions; tests/bindings/check_declarations.py compares them.
 _OK = 0
 _ECHO_CASE = -1
 _ECHO_SEX = -2
 _E_BUFFER = -3
 _E_FIRST_NAME_BUFFER = -4
 _E_PATRONYMIC_BUFFER = -5
+_E_FAILED = -6
 _E_ENCODING = -7
-_RULES = {"legacy": 0, "norm": 1}
-_SEX_AUTO, _SEX_MALE, _SEX_FEMALE = 0, 1, 2
+_E_ARGUMENT = -8
+_RULES_LEGACY = 0
+_RULES_NORM = 1
+_SEX_AUTO = 0
+_SEX_MALE = 1
+_SEX_FEMALE = 2
+_RULES = {"legacy": _RULES_LEGACY, "norm": _RULES_NORM}
 _SEXES = {"m": _SEX_MALE, "male": _SEX_MALE, "м": _SEX_MALE,
           "f": _SEX_FEMALE, "female": _SEX_FEMALE, "ж": _SEX_FEMALE}
 

@@ -36,17 +36,23 @@ bool SplitFields(std::string_view line, std::size_t max_fields, std::vector<std:
 
 class BatchRun {
  public:
-  BatchRun(const Options& options, const Context& context, Messages* messages, std::string office)
-      : options_(options), context_(context), messages_(messages), office_(std::move(office)) {}
+  BatchRun(const Options& options, const Context& context, Messages* messages, std::string office,
+           const ItemEncoding& office_encoding)
+      : options_(options),
+        context_(context),
+        messages_(messages),
+        office_(std::move(office)),
+        office_encoding_(office_encoding) {}
 
   // Appends the result of one line (without its end) to *out. False when
   // the line could not be declined: the message has been given and the
   // line itself appended.
   bool Line(std::string_view line, std::string* out) {
     if (IsBlank(line)) return true;  // blanks only: nothing to decline
-    BeginItem();
+    // Each line is an item of its own, with the apostrophes of --office.
+    item_ = office_encoding_;
     std::string problem;
-    if (ToCp1251(line, &text_, &problem) != Conversion::kDone) {
+    if (item_.ToCp1251(line, &text_, &problem) != Conversion::kDone) {
       return Fail(problem, line, out);
     }
     switch (options_.batch_kind) {
@@ -57,15 +63,15 @@ class BatchRun {
         return true;
       case Command::kSplit: {
         const NameParts parts = SplitFullName(text_);
-        AppendResult(parts.last_name, out);
+        item_.AppendResult(parts.last_name, out);
         out->push_back('\t');
-        AppendResult(parts.first_name, out);
+        item_.AppendResult(parts.first_name, out);
         out->push_back('\t');
-        AppendResult(parts.middle_name, out);
+        item_.AppendResult(parts.middle_name, out);
         return true;
       }
       case Command::kSex:
-        AppendResult(SexLetter(FindSexOfFullName(context_, TrimText(text_))), out);
+        item_.AppendResult(SexLetter(FindSexOfFullName(context_, TrimText(text_))), out);
         return true;
       default:
         return true;
@@ -82,12 +88,12 @@ class BatchRun {
   template <typename Decline>
   void Cases(Decline decline, std::string* out) {
     if (!options_.all_cases) {
-      AppendResult(decline(static_cast<uint8_t>(options_.case_number)), out);
+      item_.AppendResult(decline(static_cast<uint8_t>(options_.case_number)), out);
       return;
     }
     for (int n = 1; n <= 7; ++n) {
       if (n > 1) out->push_back('\t');
-      AppendResult(decline(static_cast<uint8_t>(n)), out);
+      item_.AppendResult(decline(static_cast<uint8_t>(n)), out);
     }
   }
 
@@ -125,17 +131,23 @@ class BatchRun {
   const Context& context_;
   Messages* messages_;
   std::string office_;  // of --office, Windows-1251
+  const ItemEncoding office_encoding_;
   std::string text_;    // the line in Windows-1251
   std::vector<std::string_view> fields_;
   NameItem name_;
+  ItemEncoding item_;  // the current line's
 };
 
 }  // namespace
 
 int RunBatch(const Options& options, const Context& context, Messages* messages, Progress* progress) {
   std::string office;
-  if (options.office && !ArgumentToCp1251("the department", *options.office, &office)) return kExitInputError;
-  BatchRun run(options, context, messages, std::move(office));
+  ItemEncoding office_encoding;
+  if (options.office &&
+      !office_encoding.ArgumentToCp1251("the department", *options.office, &office)) {
+    return kExitInputError;
+  }
+  BatchRun run(options, context, messages, std::move(office), office_encoding);
 
   std::vector<std::string> inputs = options.operands;
   if (inputs.empty()) inputs.emplace_back("-");

@@ -255,6 +255,21 @@ std::string ScanArguments(int argc, char** argv, Options& o, Scan& scan) {
   return {};
 }
 
+// What a command without operands lacks.
+const char* MissingOperand(Command kind) {
+  switch (kind) {
+    case Command::kName: return "a full name (or its parts)";
+    case Command::kTitle: return "a job title";
+    case Command::kOffice: return "a department name";
+    case Command::kSplit: return "a full name";
+    case Command::kSex: return "a patronymic or a full name";
+    case Command::kBatch:
+    case Command::kHelp:
+    case Command::kVersion: break;
+  }
+  return "an operand";
+}
+
 // The command (and for batch the kind of its lines) from the positionals;
 // the rest become the operands. Returns what is wrong, or "".
 std::string ChooseCommand(const Scan& scan, Options& o, Command* kind) {
@@ -304,10 +319,7 @@ std::string CheckCaseAndOperands(const Scan& scan, Command kind, const std::stri
   }
   if (declines && o.case_number == 0) o.all_cases = true;
   if (o.operands.empty()) {
-    static constexpr const char* kMissing[] = {"a full name (or its parts)", "a job title",
-                                               "a department name", "a full name",
-                                               "a patronymic or a full name"};
-    return "'" + what + "' needs " + kMissing[static_cast<int>(kind)];
+    return "'" + what + "' needs " + MissingOperand(kind);
   }
   if (kind == Command::kName) {
     if (o.operands.size() > 3) {

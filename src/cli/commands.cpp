@@ -64,10 +64,10 @@ std::string_view CaseLabelPadding(std::string_view name, std::size_t width) {
 // Prints one declined text, or the table of all seven cases. decline(n)
 // gives the Windows-1251 result for case n.
 template <typename Decline>
-void PrintCases(const Options& options, Decline decline) {
+void PrintCases(const Options& options, const ItemEncoding& item, Decline decline) {
   std::string out;
   if (!options.all_cases) {
-    AppendResult(decline(options.case_number), &out);
+    item.AppendResult(decline(options.case_number), &out);
     out.push_back('\n');
   } else {
     for (int n = 1; n <= 7; ++n) {
@@ -77,7 +77,7 @@ void PrintCases(const Options& options, Decline decline) {
       out += "  ";
       out.append(ukrainian).append(CaseLabelPadding(ukrainian, 9)).append("  ");
       out.append(english).append(CaseLabelPadding(english, 12)).append("  ");
-      AppendResult(decline(n), &out);
+      item.AppendResult(decline(n), &out);
       out.push_back('\n');
     }
   }
@@ -95,14 +95,15 @@ int FinishOutput() {
 }
 
 int RunName(const Options& options, const Context& context) {
+  ItemEncoding item;
   NameItem name;
   if (options.operands.size() == 1) {
-    if (!ArgumentToCp1251("the full name", options.operands[0], &name.full)) return kExitInputError;
+    if (!item.ArgumentToCp1251("the full name", options.operands[0], &name.full)) return kExitInputError;
   } else {
     name.one_text = false;
     static constexpr const char* kRoles[] = {"the surname", "the first name", "the patronymic"};
     for (std::size_t i = 0; i < options.operands.size(); ++i) {
-      if (!ArgumentToCp1251(kRoles[i], options.operands[i], &name.parts[i])) return kExitInputError;
+      if (!item.ArgumentToCp1251(kRoles[i], options.operands[i], &name.parts[i])) return kExitInputError;
     }
   }
   std::string patronymic;
@@ -113,44 +114,47 @@ int RunName(const Options& options, const Context& context) {
            "; give the sex with --sex m or --sex f");
     return kExitInputError;
   }
-  PrintCases(options, [&](int n) { return DeclineName(context, options, name, sex, n); });
+  PrintCases(options, item, [&](int n) { return DeclineName(context, options, name, sex, n); });
   return FinishOutput();
 }
 
 int RunTitleOrOffice(const Options& options, const Context& context) {
+  ItemEncoding item;
   std::string title;
   std::string office;
   if (options.command == Command::kTitle) {
-    if (!ArgumentToCp1251("the job title", options.operands[0], &title)) return kExitInputError;
-    if (options.office && !ArgumentToCp1251("the department", *options.office, &office)) return kExitInputError;
+    if (!item.ArgumentToCp1251("the job title", options.operands[0], &title)) return kExitInputError;
+    if (options.office && !item.ArgumentToCp1251("the department", *options.office, &office)) return kExitInputError;
   } else {
-    if (!ArgumentToCp1251("the department", options.operands[0], &office)) return kExitInputError;
+    if (!item.ArgumentToCp1251("the department", options.operands[0], &office)) return kExitInputError;
   }
-  PrintCases(options, [&](int n) {
+  PrintCases(options, item, [&](int n) {
     return DeclineAppointmentAndOffice(context, title, office, static_cast<uint8_t>(n));
   });
   return FinishOutput();
 }
 
 int RunSplit(const Options& options) {
+  ItemEncoding item;
   std::string full;
-  if (!ArgumentToCp1251("the full name", options.operands[0], &full)) return kExitInputError;
+  if (!item.ArgumentToCp1251("the full name", options.operands[0], &full)) return kExitInputError;
   const NameParts parts = SplitFullName(full);
   std::string out;
   out.append("surname:     ");
-  AppendResult(parts.last_name, &out);
+  item.AppendResult(parts.last_name, &out);
   out.append("\nfirst name:  ");
-  AppendResult(parts.first_name, &out);
+  item.AppendResult(parts.first_name, &out);
   out.append("\npatronymic:  ");
-  AppendResult(parts.middle_name, &out);
+  item.AppendResult(parts.middle_name, &out);
   out.push_back('\n');
   std::fwrite(out.data(), 1, out.size(), stdout);
   return FinishOutput();
 }
 
 int RunSex(const Options& options, const Context& context) {
+  ItemEncoding item;
   std::string text;
-  if (!ArgumentToCp1251("the text", options.operands[0], &text)) return kExitInputError;
+  if (!item.ArgumentToCp1251("the text", options.operands[0], &text)) return kExitInputError;
   std::string out = Cp1251ToUtf8(SexLetter(FindSexOfFullName(context, TrimText(text))));
   out.push_back('\n');
   std::fwrite(out.data(), 1, out.size(), stdout);

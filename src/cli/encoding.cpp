@@ -12,9 +12,6 @@ namespace {
 
 constexpr char32_t kModifierApostrophe = 0x02BC;
 
-// The tool declines one item at a time, on one thread.
-utf8::Apostrophes item_apostrophes;
-
 Conversion Describe(std::string_view utf8, std::string* problem) {
   std::size_t pos = 0;
   int character = 1;
@@ -42,21 +39,19 @@ Conversion Describe(std::string_view utf8, std::string* problem) {
 
 }  // namespace
 
-Conversion ToCp1251(std::string_view utf8, std::string* out, std::string* problem) {
+Conversion ItemEncoding::ToCp1251(std::string_view utf8, std::string* out, std::string* problem) {
   out->clear();
-  if (utf8::AppendCp1251(utf8, out, &item_apostrophes)) return Conversion::kDone;
+  if (utf8::AppendCp1251(utf8, out, &apostrophes_)) return Conversion::kDone;
   return Describe(utf8, problem);
 }
 
-void BeginItem() { item_apostrophes = {}; }
-
-void AppendResult(std::string_view cp1251, std::string* out) {
+void ItemEncoding::AppendResult(std::string_view cp1251, std::string* out) const {
   const std::size_t start = out->size();
-  out->resize(start + utf8::Utf8Size(cp1251, item_apostrophes));
-  utf8::WriteUtf8(cp1251, item_apostrophes, out->data() + start);
+  out->resize(start + utf8::Utf8Size(cp1251, apostrophes_));
+  utf8::WriteUtf8(cp1251, apostrophes_, out->data() + start);
 }
 
-bool ArgumentToCp1251(std::string_view role, std::string_view utf8, std::string* out) {
+bool ItemEncoding::ArgumentToCp1251(std::string_view role, std::string_view utf8, std::string* out) {
   std::string problem;
   switch (ToCp1251(utf8, out, &problem)) {
     case Conversion::kDone:

@@ -11,11 +11,30 @@ its parameters in order and of matching kinds:
 A VBA "As String" or "As Long" where the C function takes a pointer would
 lose Cyrillic or cut 64-bit pointers; this check is the test that the VBA
 module, which cannot run here, gets.
-  check_declarations.py zarvo_ua.h zarvo_ua.bas ZarvoUa.cs zarvo_ua.pas
-Prints "N passed, M failed" (one check a function and binding).
+
+Every named value of zarvo_ua.h (#define ZARVO_... number) is declared by
+each binding with the header's number, and no binding declares one that the
+header lacks:
+
+  C                  VBA and Pascal     C#                    Python (private)
+  ZARVO_E_BUFFER     ZARVO_E_BUFFER     ResultCode.Buffer     _E_BUFFER
+  ZARVO_RULES_NORM   ZARVO_RULES_NORM   Rules.Norm            _RULES_NORM
+  ZARVO_GETSEX_MALE  ZARVO_GETSEX_MALE  GetSexResult.Male     (not needed)
+
+The Python package calls only the UTF-8 functions, so it needs no values of
+the flat functions' own (GetSex, SetRules, the dictionary file).
+
+  check_declarations.py zarvo_ua.h zarvo_ua.bas ZarvoUa.cs zarvo_ua.pas __init__.py
+Prints every failure and "N passed, M failed" (one check a function and
+binding, one a named value and binding).
 """
+import pathlib
 import re
 import sys
+
+
+def read(path, encoding):
+    return pathlib.Path(path).read_text(encoding=encoding)
 
 
 def c_kind(text):
@@ -32,7 +51,7 @@ def c_kind(text):
 
 
 def header_functions(path):
-    text = open(path, encoding="utf-8").read()
+    text = read(path, "utf-8")
     text = re.sub(r"/\*.*?\*/", "", text, flags=re.S)
     functions = {}
     for m in re.finditer(r"^ZARVO_API\s+([^;{}()]+?)\s*ZARVO_CALL\s+(\w+)\s*\((.*?)\)\s*;", text,
@@ -54,7 +73,7 @@ def vba_kind(param):
 
 
 def vba_functions(path):
-    text = open(path, encoding="ascii").read().replace(" _\r\n", " ").replace(" _\n", " ")
+    text = read(path, "ascii").replace(" _\r\n", " ").replace(" _\n", " ")
     functions = {}
     for m in re.finditer(r'^Public Declare (PtrSafe )?(Function|Sub) (\w+) Lib "zarvo_ua\.dll"'
                          r'(?: Alias "(\w+)")?\s*\((.*?)\)(?: As (\w+))?\s*$', text, re.M):
@@ -89,7 +108,7 @@ def cs_kind(param):
 
 
 def cs_functions(path):
-    text = open(path, encoding="utf-8").read()
+    text = read(path, "utf-8")
     functions = {}
     for m in re.finditer(r"\[DllImport\(Library, CallingConvention = Call\)\]\s*"
                          r"public static extern (\w+) (\w+)\((.*?)\);", text, re.S):
@@ -111,7 +130,7 @@ def pas_kind(var, type_):
 
 
 def pas_functions(path):
-    text = open(path, encoding="utf-8").read()
+    text = read(path, "utf-8")
     functions = {}
     for m in re.finditer(r"^(function|procedure) (\w+)(?:\((.*?)\))?(?::\s*(\w+))?;\s*"
                          r"\{\$IFDEF MSWINDOWS\}stdcall\{\$ELSE\}cdecl\{\$ENDIF\}; "
@@ -134,11 +153,111 @@ def pas_functions(path):
     return functions
 
 
-def main():
-    header, bas, cs, pas = sys.argv[1:5]
+# ---- Named values -----------------------------------------------------------
+
+NUMBER = r"\(?\s*(-?\d+)\s*\)?"
+
+
+def header_constants(path):
+    text = re.sub(r"/\*.*?\*/", "", read(path, "utf-8"), flags=re.S)
+    return [(name, int(value)) for name, value in
+            re.findall(r"^#define\s+(ZARVO_\w+)\s+" + NUMBER + r"\s*$", text, re.M)]
+
+
+def vba_constants(path):
+    text = read(path, "ascii")
+    return [(name, name, int(value)) for name, value in
+            re.findall(r"^Public Const (ZARVO_\w+) As Long = (-?\d+)\b", text, re.M)]
+
+
+def pas_constants(path):
+    text = read(path, "utf-8")
+    return [(name, name, int(value)) for name, value in
+            re.findall(r"^\s*(ZARVO_\w+)\s*=\s*" + NUMBER + r"\s*;", text, re.M)]
+
+
+def py_constants(path):
+    text = read(path, "utf-8")
+    return [("_" + name, "ZARVO_" + name, int(value)) for name, value in
+            re.findall(r"^_([A-Z][A-Z0-9_]*)\s*=\s*(-?\d+)\s*(?:#.*)?$", text, re.M)]
+
+
+# The C# classes and enums that hold named values, and the prefixes of their
+# members' names in zarvo_ua.h (ResultCode.Buffer is ZARVO_E_BUFFER).
+CS_GROUPS = {"ResultCode": ("ZARVO_", "ZARVO_E_"), "Rules": ("ZARVO_RULES_",),
+             "Sex": ("ZARVO_SEX_",), "GetSexResult": ("ZARVO_GETSEX_",),
+             "SetRulesResult": ("ZARVO_SETRULES_",), "DictionaryResult": ("ZARVO_DICTIONARY_",)}
+
+
+def snake(camel):
+    return re.sub(r"(?<=[a-z0-9])(?=[A-Z])", "_", camel).upper()
+
+
+def cs_body(text, start):
+    """The text between the brace that follows start and its partner."""
+    depth, begin = 0, text.index("{", start)
+    for at in range(begin, len(text)):
+        depth += {"{": 1, "}": -1}.get(text[at], 0)
+        if depth == 0:
+            return text[begin + 1:at]
+    return text[begin + 1:]
+
+
+def cs_constants(path, header_names):
+    text = re.sub(r"//.*", "", read(path, "utf-8"))
+    found = []
+    for m in re.finditer(r"public (static class|enum) (\w+)", text):
+        prefixes = CS_GROUPS.get(m.group(2))
+        if prefixes is None:
+            continue
+        body = cs_body(text, m.end())
+        member = (r"public const int (\w+) = (-?\d+);" if m.group(1) == "static class"
+                  else r"(\w+)\s*=\s*(-?\d+)")
+        for name, value in re.findall(member, body):
+            candidates = [p + snake(name) for p in prefixes if p + snake(name) in header_names]
+            header_name = candidates[0] if candidates else prefixes[-1] + snake(name)
+            found.append(("%s.%s" % (m.group(2), name), header_name, int(value)))
+    return found
+
+
+# Values that a binding does not need: the Python package calls no flat function.
+NOT_NEEDED = {"Python": ("ZARVO_GETSEX_", "ZARVO_SETRULES_", "ZARVO_DICTIONARY_")}
+
+
+def check_constants(binding, header, declared):
+    """The number of right values and the failure messages of one binding
+    (declared: the binding's name, the header's name, the value)."""
+    right, failures = 0, []
+    seen = set()
+    for name, header_name, value in declared:
+        if header_name not in header:
+            failures.append("%s declares %s = %d, which zarvo_ua.h does not name"
+                            % (binding, name, value))
+        elif value != header[header_name]:
+            failures.append("%s %s: zarvo_ua.h has %s = %d, the binding %d"
+                            % (binding, name, header_name, header[header_name], value))
+        elif header_name in seen:
+            failures.append("%s declares %s twice" % (binding, name))
+        else:
+            right += 1
+        seen.add(header_name)
+    for header_name, value in header.items():
+        if header_name not in seen and not header_name.startswith(NOT_NEEDED.get(binding, ())):
+            failures.append("%s lacks %s (%d)" % (binding, header_name, value))
+    return right, failures
+
+
+def main(argv):
+    if len(argv) != 5:
+        print("usage: check_declarations.py zarvo_ua.h zarvo_ua.bas ZarvoUa.cs zarvo_ua.pas "
+              "__init__.py")
+        return 2
+    header, bas, cs, pas, py = argv
     expected = header_functions(header)
-    if len(expected) < 20:
-        print("too few functions read from %s: %d" % (header, len(expected)))
+    constants = dict(header_constants(header))
+    if len(expected) < 20 or len(constants) < 10:
+        print("too few functions or values read from %s: %d, %d"
+              % (header, len(expected), len(constants)))
         print("0 passed, 1 failed")
         return 1
     passed = failed = 0
@@ -154,9 +273,16 @@ def main():
         for name in sorted(set(found) - set(expected)):
             failed += 1
             print("%s declares %s, which zarvo_ua.h does not" % (binding, name))
+    for binding, declared in (("VBA", vba_constants(bas)), ("C#", cs_constants(cs, constants)),
+                              ("Pascal", pas_constants(pas)), ("Python", py_constants(py))):
+        right, failures = check_constants(binding, constants, declared)
+        for failure in failures:
+            print(failure)
+        passed += right
+        failed += len(failures)
     print("%d passed, %d failed" % (passed, failed))
     return 1 if failed else 0
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(sys.argv[1:]))

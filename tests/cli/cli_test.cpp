@@ -774,6 +774,17 @@ TEST_F(CliTest, BatchLinesKeepTheirOwnApostrophes) {
   EXPECT_EQ(r.out, "Мельник Дарʼї Іванівни\nМельник Дар’ї Іванівни\n");
 }
 
+// The department of --office belongs to every line: its ʼ comes back in
+// each line's result, while a line's own apostrophes stay with that line.
+TEST_F(CliTest, BatchLinesGiveBackTheApostropheOfTheDepartment) {
+  const Outcome r = Run({"batch", "title", "-c", "3", "--office", "Міністерство охорони здоровʼя"},
+                        "інженер\nінженер\tвідділ зв’язку\nінженер\n");
+  EXPECT_EQ(r.status, kOk);
+  EXPECT_EQ(r.out,
+            "інженеру Міністерства охорони здоровʼя\nінженеру відділу зв’язку\n"
+            "інженеру Міністерства охорони здоровʼя\n");
+}
+
 TEST_F(CliTest, AModifierApostropheIsNoReasonToRefuseButOtherLettersAre) {
   const Outcome r = Run({"name", "Мельник Дарʼя Іванів中а", "-c", "2"});
   EXPECT_EQ(r.status, kInputError);

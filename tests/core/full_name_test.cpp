@@ -15,6 +15,8 @@ using Messages = std::vector<std::string>;
 
 class FullNameTest : public EngineTest {};
 
+// The forms of ordinary full names are rows of tests/paradigms/names.tsv;
+// here the joining and the reading of the sex letter.
 TEST_F(FullNameTest, DeclinesEachPartAndJoinsWithSingleBlanks) {
   const struct {
     const char* name;
@@ -22,18 +24,8 @@ TEST_F(FullNameTest, DeclinesEachPartAndJoinsWithSingleBlanks) {
     int case_number;
     const char* expected;
   } cases[] = {
-      {"Коваленко Петро Іванович", "м", 1, "Коваленко Петро Іванович"},
-      {"Коваленко Петро Іванович", "м", 2, "Коваленка Петра Івановича"},
-      {"Коваленко Петро Іванович", "м", 3, "Коваленку Петру Івановичу"},
       {"Коваленко Петро Іванович", "М", 5, "Коваленком Петром Івановичем"},
-      {"Коваленко Марія Петрівна", "ж", 2, "Коваленко Марії Петрівни"},
-      {"Коваленко Марія Петрівна", "ж", 3, "Коваленко Марії Петрівні"},
-      {"Іванова Олена Петрівна", "ж", 2, "Іванової Олени Петрівни"},
-      {"Грушевський Михайло Сергійович", "м", 5, "Грушевським Михайлом Сергійовичем"},
       {"Коваленко   Петро    Іванович", "м", 2, "Коваленка Петра Івановича"},
-      {"Мамедов Гейдар Алі огли", "м", 2, "Мамедова Гейдара Алі огли"},
-      {"Коваленко", "м", 2, "Коваленка"},
-      {"Коваленко Петро", "м", 3, "Коваленку Петру"},
       {"", "м", 2, ""},
   };
   for (const auto& c : cases) {
@@ -41,16 +33,6 @@ TEST_F(FullNameTest, DeclinesEachPartAndJoinsWithSingleBlanks) {
         << "«" << c.name << "» " << c.sex << " " << c.case_number;
   }
   EXPECT_TRUE(messages().empty());
-}
-
-TEST_F(FullNameTest, PartsAreDeclinedWithTheirKinds) {
-  // The same word as surname, first name and patronymic: only the surname
-  // is tried as an adjective.
-  EXPECT_EQ(FullNameParts("Іванов", "Іванов", "Іванов", "м", 5, false),
-            "Івановим Івановом Івановом");
-  // A first name keeps its і/о alternation, a surname does not.
-  EXPECT_EQ(FullNameParts("Федір", "Федір", "Іванович", "м", 2, false),
-            "Федіра Федора Івановича");
 }
 
 TEST_F(FullNameTest, LeadingBlankMakesTheFirstWordTheFirstName) {

@@ -25,6 +25,17 @@
 
 namespace {
 
+// The numbers of the named values are the binary interface: programs built
+// against any release compare results with them.
+static_assert(ZARVO_OK == 0 && ZARVO_ECHO_CASE == -1 && ZARVO_ECHO_SEX == -2 &&
+              ZARVO_E_BUFFER == -3 && ZARVO_E_FIRST_NAME_BUFFER == -4 &&
+              ZARVO_E_PATRONYMIC_BUFFER == -5 && ZARVO_E_FAILED == -6 &&
+              ZARVO_E_ENCODING == -7 && ZARVO_E_ARGUMENT == -8);
+static_assert(ZARVO_RULES_LEGACY == 0 && ZARVO_RULES_NORM == 1 && ZARVO_SETRULES_REFUSED == -1);
+static_assert(ZARVO_SEX_AUTO == 0 && ZARVO_SEX_MALE == 1 && ZARVO_SEX_FEMALE == 2);
+static_assert(ZARVO_GETSEX_MALE == 1 && ZARVO_GETSEX_FEMALE == 0 && ZARVO_GETSEX_UNKNOWN == -1);
+static_assert(ZARVO_DICTIONARY_LOADED == 1 && ZARVO_DICTIONARY_NOT_LOADED == 0);
+
 using zarvo::operator""_cp;
 using zarvo_test::kBuiltinDictionarySha256;
 using zarvo_test::kBuiltinDictionarySize;

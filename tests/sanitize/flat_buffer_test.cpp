@@ -18,11 +18,20 @@
 #include "core/cp1251.h"
 #include "core/file_system.h"
 #include "flat/library.h"
+#include "support/flat_calls.h"
 #include "zarvo_ua.h"
 
 namespace {
 
 using zarvo::operator""_cp;
+using zarvo_test::Flat;
+using zarvo_test::FlatArguments;
+using zarvo_test::FlatCall;
+using zarvo_test::FlatCalls;
+using zarvo_test::FlatFunction;
+using zarvo_test::FlatFunctions;
+using zarvo_test::FlatTexts;
+using zarvo_test::LinkedFlatFunctions;
 
 // Exactly `size` heap bytes (a zero-sized block for size <= 0), never nil.
 class Block {
@@ -89,30 +98,38 @@ std::vector<Case> Cases() {
     for (int k = 0; k < 40; ++k) text += S(" заводу"_cp);
     return text;
   }();
-  return {
-      {"GetFIOZarvo", [](char* r, int32_t* n) { return GetFIOZarvo(last.c_str(), first.c_str(), middle.c_str(), 1, 2, r, n); }, 0, {}},
-      {"GetFIOZarvo echo", [](char* r, int32_t* n) { return GetFIOZarvo(last.c_str(), first.c_str(), middle.c_str(), 1, 8, r, n); }, -1, fio},
-      {"GetFIOZarvoAS", [](char* r, int32_t* n) { return GetFIOZarvoAS(last.c_str(), first.c_str(), middle.c_str(), 5, r, n); }, 0, {}},
-      {"GetFIOZarvoAS no sex", [](char* r, int32_t* n) { return GetFIOZarvoAS(last.c_str(), first.c_str(), first.c_str(), 0, r, n); }, -2, last + " " + first + " " + first},
-      {"GetFIOZarvoFS", [](char* r, int32_t* n) { return GetFIOZarvoFS(fio.c_str(), 1, 3, r, n); }, 0, {}},
-      {"GetFIOZarvoFS echo", [](char* r, int32_t* n) { return GetFIOZarvoFS(fio.c_str(), 0, -1, r, n); }, -1, fio},
-      {"GetFIOZarvoFS nil echo", [](char* r, int32_t* n) { return GetFIOZarvoFS(nullptr, 1, 0, r, n); }, -1, ""},
-      {"GetFIOZarvoFSAS", [](char* r, int32_t* n) { return GetFIOZarvoFSAS(fio.c_str(), 6, r, n); }, 0, {}},
-      {"GetFIOZarvoFSAS no sex", [](char* r, int32_t* n) { return GetFIOZarvoFSAS(no_sex.c_str(), 2, r, n); }, -2, no_sex, true},
-      {"GetFIOZarvoFSAS nil", [](char* r, int32_t* n) { return GetFIOZarvoFSAS(nullptr, 2, r, n); }, -2, "", true},
-      {"GetIFZarvo", [](char* r, int32_t* n) { return GetIFZarvo(first.c_str(), last.c_str(), 256 + 1, 7, r, n); }, 0, {}},
-      {"GetIFZarvo echo", [](char* r, int32_t* n) { return GetIFZarvo(first.c_str(), last.c_str(), 1, 0, r, n); }, -1, last + " " + first + " "},
-      {"GetIFZarvoFS", [](char* r, int32_t* n) { return GetIFZarvoFS(fio.c_str(), 1, 4, r, n); }, 0, {}},
-      {"GetAppointmentZarvo", [](char* r, int32_t* n) { return GetAppointmentZarvo(title.c_str(), 2, r, n); }, 0, {}},
-      {"GetAppointmentZarvo echo", [](char* r, int32_t* n) { return GetAppointmentZarvo(title.c_str(), 0, r, n); }, -1, title + " "},
-      {"GetOfficeZarvo", [](char* r, int32_t* n) { return GetOfficeZarvo(office.c_str(), 5, r, n); }, 0, {}},
-      {"GetOfficeZarvo nil echo", [](char* r, int32_t* n) { return GetOfficeZarvo(nullptr, 9, r, n); }, -1, " "},
-      {"GetFullAppointmentZarvo", [](char* r, int32_t* n) { return GetFullAppointmentZarvo(title.c_str(), office.c_str(), 3, r, n); }, 0, {}},
-      {"GetFullAppointmentZarvo long", [](char* r, int32_t* n) { return GetFullAppointmentZarvo(long_title.c_str(), long_office.c_str(), 3, r, n); }, 0, {}},
-      {"GetFullAppointmentZarvo long echo", [](char* r, int32_t* n) { return GetFullAppointmentZarvo(long_title.c_str(), long_office.c_str(), 8, r, n); }, -1, long_title + " " + long_office},
-      {"GetFullAppointmentZarvo empty", [](char* r, int32_t* n) { return GetFullAppointmentZarvo("", "", 2, r, n); }, 0, {}},
-      {"GetExceptionsFileName", [](char* r, int32_t* n) { return GetExceptionsFileName(r, n); }, 0, {}},
+  const FlatFunctions f = LinkedFlatFunctions();
+  auto bind = [&](FlatFunction function, const FlatArguments& x) { return Flat(function).Bind(f, x); };
+  std::vector<Case> cases;
+  // Every function of the table with ordinary texts, in a case of its own
+  // (bMale 257: only its low byte counts).
+  int32_t k = 0;
+  for (const FlatCall& call : FlatCalls()) {
+    const bool title_texts = call.texts == FlatTexts::kTitle;
+    const FlatArguments x{title_texts ? title.c_str() : last.c_str(),
+                          title_texts ? office.c_str() : first.c_str(), middle.c_str(),
+                          fio.c_str(), k % 2 == 0 ? 1 : 256 + 1, 2 + k % 6};
+    cases.push_back({call.name, call.Bind(f, x), ZARVO_OK, {}});
+    ++k;
+  }
+  using enum FlatFunction;
+  const FlatArguments echo{last.c_str(), first.c_str(), middle.c_str(), fio.c_str(), 1, 8};
+  const std::vector<Case> echoes = {
+      {"GetFIOZarvo echo", bind(kGetFIOZarvo, echo), ZARVO_ECHO_CASE, fio},
+      {"GetFIOZarvoAS no sex", bind(kGetFIOZarvoAS, {last.c_str(), first.c_str(), first.c_str(), nullptr, 1, 0}), ZARVO_ECHO_SEX, last + " " + first + " " + first},
+      {"GetFIOZarvoFS echo", bind(kGetFIOZarvoFS, {nullptr, nullptr, nullptr, fio.c_str(), 0, -1}), ZARVO_ECHO_CASE, fio},
+      {"GetFIOZarvoFS nil echo", bind(kGetFIOZarvoFS, {nullptr, nullptr, nullptr, nullptr, 1, 0}), ZARVO_ECHO_CASE, ""},
+      {"GetFIOZarvoFSAS no sex", bind(kGetFIOZarvoFSAS, {nullptr, nullptr, nullptr, no_sex.c_str(), 1, 2}), ZARVO_ECHO_SEX, no_sex, true},
+      {"GetFIOZarvoFSAS nil", bind(kGetFIOZarvoFSAS, {nullptr, nullptr, nullptr, nullptr, 1, 2}), ZARVO_ECHO_SEX, "", true},
+      {"GetIFZarvo echo", bind(kGetIFZarvo, {last.c_str(), first.c_str(), nullptr, nullptr, 1, 0}), ZARVO_ECHO_CASE, last + " " + first + " "},
+      {"GetAppointmentZarvo echo", bind(kGetAppointmentZarvo, {title.c_str(), nullptr, nullptr, nullptr, 1, 0}), ZARVO_ECHO_CASE, title + " "},
+      {"GetOfficeZarvo nil echo", bind(kGetOfficeZarvo, {nullptr, nullptr, nullptr, nullptr, 1, 9}), ZARVO_ECHO_CASE, " "},
+      {"GetFullAppointmentZarvo long", bind(kGetFullAppointmentZarvo, {long_title.c_str(), long_office.c_str(), nullptr, nullptr, 1, 3}), ZARVO_OK, {}},
+      {"GetFullAppointmentZarvo long echo", bind(kGetFullAppointmentZarvo, {long_title.c_str(), long_office.c_str(), nullptr, nullptr, 1, 8}), ZARVO_ECHO_CASE, long_title + " " + long_office},
+      {"GetFullAppointmentZarvo empty", bind(kGetFullAppointmentZarvo, {"", "", nullptr, nullptr, 1, 2}), ZARVO_OK, {}},
   };
+  cases.insert(cases.end(), echoes.begin(), echoes.end());
+  return cases;
 }
 
 TEST_F(FlatBuffers, EveryCapacityKeepsToItsBlock) {

@@ -38,15 +38,19 @@ static void* volatile all_functions[] = {
     (void*)zarvo_sex, (void*)zarvo_result_message, (void*)zarvo_version,
 };
 
+/* Room for the longest path of either system (no allocation without a C
+ * runtime). */
+static char file_name[32768];
+
 static int run_checks(void) {
   char buf[128];
   int32_t len;
   for (unsigned i = 0; i < sizeof all_functions / sizeof all_functions[0]; ++i)
     if (!all_functions[i]) return 1;
 
-  if (GetSex(IVANOVYCH) != 1) return 2;
-  if (GetSex(PETRIVNA) != 0) return 3;
-  if (GetSex(PETRO) != -1) return 4;
+  if (GetSex(IVANOVYCH) != ZARVO_GETSEX_MALE) return 2;
+  if (GetSex(PETRIVNA) != ZARVO_GETSEX_FEMALE) return 3;
+  if (GetSex(PETRO) != ZARVO_GETSEX_UNKNOWN) return 4;
 
   len = sizeof buf;
   if (GetFIOZarvo(KOVALENKO, PETRO, IVANOVYCH, 1, 3, buf, &len) != ZARVO_OK) return 5;
@@ -69,9 +73,13 @@ static int run_checks(void) {
     if (parts.nLastName != 9 || parts.nFirstName != 5 || parts.nMiddleName != 8) return 13;
   }
 
-  len = sizeof buf;
-  if (GetExceptionsFileName(buf, &len) != ZARVO_OK || len < 12) return 14;
-  if (!same(buf + len - 12, "zarvo_ua.dic")) return 15;
+  /* The file name beside the program is as long as the program's path: the
+   * first call reports its length, the second fills room for any path. */
+  len = 0;
+  if (GetExceptionsFileName(file_name, &len) != ZARVO_E_BUFFER || len < 12) return 14;
+  len = sizeof file_name;
+  if (GetExceptionsFileName(file_name, &len) != ZARVO_OK) return 14;
+  if (!same(file_name + len - 12, "zarvo_ua.dic")) return 15;
 
   /* The UTF-8 functions: "Коваленко Петро Іванович" to the dative. */
   len = sizeof buf;
@@ -89,7 +97,8 @@ static int run_checks(void) {
   /* The rule set of the flat functions: legacy until changed. */
   if (GetRules() != ZARVO_RULES_LEGACY) return 20;
   if (SetRules(ZARVO_RULES_NORM) != ZARVO_RULES_LEGACY || GetRules() != ZARVO_RULES_NORM) return 21;
-  if (SetRules(7) != -1 || SetRules(ZARVO_RULES_LEGACY) != ZARVO_RULES_NORM) return 22;
+  if (SetRules(7) != ZARVO_SETRULES_REFUSED || SetRules(ZARVO_RULES_LEGACY) != ZARVO_RULES_NORM)
+    return 22;
   return 0;
 }
 

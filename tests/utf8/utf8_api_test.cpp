@@ -75,79 +75,11 @@ Outcome Office(const char* office, int32_t case_number, int32_t rules = kLegacy,
 
 int32_t Bytes(std::string_view text) { return static_cast<int32_t>(text.size()); }
 
-// --- Results under both rule sets -------------------------------------------
+// --- Results ------------------------------------------------------------------
+// The forms of both rule sets are rows of tests/paradigms/names.tsv
+// (paradigms_test.cpp); here what the table cannot say.
 
-// Forms on which legacy and the 2019 orthography agree.
-struct Agreed {
-  const char* full_name;
-  int32_t case_number;
-  const char* expected;
-};
-const Agreed kAgreedNames[] = {
-    {"Коваленко Петро Іванович", 3, "Коваленку Петру Івановичу"},
-    {"Шевченко Тарас Григорович", 2, "Шевченка Тараса Григоровича"},
-    {"Шевченко Тарас Григорович", 5, "Шевченком Тарасом Григоровичем"},
-    {"Шевченко Тарас Григорович", 1, "Шевченко Тарас Григорович"},
-    {"Коваленко Ольга Петрівна", 2, "Коваленко Ольги Петрівни"},
-    {"Коваленко Ольга Петрівна", 3, "Коваленко Ользі Петрівні"},
-};
-
-TEST(Utf8Name, DeclinesInBothRuleSetsWithTheSexFoundFromThePatronymic) {
-  for (const Agreed& c : kAgreedNames) {
-    for (const int32_t rules : {kLegacy, kNorm}) {
-      SCOPED_TRACE(std::string(c.full_name) + " case " + std::to_string(c.case_number) +
-                   " rules " + std::to_string(rules));
-      const Outcome out = Name(c.full_name, c.case_number, kAuto, rules);
-      EXPECT_EQ(out.code, ZARVO_OK);
-      EXPECT_EQ(out.text, c.expected);
-      EXPECT_EQ(out.length, Bytes(c.expected)) << "lengths count UTF-8 bytes";
-    }
-  }
-}
-
-TEST(Utf8Name, LegacyRulesGiveTheFormsOfTheFlatFunctions) {
-  // The legacy vocative keeps the dative-like forms of the first releases.
-  EXPECT_EQ(Name("Шевченко Тарас Григорович", 7).text, "Шевченку Тарасу Григоровиче");
-  EXPECT_EQ(Name("Шевченко Тарас Григорович", 6).text, "Шевченкові Тарасові Григоровичеві");
-  EXPECT_EQ(Parts("Соловйов", "Юрій", "", 5, kMale).text, "Соловйовим Юрієм");
-}
-
-TEST(Utf8Name, GivenSexWinsOverThePatronymic) {
-  EXPECT_EQ(Name("Коваленко Ольга", 2, kFemale).text, "Коваленко Ольги");
-  EXPECT_EQ(Name("Грищенко Олег", 2, kMale).text, "Грищенка Олега");
-}
-
-// Norm forms the 2019 orthography fixes. Until the norm rules are in the
-// core, norm declines as legacy does and these are skipped.
-struct NormCase {
-  const char* full_name;
-  int32_t case_number;
-  const char* expected;
-  const char* reason;
-};
-const NormCase kNormNames[] = {
-    {"Шевченко Тарас Григорович", 7, "Шевченку Тарасе Григоровичу",
-     "vocative: the first name takes -е, the patronymic -у (§ on the vocative)"},
-    {"Коваленко Ольга Петрівна", 7, "Коваленко Ольго Петрівно", "vocative of -а and -івна: -о"},
-    {"Шульга Іван Петрович", 3, "Шульзі Івану Петровичу", "г → з before і in the dative"},
-};
-
-bool NormRulesPresent() {
-  return Name("Шевченко Тарас Григорович", 7, kAuto, kNorm).text !=
-         Name("Шевченко Тарас Григорович", 7, kAuto, kLegacy).text;
-}
-
-TEST(Utf8Name, NormRulesFollowTheOrthography) {
-  if (!NormRulesPresent()) GTEST_SKIP() << "the core declines norm as legacy so far";
-  for (const NormCase& c : kNormNames) {
-    SCOPED_TRACE(c.reason);
-    EXPECT_EQ(Name(c.full_name, c.case_number, kAuto, kNorm).text, c.expected);
-  }
-}
-
-TEST(Utf8Name, PartsAreDeclinedAndEmptyPartsLeftOut) {
-  EXPECT_EQ(Parts("Коваленко", "Петро", "Іванович", 3).text, "Коваленку Петру Івановичу");
-  EXPECT_EQ(Parts("", "Петро", "Іванович", 2).text, "Петра Івановича");
+TEST(Utf8Name, NullPartsAreEmptyAndAllPartsEmptyGiveTheEmptyText) {
   EXPECT_EQ(Parts(nullptr, nullptr, "Іванович", 2).text, "Івановича");
   EXPECT_EQ(Parts("", "", "", 2, kMale).code, ZARVO_OK);
   EXPECT_EQ(Parts("", "", "", 2, kMale).text, "");
@@ -177,11 +109,9 @@ TEST(Utf8Echo, SexNotFoundComesBeforeABadCase) {
   EXPECT_EQ(legacy.text, "Коваленко Петро");
   EXPECT_EQ(Name("Коваленко Петро Іванович", 0, kAuto).code, ZARVO_ECHO_CASE);
   EXPECT_EQ(Parts("Коваленко", "Петро", "", 2, kAuto, kLegacy).code, ZARVO_ECHO_SEX);
-  // Legacy reads only the patronymic, also for a well-known first name;
-  // norm then reads the first name.
+  // Legacy reads only the patronymic, also for a well-known first name
+  // (norm then reads the first name: rows of the table).
   EXPECT_EQ(Name("Грищенко Олег", 2, kAuto, kLegacy).code, ZARVO_ECHO_SEX);
-  EXPECT_EQ(Name("Грищенко Олег", 2, kAuto, kNorm).text, "Грищенка Олега");
-  EXPECT_EQ(Parts("Грищенко", "Олена", "", 3, kAuto, kNorm).text, "Грищенко Олені");
   EXPECT_EQ(Name("Грищенко Ррр", 2, kAuto, kNorm).code, ZARVO_ECHO_SEX) << "no first name known";
   // A patronymic that ends the text with a blank after it still counts.
   EXPECT_EQ(Name("Коваленко Петро Іванович ", 2).text, "Коваленка Петра Івановича");
@@ -443,14 +373,9 @@ TEST(Utf8Apostrophe, ModifierLetterApostropheIsDeclinedAsAnApostropheAndComesBac
 
 // --- Titles and departments -----------------------------------------------------
 
-TEST(Utf8Title, TitleWithAndWithoutDepartment) {
-  EXPECT_EQ(Title("начальник відділу кадрів", "відділ кадрів", 3).text, "начальнику відділу кадрів");
-  EXPECT_EQ(Title("головний бухгалтер", nullptr, 5).text, "головним бухгалтером");
+TEST(Utf8Title, AnEmptyDepartmentIsNone) {
+  // The table's rows pass NULL for a title alone.
   EXPECT_EQ(Title("головний бухгалтер", "", 5).text, "головним бухгалтером");
-  EXPECT_EQ(Office("відділ кадрів", 2).text, "відділу кадрів");
-  for (const int32_t rules : {kLegacy, kNorm}) {
-    EXPECT_EQ(Title("інженер", "відділ кадрів", 2, rules).text, "інженера відділу кадрів");
-  }
 }
 
 // --- Split and sex ------------------------------------------------------------

@@ -19,23 +19,20 @@ struct Caller {
   BufferCall call;
 };
 
-// Every function with a result buffer, with arguments that give a result.
+// Every function of the table of flat calls, with arguments that give a result.
 std::vector<Caller> Callers() {
   static const std::string last(std::string("Коваленко"_cp)), first(std::string("Петро"_cp)),
       middle(std::string("Іванович"_cp)), fio(std::string("Коваленко Петро Іванович"_cp)),
       job(std::string("начальник відділу кадрів"_cp)), office(std::string("відділ кадрів"_cp));
-  return {
-      {"GetFIOZarvo", [](char* r, int32_t* n) { return Dll().GetFIOZarvo(last.c_str(), first.c_str(), middle.c_str(), 1, 3, r, n); }},
-      {"GetFIOZarvoAS", [](char* r, int32_t* n) { return Dll().GetFIOZarvoAS(last.c_str(), first.c_str(), middle.c_str(), 3, r, n); }},
-      {"GetFIOZarvoFS", [](char* r, int32_t* n) { return Dll().GetFIOZarvoFS(fio.c_str(), 1, 3, r, n); }},
-      {"GetFIOZarvoFSAS", [](char* r, int32_t* n) { return Dll().GetFIOZarvoFSAS(fio.c_str(), 3, r, n); }},
-      {"GetIFZarvo", [](char* r, int32_t* n) { return Dll().GetIFZarvo(first.c_str(), last.c_str(), 1, 3, r, n); }},
-      {"GetIFZarvoFS", [](char* r, int32_t* n) { return Dll().GetIFZarvoFS(fio.c_str(), 1, 3, r, n); }},
-      {"GetAppointmentZarvo", [](char* r, int32_t* n) { return Dll().GetAppointmentZarvo(job.c_str(), 3, r, n); }},
-      {"GetOfficeZarvo", [](char* r, int32_t* n) { return Dll().GetOfficeZarvo(office.c_str(), 3, r, n); }},
-      {"GetFullAppointmentZarvo", [](char* r, int32_t* n) { return Dll().GetFullAppointmentZarvo(job.c_str(), office.c_str(), 3, r, n); }},
-      {"GetExceptionsFileName", [](char* r, int32_t* n) { return Dll().GetExceptionsFileName(r, n); }},
-  };
+  std::vector<Caller> callers;
+  for (const FlatCall& call : FlatCalls()) {
+    const bool title_texts = call.texts == FlatTexts::kTitle;
+    const FlatArguments x{title_texts ? job.c_str() : last.c_str(),
+                          title_texts ? office.c_str() : first.c_str(), middle.c_str(), fio.c_str(),
+                          1, 3};
+    callers.push_back({call.name, call.Bind(Dll(), x)});
+  }
+  return callers;
 }
 
 TEST(BufferProtocol, ExactFitGivesTheTextAndOneByteLessGivesMinus3) {
@@ -131,15 +128,10 @@ TEST(BufferProtocol, FullNameWithoutSexIsCutToTheCapacity) {
 TEST(BufferProtocol, NullBufferOrLengthGivesMinus3AndWritesNothing) {
   std::vector<Caller> callers = Callers();
   // The echo paths as well.
-  callers.push_back({"GetFIOZarvo echo", [](char* r, int32_t* n) {
-                       return Dll().GetFIOZarvo("a", "b", "c", 1, 0, r, n);
-                     }});
-  callers.push_back({"GetFIOZarvoAS echo", [](char* r, int32_t* n) {
-                       return Dll().GetFIOZarvoAS("a", "b", "c", 3, r, n);
-                     }});
-  callers.push_back({"GetFIOZarvoFSAS cut echo", [](char* r, int32_t* n) {
-                       return Dll().GetFIOZarvoFSAS("a b c ", 3, r, n);
-                     }});
+  using enum FlatFunction;
+  callers.push_back({"GetFIOZarvo echo", Flat(kGetFIOZarvo).Bind(Dll(), {"a", "b", "c", nullptr, 1, 0})});
+  callers.push_back({"GetFIOZarvoAS echo", Flat(kGetFIOZarvoAS).Bind(Dll(), {"a", "b", "c", nullptr, 1, 3})});
+  callers.push_back({"GetFIOZarvoFSAS cut echo", Flat(kGetFIOZarvoFSAS).Bind(Dll(), {nullptr, nullptr, nullptr, "a b c ", 1, 3})});
   for (const Caller& c : callers) {
     SCOPED_TRACE(c.name);
     int32_t length = 100;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/cp1251.h"
+#include "support/flat_calls.h"
 #include "zarvo_ua.h"
 
 namespace zarvo_test {
@@ -36,24 +37,16 @@ struct Z {
   operator const char*() const { return s.c_str(); }
 };
 
-struct Api {
+// The flat exports: those with a result buffer (FlatFunctions, which the
+// shared table of flat calls goes through) and the others.
+struct Api : FlatFunctions {
   HMODULE module = nullptr;
   decltype(&::SetDictionary) SetDictionary = nullptr;
-  decltype(&::GetExceptionsFileName) GetExceptionsFileName = nullptr;
   decltype(&::UpdateExceptions) UpdateExceptions = nullptr;
   decltype(&::SetMessageProc) SetMessageProc = nullptr;
   decltype(&::SetStatusProc) SetStatusProc = nullptr;
   decltype(&::GetFIOParts) GetFIOParts = nullptr;
   decltype(&::GetSex) GetSex = nullptr;
-  decltype(&::GetFullAppointmentZarvo) GetFullAppointmentZarvo = nullptr;
-  decltype(&::GetOfficeZarvo) GetOfficeZarvo = nullptr;
-  decltype(&::GetAppointmentZarvo) GetAppointmentZarvo = nullptr;
-  decltype(&::GetIFZarvoFS) GetIFZarvoFS = nullptr;
-  decltype(&::GetIFZarvo) GetIFZarvo = nullptr;
-  decltype(&::GetFIOZarvoFSAS) GetFIOZarvoFSAS = nullptr;
-  decltype(&::GetFIOZarvoFS) GetFIOZarvoFS = nullptr;
-  decltype(&::GetFIOZarvoAS) GetFIOZarvoAS = nullptr;
-  decltype(&::GetFIOZarvo) GetFIOZarvo = nullptr;
   decltype(&::SetRules) SetRules = nullptr;
   decltype(&::GetRules) GetRules = nullptr;
 };

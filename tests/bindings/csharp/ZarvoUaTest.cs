@@ -69,6 +69,9 @@ static class ZarvoUaTest
         Equal(false, ZarvoUa.Legacy.SexOf("Петрівна"), "Петрівна");
         Equal(null, ZarvoUa.Legacy.SexOf("Петро"), "Петро");
         Equal(true, ZarvoUa.Legacy.SexOf("Коваленко Петро Іванович"), "full name");
+        Equal(GetSexResult.Male, Native.GetSex(Cp1251.Encode("Іванович")), "GetSex male");
+        Equal(GetSexResult.Female, Native.GetSex(Cp1251.Encode("Петрівна")), "GetSex female");
+        Equal(GetSexResult.Unknown, Native.GetSex(Cp1251.Encode("Петро")), "GetSex not found");
     }
 
     static void Legacy_TitlesAndDepartments()
@@ -144,6 +147,7 @@ static class ZarvoUaTest
     {
         if (!ZarvoUa.Legacy.SetDictionary(dictionaryFile)) throw new Exception("SetDictionary failed");
         Equal(dictionaryFile, ZarvoUa.Legacy.GetExceptionsFileName(), "file name");
+        Equal(DictionaryResult.Loaded, Native.UpdateExceptions(), "UpdateExceptions");
         Equal("Ігоря", ZarvoUa.Legacy.GetIFZarvo("Ігор", "", true, 2), "a word of the file's МягкаяР");
         Native.SetMessageProc(null);
     }
@@ -151,15 +155,15 @@ static class ZarvoUaTest
     // The process-wide rule set of the legacy functions.
     static void Legacy_RuleSet()
     {
-        Equal(0, Native.GetRules(), "legacy by default");
+        Equal((int)Rules.Legacy, Native.GetRules(), "legacy by default");
         Equal("відділові кадрів", ZarvoUa.Legacy.GetOfficeZarvo("відділ кадрів", 6), "legacy locative");
-        Equal(0, Native.SetRules((int)Rules.Norm), "previous rule set");
+        Equal((int)Rules.Legacy, Native.SetRules((int)Rules.Norm), "previous rule set");
         try
         {
-            Equal(1, Native.GetRules(), "norm");
+            Equal((int)Rules.Norm, Native.GetRules(), "norm");
             Equal("відділі кадрів", ZarvoUa.Legacy.GetOfficeZarvo("відділ кадрів", 6), "norm locative");
-            Equal(-1, Native.SetRules(7), "unknown rule set");
-            Equal(1, Native.GetRules(), "unchanged by an unknown value");
+            Equal(SetRulesResult.Refused, Native.SetRules(7), "unknown rule set");
+            Equal((int)Rules.Norm, Native.GetRules(), "unchanged by an unknown value");
         }
         finally
         {

@@ -73,6 +73,27 @@ begin
   Check(RaisedCode(SexNotFound) = ZARVO_ECHO_SEX, 'no sex raises -2');
 end;
 
+{ The dictionary file name by the buffer protocol: a first call that learns
+  the length, a second with room for it, so that a file name of any length
+  comes back whole. }
+procedure TestExceptionsFileName;
+var
+  Name: array of AnsiChar;
+  Len: Int32;
+  Got: RawByteString;
+begin
+  SetLength(Name, 1);
+  Len := 1;
+  Check(GetExceptionsFileName(@Name[0], Len) = ZARVO_E_BUFFER, 'GetExceptionsFileName too small');
+  Check(Len = Length(DictionaryFile), 'GetExceptionsFileName length needed');
+  SetLength(Name, Len + 1);
+  Len := Length(Name);
+  Check(GetExceptionsFileName(@Name[0], Len) = ZARVO_OK, 'GetExceptionsFileName');
+  SetString(Got, PAnsiChar(@Name[0]), Len);
+  Check((Len = Length(DictionaryFile)) and (Got = DictionaryFile) and (Name[Len] = #0),
+        'GetExceptionsFileName gives the file name');
+end;
+
 procedure TestLegacyRawCalls;
 var
   Buffer: array[0..63] of AnsiChar;
@@ -82,9 +103,9 @@ var
   Parts: TFIOPartsRecord;
   Untouched: Boolean;
 begin
-  Check(GetSex(PAnsiChar(ZarvoToCp1251('Іванович'))) = 1, 'GetSex male');
-  Check(GetSex(PAnsiChar(ZarvoToCp1251('Петрівна'))) = 0, 'GetSex female');
-  Check(GetSex(PAnsiChar(ZarvoToCp1251('Петро'))) = -1, 'GetSex not found');
+  Check(GetSex(PAnsiChar(ZarvoToCp1251('Іванович'))) = ZARVO_GETSEX_MALE, 'GetSex male');
+  Check(GetSex(PAnsiChar(ZarvoToCp1251('Петрівна'))) = ZARVO_GETSEX_FEMALE, 'GetSex female');
+  Check(GetSex(PAnsiChar(ZarvoToCp1251('Петро'))) = ZARVO_GETSEX_UNKNOWN, 'GetSex not found');
 
   { Too small a buffer: -3, the length needed, nothing past the capacity. }
   Name := ZarvoToCp1251('Коваленко Петро Іванович');
@@ -117,10 +138,11 @@ begin
   Check(SizeOf(TFIOPartsRecord) = 24, 'record of 24 bytes');
 {$IFEND}
 
-  Check(SetDictionary(PAnsiChar(DictionaryFile)) = 1, 'SetDictionary');
-  Len := SizeOf(Buffer);
-  Check((GetExceptionsFileName(@Buffer[0], Len) = ZARVO_OK) and (Len = Length(DictionaryFile)),
-        'GetExceptionsFileName');
+  Check(SetDictionary(PAnsiChar(DictionaryFile)) = ZARVO_DICTIONARY_LOADED, 'SetDictionary');
+  TestExceptionsFileName;
+  Check(SetDictionary(PAnsiChar(DictionaryFile + '.missing' + PathDelim + 'zarvo_ua.dic')) =
+        ZARVO_DICTIONARY_NOT_LOADED, 'SetDictionary in a missing folder');
+  Check(SetDictionary(PAnsiChar(DictionaryFile)) = ZARVO_DICTIONARY_LOADED, 'SetDictionary again');
 end;
 
 { The process-wide rule set of the legacy functions. }
@@ -131,7 +153,7 @@ begin
   Check(SetRules(ZARVO_RULES_NORM) = ZARVO_RULES_LEGACY, 'SetRules returns the previous set');
   Check(GetRules = ZARVO_RULES_NORM, 'norm');
   Same('відділі кадрів', ZarvoAppointment('', 'відділ кадрів', 6), 'norm locative');
-  Check(SetRules(7) = -1, 'an unknown rule set');
+  Check(SetRules(7) = ZARVO_SETRULES_REFUSED, 'an unknown rule set');
   Check(GetRules = ZARVO_RULES_NORM, 'unchanged by an unknown value');
   Check(SetRules(ZARVO_RULES_LEGACY) = ZARVO_RULES_NORM, 'back to legacy');
 end;

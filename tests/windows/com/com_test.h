@@ -99,12 +99,13 @@ class Ptr {
   T* p_ = nullptr;
 };
 
-// The folder of this test program, ending with "\".
+// The folder of this test program, ending with "\", however long its path
+// (a buffer of the longest wide path, so nothing is cut off).
 inline std::wstring ProgramFolder() {
-  wchar_t path[MAX_PATH];
-  const DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH);
-  std::wstring folder(path, n);
-  return folder.substr(0, folder.find_last_of(L"\\/") + 1);
+  std::wstring path(32768, L'\0');
+  const DWORD n = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+  path.resize(n);
+  return path.substr(0, path.find_last_of(L"\\/") + 1);
 }
 
 inline std::wstring DllPath() { return ProgramFolder() + L"zarvo_ua.dll"; }
@@ -113,8 +114,8 @@ inline std::wstring DllPath() { return ProgramFolder() + L"zarvo_ua.dll"; }
 class TempFolder {
  public:
   TempFolder() {
-    wchar_t base[MAX_PATH];
-    GetTempPathW(MAX_PATH, base);
+    wchar_t base[MAX_PATH + 1];  // the longest path GetTempPathW returns
+    GetTempPathW(MAX_PATH + 1, base);
     for (unsigned n = GetTickCount() ^ GetCurrentProcessId();; ++n) {
       path_ = std::wstring(base) + L"zarvo_com_" + std::to_wstring(n);
       if (CreateDirectoryW(path_.c_str(), nullptr)) break;

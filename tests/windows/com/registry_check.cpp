@@ -38,14 +38,21 @@ std::wstring Value(const std::wstring& path, const wchar_t* name = nullptr) {
   if (RegOpenKeyExW(HKEY_CLASSES_ROOT, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) {
     return L"<missing key>";
   }
-  wchar_t data[1024];
-  DWORD size = sizeof data - sizeof(wchar_t);
+  // The size first, so that a value of any length (a DLL path in a deep
+  // folder) is read whole.
+  DWORD size = 0;
   DWORD type = 0;
-  const LONG result = RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<BYTE*>(data), &size);
+  LONG result = RegQueryValueExW(key, name, nullptr, &type, nullptr, &size);
+  std::wstring data(size / sizeof(wchar_t) + 1, L'\0');
+  if (result == ERROR_SUCCESS) {
+    size = static_cast<DWORD>(data.size() * sizeof(wchar_t));
+    result = RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<BYTE*>(data.data()), &size);
+  }
   RegCloseKey(key);
   if (result != ERROR_SUCCESS) return L"<missing value>";
   if (type != REG_SZ) return L"<not REG_SZ>";
-  data[size / sizeof(wchar_t)] = L'\0';
+  data.resize(size / sizeof(wchar_t));
+  while (!data.empty() && data.back() == L'\0') data.pop_back();
   return data;
 }
 

@@ -9,10 +9,10 @@
 
 namespace {
 
+// Beside this program, however long its path (a buffer of the longest wide path).
 std::wstring DllPath() {
-  wchar_t path[MAX_PATH];
-  DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH);
-  std::wstring s(path, n);
+  std::wstring s(32768, L'\0');
+  s.resize(GetModuleFileNameW(nullptr, s.data(), static_cast<DWORD>(s.size())));
   return s.substr(0, s.find_last_of(L"\\/") + 1) + L"zarvo_ua.dll";
 }
 

@@ -1,0 +1,89 @@
+#!/usr/bin/env python3
+"""check_declarations.py finds a planted fault: copies of the header and the
+bindings, each with one value changed, dropped or added, must fail with a
+message that names the binding, the value and both numbers.
+  check_declarations_test.py zarvo_ua.h zarvo_ua.bas ZarvoUa.cs zarvo_ua.pas __init__.py
+"""
+import contextlib
+import io
+import pathlib
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import check_declarations  # noqa: E402
+
+SOURCES = sys.argv[1:6]
+HEADER, VBA, CS, PASCAL, PYTHON = range(5)
+
+# (what, file, text, planted text, lines the output must hold)
+PLANTED = [
+    ("a wrong VBA value", VBA, "ZARVO_E_BUFFER As Long = -3", "ZARVO_E_BUFFER As Long = -4",
+     ["VBA ZARVO_E_BUFFER: zarvo_ua.h has ZARVO_E_BUFFER = -3, the binding -4"]),
+    ("a wrong C# value", CS, "public const int Male = 1;", "public const int Male = 2;",
+     ["C# GetSexResult.Male: zarvo_ua.h has ZARVO_GETSEX_MALE = 1, the binding 2"]),
+    ("a wrong C# enum value", CS, "Legacy = 0, Norm = 1", "Legacy = 0, Norm = 2",
+     ["C# Rules.Norm: zarvo_ua.h has ZARVO_RULES_NORM = 1, the binding 2"]),
+    ("a wrong Pascal value", PASCAL, "ZARVO_SETRULES_REFUSED = -1;", "ZARVO_SETRULES_REFUSED = 1;",
+     ["Pascal ZARVO_SETRULES_REFUSED: zarvo_ua.h has ZARVO_SETRULES_REFUSED = -1, the binding 1"]),
+    ("a wrong Python value", PYTHON, "_E_ENCODING = -7", "_E_ENCODING = -6",
+     ["Python _E_ENCODING: zarvo_ua.h has ZARVO_E_ENCODING = -7, the binding -6"]),
+    ("a header value changed", HEADER, "#define ZARVO_E_FAILED (-6)", "#define ZARVO_E_FAILED (-9)",
+     ["VBA ZARVO_E_FAILED: zarvo_ua.h has ZARVO_E_FAILED = -9, the binding -6",
+      "C# ResultCode.Failed: zarvo_ua.h has ZARVO_E_FAILED = -9, the binding -6",
+      "Pascal ZARVO_E_FAILED: zarvo_ua.h has ZARVO_E_FAILED = -9, the binding -6",
+      "Python _E_FAILED: zarvo_ua.h has ZARVO_E_FAILED = -9, the binding -6"]),
+    ("a value missing in VBA", VBA, "Public Const ZARVO_DICTIONARY_NOT_LOADED", "' ",
+     ["VBA lacks ZARVO_DICTIONARY_NOT_LOADED (0)"]),
+    ("a value missing in Python", PYTHON, "_SEX_FEMALE = 2\n", "",
+     ["Python lacks ZARVO_SEX_FEMALE (2)"]),
+    ("a value the header lacks", PASCAL, "  ZARVO_RULES_NORM = 1;",
+     "  ZARVO_RULES_NORM = 1;\n  ZARVO_RULES_2019 = 1;",
+     ["Pascal declares ZARVO_RULES_2019 = 1, which zarvo_ua.h does not name"]),
+    ("a new header value no binding has", HEADER, "#define ZARVO_RULES_NORM 1",
+     "#define ZARVO_RULES_NORM 1\n#define ZARVO_RULES_NEXT 2",
+     ["VBA lacks ZARVO_RULES_NEXT (2)", "C# lacks ZARVO_RULES_NEXT (2)",
+      "Pascal lacks ZARVO_RULES_NEXT (2)", "Python lacks ZARVO_RULES_NEXT (2)"]),
+]
+
+
+def run_check(folder, texts):
+    paths = []
+    for source, text in zip(SOURCES, texts):
+        path = pathlib.Path(folder) / pathlib.Path(source).name
+        path.write_bytes(text)
+        paths.append(str(path))
+    out = io.StringIO()
+    with contextlib.redirect_stdout(out):
+        code = check_declarations.main(paths)
+    return code, out.getvalue()
+
+
+class PlantedFaults(unittest.TestCase):
+    def setUp(self):
+        self.texts = [pathlib.Path(s).read_bytes() for s in SOURCES]
+        self.folder = tempfile.TemporaryDirectory()
+        self.addCleanup(self.folder.cleanup)
+
+    def test_the_sources_as_they_are_pass(self):
+        code, out = run_check(self.folder.name, self.texts)
+        self.assertEqual(code, 0, out)
+        self.assertRegex(out, r"^\d+ passed, 0 failed\n$")
+
+    def test_each_planted_fault_fails_with_its_message(self):
+        for what, index, text, planted, messages in PLANTED:
+            with self.subTest(what):
+                texts = list(self.texts)
+                self.assertIn(text.encode(), texts[index])
+                texts[index] = texts[index].replace(text.encode(), planted.encode(), 1)
+                code, out = run_check(self.folder.name, texts)
+                self.assertEqual(code, 1, out)
+                lines = out.splitlines()
+                for message in messages:
+                    self.assertIn(message, lines)
+                self.assertEqual(lines[-1].split(", ")[1], "%d failed" % len(messages), out)
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1] + sys.argv[6:])
