@@ -347,7 +347,7 @@ Cut Driver::FindCut(Marks& marks, std::size_t from, std::string_view w) const {
 
 void Driver::DeclineBeforeCut(const Cut& cut, std::string_view w) {
   const std::string_view left = LeftStr(w, cut.at - 1);
-  if (cut.at_hyphen && (Lists(Section::kIndeclinableBeforeHyphen, left) ||
+  if (cut.at_hyphen && (Lists(Section::kIndeclinableBeforeHyphen, LowerOf(left)) ||
                         (norm_appointment() && IsNormCompoundFirstPart(left)))) {
     out_.append(left);
   } else {

@@ -27,7 +27,8 @@ inline constexpr uint32_t kSupplementedSections =
     1u << static_cast<int>(Section::kMaleNames) | 1u << static_cast<int>(Section::kFemaleNames) |
     1u << static_cast<int>(Section::kIndeclinable) | 1u << static_cast<int>(Section::kAsAdjectives) |
     1u << static_cast<int>(Section::kNeuter) | 1u << static_cast<int>(Section::kGenitiveInA) |
-    1u << static_cast<int>(Section::kAbbreviatedHeads);
+    1u << static_cast<int>(Section::kAbbreviatedHeads) |
+    1u << static_cast<int>(Section::kIndeclinableBeforeHyphen);
 static_assert(static_cast<int>(Section::kCount) <= 32);
 
 // Decision point: whether word (lower case) is listed in the section: in

@@ -126,7 +126,7 @@ elseif(PART STREQUAL "compiler")
                        "extra\\.dic:3: \"café\" is not UTF-8 or has a letter outside Windows-1251")
   string(ASCII 200 225 cp1251_bytes)  # "Иб" in Windows-1251: no UTF-8
   expect_compile_error(saved_as_windows_1251 "[МягкаяР]\n${cp1251_bytes}\n" "extra\\.dic:2: .* is not UTF-8")
-  expect_compile_error(section_norm_does_not_read "[НеСклоняетсяПередДефисом]\nпрес\n"
+  expect_compile_error(section_norm_does_not_read "[НижнийРегистрПервоеСловоОтдела]\nвідділ\n"
                        "kSupplementedSections \\(norm_words\\.h\\) must name exactly the sections")
 else()
   message(FATAL_ERROR "check_lists.cmake: PART is generator or compiler")
