@@ -37,6 +37,7 @@
 #include <string>
 #include <vector>
 
+#include "boundary/c_call.h"
 #include "core/dictionary.h"
 #include "core/join.h"
 #include "core/line_list.h"
@@ -288,7 +289,9 @@ void CheckEcho(const Result& r, int32_t case_number, const std::string& echo) {
 }
 
 // GetSex's answer, as the core gives it.
-int32_t SexCode(std::string_view text) { return zarvo::SexCode(zarvo::SexFromPatronymic(text)); }
+int32_t SexCode(std::string_view text) {
+  return zarvo::boundary::GetSexCode(zarvo::SexFromPatronymic(text));
+}
 
 // GetFIOParts with three part buffers of chosen capacities (or nil).
 void CheckParts(FuzzedDataProvider& c, const Arg& fio) {

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "core/sex.h"
 #include "zarvo_ua.h"
 
 namespace zarvo::boundary {
@@ -33,6 +34,13 @@ inline std::string_view Arg(const char* text) {
 }
 
 inline bool IsCaseNumber(int32_t n) { return n >= 1 && n <= 7; }
+
+// A sex as GetSex (and the automation object's GetSex) reports it.
+inline int32_t GetSexCode(Sex sex) {
+  if (sex == Sex::kMale) return ZARVO_GETSEX_MALE;
+  if (sex == Sex::kFemale) return ZARVO_GETSEX_FEMALE;
+  return ZARVO_GETSEX_UNKNOWN;
+}
 
 // The core takes the case number as one byte; callers check it first.
 inline uint8_t CaseByte(int32_t n) { return static_cast<uint8_t>(n); }

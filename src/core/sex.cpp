@@ -34,10 +34,4 @@ void AppendSexSpelling(const GivenSex& sex, std::string& out) {
   for (const char c : sex.text) out += LowerChar(c);
 }
 
-int32_t SexCode(Sex sex) {
-  if (sex == Sex::kMale) return 1;
-  if (sex == Sex::kFemale) return 0;
-  return -1;
-}
-
 }  // namespace zarvo

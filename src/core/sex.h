@@ -38,10 +38,6 @@ GivenSex ReadSex(std::string_view text);
 // caller's text in lower case.
 void AppendSexSpelling(const GivenSex& sex, std::string& out);
 
-// A sex as the flat functions and the automation object report it: 1 for
-// kMale, 0 for kFemale, -1 for anything else.
-int32_t SexCode(Sex sex);
-
 // The sex of a flat function's bMale argument: kMale when its low byte is
 // non-zero, else kFemale.
 constexpr Sex SexOfMaleFlag(int32_t male) { return (male & 0xFF) != 0 ? Sex::kMale : Sex::kFemale; }

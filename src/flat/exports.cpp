@@ -67,7 +67,8 @@ void PlaceCutEcho(std::string_view text, char* result, int32_t capacity) {
 extern "C" {
 
 ZARVO_API int32_t ZARVO_CALL GetSex(const char* cMiddleName) {
-  return Guarded(-1, [&] { return zarvo::SexCode(zarvo::SexFromPatronymic(Arg(cMiddleName))); });
+  return Guarded(ZARVO_GETSEX_UNKNOWN,
+                 [&] { return GetSexCode(zarvo::SexFromPatronymic(Arg(cMiddleName))); });
 }
 
 ZARVO_API int32_t ZARVO_CALL GetFIOParts(const char* cFIO, FIOPartsRecord* pParts) {
@@ -181,7 +182,9 @@ ZARVO_API int32_t ZARVO_CALL GetFullAppointmentZarvo(const char* cAppointment, c
 }
 
 ZARVO_API int32_t ZARVO_CALL UpdateExceptions(void) {
-  return Guarded(0, [] { return zarvo::library::LoadDictionary() ? 1 : 0; });
+  return Guarded(ZARVO_DICTIONARY_NOT_LOADED, [] {
+    return zarvo::library::LoadDictionary() ? ZARVO_DICTIONARY_LOADED : ZARVO_DICTIONARY_NOT_LOADED;
+  });
 }
 
 ZARVO_API int32_t ZARVO_CALL GetExceptionsFileName(char* cResult, int32_t* nLen) {
@@ -191,15 +194,15 @@ ZARVO_API int32_t ZARVO_CALL GetExceptionsFileName(char* cResult, int32_t* nLen)
 }
 
 ZARVO_API int32_t ZARVO_CALL SetDictionary(const char* cFileName) {
-  return Guarded(0, [&] {
+  return Guarded(ZARVO_DICTIONARY_NOT_LOADED, [&] {
     zarvo::library::SetDictionaryFileName(Arg(cFileName));
-    return zarvo::library::LoadDictionary() ? 1 : 0;
+    return zarvo::library::LoadDictionary() ? ZARVO_DICTIONARY_LOADED : ZARVO_DICTIONARY_NOT_LOADED;
   });
 }
 
 ZARVO_API int32_t ZARVO_CALL SetRules(int32_t nRules) {
-  return Guarded(-1, [&]() -> int32_t {
-    if (nRules != ZARVO_RULES_LEGACY && nRules != ZARVO_RULES_NORM) return -1;
+  return Guarded(ZARVO_SETRULES_REFUSED, [&]() -> int32_t {
+    if (nRules != ZARVO_RULES_LEGACY && nRules != ZARVO_RULES_NORM) return ZARVO_SETRULES_REFUSED;
     return static_cast<int32_t>(zarvo::library::SetRules(static_cast<zarvo::Rules>(nRules)));
   });
 }

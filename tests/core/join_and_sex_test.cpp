@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "boundary/c_call.h"
 #include "core/join.h"
 #include "core/name_parts.h"
 #include "core/sex.h"
@@ -33,11 +34,11 @@ TEST(AppendPart, LeavesOutBlankPartsAndNeverLeadsWithABlank) {
   EXPECT_EQ(joined, "a b c");
 }
 
-TEST(SexCodes, LetterToCodeAndMaleFlagToLetter) {
-  EXPECT_EQ(zarvo::SexCode(zarvo::Sex::kMale), 1);
-  EXPECT_EQ(zarvo::SexCode(zarvo::Sex::kFemale), 0);
-  EXPECT_EQ(zarvo::SexCode(zarvo::Sex::kUnknown), -1);
-  EXPECT_EQ(zarvo::SexCode(zarvo::Sex::kNeuter), -1);
+TEST(SexCodes, SexToCodeAndMaleFlagToSex) {
+  EXPECT_EQ(zarvo::boundary::GetSexCode(zarvo::Sex::kMale), 1);
+  EXPECT_EQ(zarvo::boundary::GetSexCode(zarvo::Sex::kFemale), 0);
+  EXPECT_EQ(zarvo::boundary::GetSexCode(zarvo::Sex::kUnknown), -1);
+  EXPECT_EQ(zarvo::boundary::GetSexCode(zarvo::Sex::kNeuter), -1);
   const struct {
     int32_t flag;
     const char* sex;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/cp1251.h"
+#include "boundary/c_call.h"
 #include "core/name_parts.h"
 #include "core/sex.h"
 #include "core/string_api.h"
@@ -330,7 +331,7 @@ HRESULT TDeclension::GetFullAppointmentZarvo(BSTR cAppointment, BSTR cOffice, LO
 HRESULT TDeclension::GetSex(BSTR cMiddleName, LONG* Res) {
   if (Res == nullptr) return NullPointer();
   return Guarded([&] {
-    *Res = SexCode(SexFromPatronymic(FromBstr(cMiddleName)));
+    *Res = boundary::GetSexCode(SexFromPatronymic(FromBstr(cMiddleName)));
   });
 }
 
