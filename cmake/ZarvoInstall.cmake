@@ -3,7 +3,8 @@
 #   lib/                  libzarvo_ua.so (Linux); zarvo_ua.lib and zarvo_ua.dll.a
 #                         (Windows); pkgconfig/zarvo_ua.pc, cmake/zarvo_ua/
 #   include/              zarvo_ua.h
-#   share/zarvo_ua/       bindings/, zarvo_ua.dic (the legacy dictionary), README.md
+#   share/zarvo_ua/       bindings/, zarvo_ua.dic (the legacy dictionary), README.md,
+#                         LICENSE, NOTICE
 # Windows trees make a ZIP (zarvo_ua-VERSION-win32.zip, -win64.zip), the
 # native tree a .deb.
 include(CMakePackageConfigHelpers)
@@ -40,7 +41,10 @@ install(FILES ${zarvo_package_dir}/zarvo_uaConfig.cmake
         DESTINATION lib/cmake/zarvo_ua)
 
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/bindings/ DESTINATION share/zarvo_ua/bindings)
+# The project's licence (MIT) and the notice of the lexicon's (MPL-1.1) go
+# with every package.
 install(FILES ${PROJECT_SOURCE_DIR}/data/zarvo_ua.dic ${PROJECT_SOURCE_DIR}/README.md
+              ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/NOTICE
         DESTINATION share/zarvo_ua)
 
 # --- Packages ---------------------------------------------------------------

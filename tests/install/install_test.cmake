@@ -27,6 +27,8 @@ set(common_files
   lib/cmake/zarvo_ua/zarvo_uaConfig.cmake
   lib/cmake/zarvo_ua/zarvo_uaConfigVersion.cmake
   share/zarvo_ua/README.md
+  share/zarvo_ua/LICENSE
+  share/zarvo_ua/NOTICE
   share/zarvo_ua/zarvo_ua.dic
   share/zarvo_ua/bindings/zarvo_ua.bas
   share/zarvo_ua/bindings/ZarvoUa.cs
