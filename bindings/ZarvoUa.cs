@@ -45,6 +45,7 @@ namespace ZarvoUa
         public const int Failed = -6;            // not completed (memory exhausted)
         public const int Encoding = -7;          // UTF-8 functions: not UTF-8, or no Windows-1251 form
         public const int Argument = -8;          // UTF-8 functions: unknown rule set or sex value
+        public const int NotCyrillic = -9;       // zarvo_name, zarvo_name_parts (norm): a word with no Cyrillic letter, given as written
     }
 
     /// <summary>The results of Native.GetSex (numbers of their own, unlike Sex).</summary>

@@ -34,6 +34,7 @@ Public Const ZARVO_E_PATRONYMIC_BUFFER As Long = -5
 Public Const ZARVO_E_FAILED As Long = -6            ' not completed
 Public Const ZARVO_E_ENCODING As Long = -7          ' no Windows-1251 form
 Public Const ZARVO_E_ARGUMENT As Long = -8          ' unknown rule set or sex
+Public Const ZARVO_NOT_CYRILLIC As Long = -9        ' a word of the name has no Cyrillic letter
 
 Public Const ZARVO_RULES_LEGACY As Long = 0
 Public Const ZARVO_RULES_NORM As Long = 1

@@ -46,6 +46,7 @@ const
   ZARVO_E_FAILED = -6;            // not completed (memory exhausted)
   ZARVO_E_ENCODING = -7;          // UTF-8 functions: not UTF-8, or no Windows-1251 form
   ZARVO_E_ARGUMENT = -8;          // UTF-8 functions: unknown rule set or sex value
+  ZARVO_NOT_CYRILLIC = -9;        // zarvo_name, zarvo_name_parts (norm): a word with no Cyrillic letter
 
   ZARVO_RULES_LEGACY = 0;
   ZARVO_RULES_NORM = 1;

@@ -137,6 +137,17 @@ def test_sex_not_found_names_the_text():
     assert "Коваленко Петро" in str(error.value)
 
 
+def test_a_name_in_latin_letters_is_reported_and_left_as_written():
+    # Norm declines no word without a Cyrillic letter; look-alike Latin
+    # letters inside a Cyrillic word are read as Cyrillic.
+    for kwargs in ({"sex": "m"}, {}):
+        with pytest.raises(zarvo_ua.DeclensionError) as error:
+            zarvo_ua.name("Kovalenko Petro Ivanovych", 2, **kwargs)
+        assert error.value.code == -9
+        assert "Kovalenko Petro Ivanovych" in str(error.value)
+    assert zarvo_ua.name("C\u043cирнов O\u043bег", 2) == "Смирнова Олега"
+
+
 @pytest.mark.parametrize("keywords", [{"rules": "2019"}, {"rules": None}, {"sex": "x"}, {"sex": 1}])
 def test_unknown_rule_set_or_sex(keywords):
     with pytest.raises(zarvo_ua.DeclensionError):

@@ -31,6 +31,7 @@ _E_PATRONYMIC_BUFFER = -5
 _E_FAILED = -6
 _E_ENCODING = -7
 _E_ARGUMENT = -8
+_NOT_CYRILLIC = -9
 _RULES_LEGACY = 0
 _RULES_NORM = 1
 _SEX_AUTO = 0
@@ -183,7 +184,7 @@ def _fail(code, texts):
                 break
     elif code == _ECHO_SEX:
         reason += f" (pass sex='m' or 'f'): {' '.join(t for t in texts if t)!r}"
-    elif code == _ECHO_CASE:
+    elif code in (_ECHO_CASE, _NOT_CYRILLIC):
         reason += f": {' '.join(t for t in texts if t)!r}"
     raise DeclensionError(reason, code)
 

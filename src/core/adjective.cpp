@@ -78,9 +78,15 @@ bool EndsWith3(std::string_view text, std::string_view tail) {
 
 // Decision point: a man's word in -ій is a soft adjective. Legacy: always
 // («Бабій», «Бабього»). Norm: only in -ній, the ending of the soft adjectives
-// (Крайній, Задорожній); Бабій, Колодій, Гордій, водій are nouns (Бабія).
+// (Крайній, Задорожній), unless the lexicon knows the word as a noun (Гній,
+// Гною); Бабій, Колодій, Гордій, водій are nouns (Бабія).
 bool SoftAdjectiveInIi(const Context& context, const WordForm& word) {
-  return !IsNorm(context) || word.w.ends_with("ній"_cp);
+  if (!IsNorm(context)) return true;
+  if (!word.w.ends_with("ній"_cp)) return false;
+  // A noun in -ній that the lexicon knows is none (Гній, Гною).
+  const lexicon::LexiconMatch& found = LexiconOf(context, word);
+  return found.length != word.w.size() || !found.facts.masculine_noun ||
+         found.facts.adjective != lexicon::AdjectiveKind::kNone;
 }
 
 // Decision point: norm reads men's surnames in -ишин as the possessives
@@ -111,29 +117,31 @@ bool FeminineAdjective(const Context& context, const WordForm& word) {
   const std::string_view w = word.w;
   if (IsNorm(context)) {
     if (w.size() > 6 && w.ends_with("ишина"_cp)) return true;
-    const lexicon::LexiconFacts& facts = LexiconOf(context, word).facts;
-    if (facts.first_declension_noun) return false;
-    if (facts.feminine_adjective != lexicon::AdjectiveKind::kNone) return true;
+    // The word itself only: the end of a compound is no guide here
+    // (Кривошеєва is no compound of Єва).
+    const lexicon::LexiconMatch& found = LexiconOf(context, word);
+    if (found.length == w.size()) {
+      if (found.facts.first_declension_noun) return false;
+      if (found.facts.feminine_adjective != lexicon::AdjectiveKind::kNone) return true;
+    }
     if (w.ends_with("ина"_cp)) return false;
     if (w.ends_with("йня"_cp)) return true;
   }
   return kFeminineList.HoldsEnding(RightStr(w, 3)) || RightStr(w, 2) == "ая"_cp;
 }
 
-// Decision point: under norm a man's surname in -ой is a hard adjective
-// where the lexicon has its -ий (Товстой, Товстого: товстий), or in the
-// Russian -ской, -цкой, -зкой, which take the Ukrainian -ськ-, -цьк-, -зьк-
-// (Донской, Донського).
+// Decision point: under norm a man's surname in -ой after a consonant is a
+// hard adjective (Толстой, Толстого; Товстой, Товстого; Трубецькой,
+// Трубецького); the Russian -ской, -цкой, -зкой take the Ukrainian -ськ-,
+// -цьк-, -зьк- (Донской, Донського).
 bool AdjectiveInOi(const Context& context, const WordForm& word, AdjectiveChoice& choice) {
   if (!IsNorm(context) || word.w.size() < 5) return false;
   const std::string_view base = word.w.substr(0, word.w.size() - 2);
+  if (IsVowel(LastLetter(base))) return false;
   if (base.ends_with("ск"_cp) || base.ends_with("цк"_cp) || base.ends_with("зк"_cp)) {
     choice.stem_tail = "ьк"_cp;  // the stem loses its к below and gets ьк back
-    return true;
   }
-  SmallText<48> lemma(base);
-  lemma.append("ий"_cp);
-  return lexicon::FindWord(lemma).facts.adjective == lexicon::AdjectiveKind::kHard;
+  return true;
 }
 
 // A man's word: -ий (hard; -лиций its own row), -ій (soft), -їй, which lose

@@ -4,6 +4,7 @@
 
 #include "core/dictionary.h"
 #include "core/join.h"
+#include "core/look_alikes.h"
 #include "core/repeated_words.h"
 #include "core/text.h"
 
@@ -16,6 +17,25 @@ int32_t CountPieces(std::string_view text) {
   return n;
 }
 
+// A declined job title comes back in small letters. Decision point: under
+// norm a word of it without a Cyrillic letter stays as it is written (IT,
+// the numeral I), as the word engine leaves it.
+void LowerTitle(const Context& context, DeclinedText& title) {
+  if (!IsNorm(context)) {
+    for (char& c : title) c = LowerChar(c);
+    return;
+  }
+  const std::size_t n = title.size();
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= n; ++i) {
+    if (i < n && title[i] != ' ' && title[i] != '-') continue;
+    if (HasCyrillicLetter(title.view().substr(start, i - start))) {
+      for (std::size_t k = start; k < i; ++k) title[k] = LowerChar(title[k]);
+    }
+    start = i + 1;
+  }
+}
+
 }  // namespace
 
 void DeclineAppointmentAndOfficeInto(const Context& context, std::string_view appointment,
@@ -25,7 +45,7 @@ void DeclineAppointmentAndOfficeInto(const Context& context, std::string_view ap
   DeclinedText title;
   DeclineWordInto(context, appointment, Sex::kMale, head_declined, case_number,
                   PartKind::kAppointment, SpeechPart::kUndecided, title);
-  for (char& c : title) c = LowerChar(c);
+  LowerTitle(context, title);
   const uint8_t office_case = IsBlank(title) ? case_number : 2;
   head_declined = false;
   DeclinedText department;

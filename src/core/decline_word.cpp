@@ -15,6 +15,7 @@
 #include "core/adjective.h"
 #include "core/dictionary.h"
 #include "core/letters.h"
+#include "core/look_alikes.h"
 #include "core/noun.h"
 #include "core/norm_words.h"
 #include "core/text.h"
@@ -23,18 +24,6 @@
 namespace zarvo {
 
 namespace {
-
-constexpr auto kLookAlikes = [] {
-  std::array<char, 256> map{};
-  for (int i = 0; i < 256; ++i) map[i] = static_cast<char>(i);
-  constexpr std::string_view kLatin = "iIoOpPmnBMCcXaAHKeETy*`\"";
-  constexpr std::string_view kCyrillic = "іІоОрРтпВМСсХаАНКеЕТу'''"_cp;
-  static_assert(kLatin.size() == kCyrillic.size());
-  for (std::size_t i = 0; i < kLatin.size(); ++i) {
-    map[static_cast<unsigned char>(kLatin[i])] = kCyrillic[i];
-  }
-  return map;
-}();
 
 constexpr std::string_view kOrdinalStems =
     " перш друг трет четверт п'ят шост сьом восьм дев'ят  десят одинадцят дванадцят тринадцят "
@@ -143,6 +132,8 @@ enum WordBit : uint16_t {
   kLookAlikeBit = 256,     // a byte that stands for another letter
   kNotUpperBit = 512,      // a letter that differs from its capital
   kBlankClassBit = 1024,   // a blank or control character
+  kQuoteBit = 2048,        // ", which legacy reads as '
+  kOtherApostropheBit = 4096,  // ' or a mark other than " read as '
 };
 constexpr char kTypographic = '\x92';
 
@@ -161,7 +152,7 @@ constexpr auto kByteClasses = [] {
     const char letter = kLookAlikes[i];
     const auto b = static_cast<unsigned char>(letter);
     uint16_t bits = kSeparatorClass[b];
-    if (letter == '\'') bits |= kApostropheBit;
+    if (letter == '\'') bits |= kApostropheBit | (i == '"' ? kQuoteBit : kOtherApostropheBit);
     if (letter == kTypographic) bits |= kTypographicBit;
     if (b != i) bits |= kLookAlikeBit;
     if (text_detail::kCase.upper[b] != b) bits |= kNotUpperBit;
@@ -527,6 +518,12 @@ bool Driver::NormNumberedOrdinal(std::string_view lower) {
 
 void Driver::SimpleWord(std::string_view trimmed, std::string_view as_received,
                         bool numeric_prefix) {
+  // Decision point: under norm a word without a Cyrillic letter stays as it
+  // is written («Kovalenko»); the boundaries report it.
+  if (IsNorm(context_) && !HasCyrillicLetter(trimmed)) {
+    out_.append(trimmed);
+    return;
+  }
   const std::string_view lower = LowerOf(trimmed);
   if (numeric_prefix && norm_appointment() && NormNumberedOrdinal(lower)) return;
   const WordForm word = WordForm::Of(lower, SplitVowelEnding(lower).stem.size());
@@ -572,6 +569,18 @@ void Driver::MatchFirstLetter(std::string_view as_received, std::size_t at) {
   }
 }
 
+// Copies back into copy the bytes of each word of text (between blanks and
+// hyphens) that has no Cyrillic letter.
+void KeepWordsWithoutCyrillic(std::string_view text, char* copy) {
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    if (i < text.size() && text[i] != ' ' && text[i] != '-' && !IsBlankChar(text[i])) continue;
+    const std::string_view run = text.substr(start, i - start);
+    if (!HasCyrillicLetter(run)) std::copy(run.begin(), run.end(), copy + start);
+    start = i + 1;
+  }
+}
+
 }  // namespace
 
 void DeclineWordInto(const Context& context, std::string_view word, const GivenSex& sex,
@@ -598,6 +607,10 @@ void DeclineWordInto(const Context& context, std::string_view word, const GivenS
   // one and gives the caller's character back (Дар’я, Дар’ї).
   const bool typographic =
       IsNorm(context) && (held & (kTypographicBit | kApostropheBit)) == kTypographicBit;
+  // Decision point: under norm a double quote that is no apostrophe of the
+  // text stays a double quote («ТОВ "Зоря"»).
+  const bool quotes = IsNorm(context) &&
+                      (held & (kQuoteBit | kOtherApostropheBit | kTypographicBit)) == kQuoteBit;
   std::string_view text = word;
   if ((held & kLookAlikeBit) != 0 || typographic) {
     char* const copy = lower + word.size();
@@ -605,6 +618,9 @@ void DeclineWordInto(const Context& context, std::string_view word, const GivenS
       copy[i] = kByteClasses[static_cast<unsigned char>(word[i])].letter;
     }
     if (typographic) std::replace(lower, copy + word.size(), kTypographic, '\'');
+    // Decision point: under norm look-alikes are read inside Cyrillic words
+    // only; a word without a Cyrillic letter keeps its letters (Kovalenko).
+    if (IsNorm(context)) KeepWordsWithoutCyrillic(word, copy);
     text = std::string_view(copy, word.size());
   }
   const std::size_t start = out.size();
@@ -615,6 +631,7 @@ void DeclineWordInto(const Context& context, std::string_view word, const GivenS
     driver.Decline(text, static_cast<uint8_t>(held & kSeparatorBits));
   }
   if (typographic) std::replace(out.begin() + start, out.end(), '\'', kTypographic);
+  if (quotes) std::replace(out.begin() + start, out.end(), '\'', '"');
 }
 
 }  // namespace zarvo

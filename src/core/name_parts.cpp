@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "core/look_alikes.h"
 #include "core/small_text.h"
 #include "core/norm_words.h"
 #include "core/text.h"
@@ -56,8 +57,12 @@ Sex SexFromPatronymic(std::string_view text) {
 // (Анна-Марія) by its first part. Apostrophes are read as the plain one.
 Sex SexFromFirstName(const Context& context, std::string_view first_name) {
   SmallText<32> name;
-  for (const char c : TrimText(first_name)) {
-    const char lower = LowerChar(c);
+  const std::string_view given = TrimText(first_name);
+  // A Latin look-alike in a Cyrillic name is read as its Cyrillic letter
+  // (Oлег with a Latin O), as the declension reads it.
+  const bool cyrillic = HasCyrillicLetter(given);
+  for (const char c : given) {
+    const char lower = LowerChar(cyrillic ? kLookAlikes[static_cast<unsigned char>(c)] : c);
     name += lower == '\x92' || lower == '`' ? '\'' : lower;
   }
   for (;;) {

@@ -172,8 +172,9 @@ bool MayChangeInLexicon(std::string_view w) {
 // Decision point: under norm a masculine noun in a consonant that the
 // lexicon knows takes the genitive stem of its word, also as the last word
 // of a compound (Вовкогін, Вовкогона; Хвіст, Хвоста; Бобер, Бобра; Боєць,
-// Бійця; Дід, Діда). -ець keeps its own rule (the vocative's ч) unless the
-// word changes more (боєць). Returns false when the lexicon does not know
+// Бійця; Дід, Діда). -ець keeps its own rule (the vocative's ч: Кравче)
+// where its е drops; a word that keeps its е stays soft (мудрецю), and one
+// that changes more takes ч after a hard consonant only (шевче; бійцю). Returns false when the lexicon does not know
 // the word, so that the endings decide.
 bool LexiconStemChange(const Context& context, const WordForm& word, uint8_t case_number,
                        StemText& stem) {
@@ -191,7 +192,13 @@ bool LexiconStemChange(const Context& context, const WordForm& word, uint8_t cas
   const lexicon::GenitiveStem genitive = lexicon::GenitiveStemOf(word.w, found.facts);
   if (genitive.empty()) return false;
   stem.assign(genitive.head).append(genitive.tail);
-  if (ets && case_number == 7 && stem.ends_with("ц"_cp)) stem[stem.size() - 1] = "ч"_cp[0];
+  // The vocative's ч after a hard consonant, as -ець has it (швець, шевче);
+  // after й, ь the stem stays soft (боєць, бійцю).
+  if (ets && case_number == 7 && stem.size() >= 2 && stem.ends_with("ц"_cp) &&
+      !IsVowel(std::string_view(stem).substr(stem.size() - 2, 1)) &&
+      !IsOneOf(std::string_view(stem).substr(stem.size() - 2, 1), "йь"_cp)) {
+    stem[stem.size() - 1] = "ч"_cp[0];
+  }
   return true;
 }
 
@@ -264,6 +271,7 @@ struct SecondGroupFacts {
   bool neuter;        // a neuter noun
   bool office;        // a word of a department
   bool patronymic;
+  bool stem_in_ch;    // the stem ends in ч: the vocative of -ець (Кравче)
   bool norm;
 };
 
@@ -288,12 +296,13 @@ std::string_view SecondGroupVocative(const SecondGroupFacts& f) {
 // Decision point: norm's vocative: -е for hard stems (Тарасе, Петре, Морозе,
 // «директоре»), -у for those in г, к, х (Шевченку, Мельнику, Олегу,
 // «начальнику»), -ю for soft ones (Ігорю, «лікарю», «водію»), -е after a
-// sibilant and in -ець («ткаче», Кравче); patronymics and other -ич words
-// take -у (Івановичу, Поповичу).
+// sibilant and in -ець that changes ц to ч («ткаче», Кравче; but «мудрецю»,
+// which keeps its е); patronymics and other -ич words take -у (Івановичу,
+// Поповичу).
 std::string_view NormSecondGroupVocative(const SecondGroupFacts& f) {
   if (f.patronymic || f.word.w.ends_with("ич"_cp)) return "у"_cp;
   if (f.hard) return IsOneOf(f.stem.s_last, "гкх"_cp) ? "у"_cp : "е"_cp;
-  if (f.sibilant || NormEndsInEts(f.word.w)) return "е"_cp;
+  if (f.sibilant || f.stem_in_ch) return "е"_cp;
   return "ю"_cp;
 }
 
@@ -367,13 +376,14 @@ Ending GroupTwo(const Context& context, const WordForm& word, DeclensionType typ
       type == DeclensionType::kHard,
       type == DeclensionType::kSoft,
       changed.s_last == "р"_cp && SectionPresent(context, Section::kSoftR) &&
-          !Listed(context, Section::kSoftR, word),
+          !IsSoftR(context, word),
       InDictionary(context, Section::kGenitiveInU, word) ||
           NormOfficeGenitiveInU(context, word, sex, kind),
       IsSibilant(changed.s_last),
       sex == Sex::kNeuter,
       kind == PartKind::kOffice,
       kind == PartKind::kPatronymic,
+      stem.ends_with("ч"_cp),
       IsNorm(context),
   };
   if (NormKeepsNominative(facts, case_number)) {

@@ -16,6 +16,7 @@
 #include "core/appointment.h"
 #include "core/dictionary.h"
 #include "core/full_name.h"
+#include "core/look_alikes.h"
 #include "core/name_parts.h"
 #include "utf8/caller_text.h"
 #include "zarvo_ua.h"
@@ -102,10 +103,22 @@ bool PlaceUtf8(std::string_view cp1251, const CallerTexts& texts, char* buffer, 
   return true;
 }
 
-// A declined result: ZARVO_OK, or ZARVO_E_BUFFER when it does not fit.
+// A declined result: ZARVO_OK (ZARVO_NOT_CYRILLIC for a name with a word
+// left as written), or ZARVO_E_BUFFER when it does not fit.
 int32_t PlaceDeclined(std::string_view cp1251, const CallerTexts& texts, char* result,
-                      int32_t* length) {
-  return PlaceUtf8(cp1251, texts, result, length) ? ZARVO_OK : ZARVO_E_BUFFER;
+                      int32_t* length, bool latin = false) {
+  if (!PlaceUtf8(cp1251, texts, result, length)) return ZARVO_E_BUFFER;
+  return latin ? ZARVO_NOT_CYRILLIC : ZARVO_OK;
+}
+
+// Norm leaves a word of a name without a Cyrillic letter as it is written;
+// the name functions say so.
+bool HoldsLatinWord(const zarvo::Context& context, std::initializer_list<std::string_view> texts) {
+  if (!zarvo::IsNorm(context)) return false;
+  for (const std::string_view text : texts) {
+    if (zarvo::HoldsWordWithoutCyrillic(text)) return true;
+  }
+  return false;
 }
 
 // Reads a whole file named by a UTF-8 path (std::filesystem gives Windows
@@ -151,11 +164,13 @@ ZARVO_API int32_t ZARVO_CALL zarvo_name(const zarvo_dictionary* dictionary, cons
     CallerTexts texts;
     if (!texts.Add(Arg(full_name))) return ZARVO_E_ENCODING;
     const std::string_view name = texts[0];
+    const bool latin = HoldsLatinWord(context, {name});
     if (sex == zarvo::Sex::kUnknown) {
       const zarvo::NameViews parts = zarvo::SplitFullNameViews(name);
       sex = zarvo::FindSex(context, parts.first_name, parts.middle_name);
       if (sex == zarvo::Sex::kUnknown) {
-        return PlaceText(Arg(full_name), ZARVO_ECHO_SEX, result, length);
+        return PlaceText(Arg(full_name), latin ? ZARVO_NOT_CYRILLIC : ZARVO_ECHO_SEX, result,
+                         length);
       }
     }
     if (!IsCaseNumber(case_number)) {
@@ -163,7 +178,7 @@ ZARVO_API int32_t ZARVO_CALL zarvo_name(const zarvo_dictionary* dictionary, cons
     }
     zarvo::DeclinedText declined;
     zarvo::DeclineFullNameInto(context, name, sex, CaseByte(case_number), false, declined);
-    return PlaceDeclined(declined, texts, result, length);
+    return PlaceDeclined(declined, texts, result, length, latin);
   });
 }
 
@@ -181,17 +196,20 @@ ZARVO_API int32_t ZARVO_CALL zarvo_name_parts(const zarvo_dictionary* dictionary
     CallerTexts texts;
     if (!AddAll(texts, {surname, first_name, patronymic})) return ZARVO_E_ENCODING;
     const std::string_view last = texts[0], first = texts[1], middle = texts[2];
+    const bool latin = HoldsLatinWord(context, {last, first, middle});
     if (sex == zarvo::Sex::kUnknown) sex = zarvo::FindSex(context, first, middle);
     if (sex == zarvo::Sex::kUnknown || !IsCaseNumber(case_number)) {
       zarvo::DeclinedText echo;
       JoinGiven({surname, first_name, patronymic}, echo);
-      return PlaceText(echo, sex == zarvo::Sex::kUnknown ? ZARVO_ECHO_SEX : ZARVO_ECHO_CASE, result,
-                       length);
+      const int32_t code = sex != zarvo::Sex::kUnknown ? ZARVO_ECHO_CASE
+                           : latin                     ? ZARVO_NOT_CYRILLIC
+                                                       : ZARVO_ECHO_SEX;
+      return PlaceText(echo, code, result, length);
     }
     zarvo::DeclinedText declined;
     zarvo::DeclineFullNamePartsInto(context, last, first, middle, sex, CaseByte(case_number), false,
                                     declined);
-    return PlaceDeclined(declined, texts, result, length);
+    return PlaceDeclined(declined, texts, result, length, latin);
   });
 }
 
@@ -280,6 +298,8 @@ ZARVO_API const char* ZARVO_CALL zarvo_result_message(int32_t code) {
     case ZARVO_E_ENCODING:
       return "the text is not valid UTF-8 or holds a character that Windows-1251 lacks";
     case ZARVO_E_ARGUMENT: return "unknown rule set or sex value";
+    case ZARVO_NOT_CYRILLIC:
+      return "a word of the name has no Cyrillic letter and is given back as written";
     default: return "unknown result code";
   }
 }

@@ -48,7 +48,8 @@ TEST_F(NormTitlesTest, DictionaryAddsToTheNormLists) {
   UseDictionary(DictionaryFromLines({"[Порожньо]"}));
   ExpectCases({
       {"бібліотекар", "", 2, "бібліотекаря"},
-      {"гончар", "", 2, "гончара"},
+      {"гончар", "", 2, "гончаря"},  // the lexicon's soft р
+      {"комар", "", 2, "комара"},
       {"", "містечко", 2, "містечко"},  // an -о word not known as a noun: an adverb
       {"діброва", "", 2, "дібрової"},
       {"", "комплекс", 2, "комплексу"},
@@ -57,7 +58,7 @@ TEST_F(NormTitlesTest, DictionaryAddsToTheNormLists) {
       {"", "дорбер", 2, "дорберу"},  // a word no list nor the lexicon knows
       {"кер. відділом", "", 3, "кер. відділому"},
   });
-  UseDictionary(DictionaryFromLines({"[МягкаяР]", "Гончар", "[СреднийРод]", "містечко",
+  UseDictionary(DictionaryFromLines({"[МягкаяР]", "Комар", "[СреднийРод]", "містечко",
                                      "[КакСуществительные]", "діброва", "[РодовийНаА]",
                                      "комплекс", "[ВипаднийГолосний]", "дорбер",
                                      "[СкороченіПосади]", "кер."}));
@@ -66,7 +67,7 @@ TEST_F(NormTitlesTest, DictionaryAddsToTheNormLists) {
       {"", "дорбер", 2, "дорбру"},
       {"кер. відділом", "", 3, "кер. відділом"},
       {"бібліотекар", "", 2, "бібліотекаря"},
-      {"гончар", "", 2, "гончаря"},
+      {"комар", "", 2, "комаря"},  // the dictionary wins over the lexicon
       {"", "містечко", 2, "містечка"},
       {"", "містечко", 6, "містечку"},
       {"діброва", "", 2, "діброви"},

@@ -326,6 +326,36 @@ TEST(Utf8Input, TextThatIsNotUtf8OrHasNoWindows1251FormIsRefusedAndNothingWritte
   }
 }
 
+// Norm leaves a word without a Cyrillic letter as it is written and the
+// name functions say so; Latin look-alikes inside a Cyrillic word are read
+// as Cyrillic, also to find the sex. Legacy reads every look-alike.
+TEST(Utf8Input, WordsWithoutCyrillicLettersAreLeftAsWrittenAndReported) {
+  const struct {
+    const char* name;
+    int32_t sex;
+    int32_t code;
+    const char* genitive;
+  } cases[] = {
+      {"Kovalenko Petro Ivanovych", kMale, ZARVO_NOT_CYRILLIC, "Kovalenko Petro Ivanovych"},
+      {"Kovalenko Petro Ivanovych", kAuto, ZARVO_NOT_CYRILLIC, "Kovalenko Petro Ivanovych"},
+      {"Smith Іван Петрович", kAuto, ZARVO_NOT_CYRILLIC, "Smith Івана Петровича"},
+      {"Шевченко-Smith Іван Петрович", kMale, ZARVO_NOT_CYRILLIC, "Шевченка-Smith Івана Петровича"},
+      {"Cмирнов Oлег", kAuto, ZARVO_OK, "Смирнова Олега"},  // Latin C and O
+      {"КОВАЛЕНКО ПЕТРО ІВАНОВИЧ", kAuto, ZARVO_OK, "КОВАЛЕНКА ПЕТРА ІВАНОВИЧА"},
+  };
+  for (const auto& c : cases) {
+    const Outcome out = Name(c.name, 2, c.sex, kNorm);
+    EXPECT_EQ(out.code, c.code) << c.name;
+    EXPECT_EQ(out.text, c.genitive) << c.name;
+  }
+  EXPECT_EQ(Parts("Kovalenko", "Петро", "Іванович", 2, kAuto, kNorm).code, ZARVO_NOT_CYRILLIC);
+  EXPECT_EQ(Parts("Kovalenko", "Petro", "", 2, kAuto, kNorm).text, "Kovalenko Petro");
+  EXPECT_EQ(Name("Kovalenko Petro Ivanovych", 2, kMale, kLegacy).code, ZARVO_OK);
+  // Titles keep Latin words without a report (IT, HR, company names).
+  EXPECT_EQ(Title("менеджер", "відділ IT", 2, kNorm).code, ZARVO_OK);
+  EXPECT_EQ(Title("менеджер", "відділ IT", 2, kNorm).text, "менеджера відділу IT");
+}
+
 TEST(Utf8Input, UnknownRuleSetOrSexIsAnArgumentError) {
   EXPECT_EQ(Name("Коваленко Петро Іванович", 2, kMale, 2).code, ZARVO_E_ARGUMENT);
   EXPECT_EQ(Name("Коваленко Петро Іванович", 2, kMale, -1).code, ZARVO_E_ARGUMENT);

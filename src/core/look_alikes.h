@@ -1,0 +1,54 @@
+// Latin letters typed for the Cyrillic ones they look like («Cмирнов» with a
+// Latin C), and whether a word has a Cyrillic letter at all.
+#ifndef ZARVO_CORE_LOOK_ALIKES_H_
+#define ZARVO_CORE_LOOK_ALIKES_H_
+
+#include <array>
+#include <string_view>
+
+#include "core/cp1251.h"
+
+namespace zarvo {
+
+// Each byte's Cyrillic look-alike in Windows-1251 (the byte itself where it
+// has none); also the Latin apostrophe marks, which stand for '.
+inline constexpr auto kLookAlikes = [] {
+  std::array<char, 256> map{};
+  for (int i = 0; i < 256; ++i) map[i] = static_cast<char>(i);
+  constexpr std::string_view kLatin = "iIoOpPmnBMCcXaAHKeETy*`\"";
+  constexpr std::string_view kCyrillic = "іІоОрРтпВМСсХаАНКеЕТу'''"_cp;
+  static_assert(kLatin.size() == kCyrillic.size());
+  for (std::size_t i = 0; i < kLatin.size(); ++i) {
+    map[static_cast<unsigned char>(kLatin[i])] = kCyrillic[i];
+  }
+  return map;
+}();
+
+// Whether c is a Cyrillic letter of Windows-1251: А..я and Ґґ Єє Іі Її Ёё Ўў.
+constexpr bool IsCyrillicLetter(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  if (b >= 0xC0) return true;
+  switch (b) {
+    case 0xA5: case 0xB4: case 0xAA: case 0xBA: case 0xB2: case 0xB3:
+    case 0xAF: case 0xBF: case 0xA8: case 0xB8: case 0xA1: case 0xA2:
+      return true;
+    default:
+      return false;
+  }
+}
+
+inline bool HasCyrillicLetter(std::string_view text) {
+  for (const char c : text) {
+    if (IsCyrillicLetter(c)) return true;
+  }
+  return false;
+}
+
+// Whether the text holds a word (between blanks and hyphens) that has a
+// letter but no Cyrillic one («Kovalenko»). Norm leaves such a word as it is
+// written; a boundary reports it.
+bool HoldsWordWithoutCyrillic(std::string_view text);
+
+}  // namespace zarvo
+
+#endif  // ZARVO_CORE_LOOK_ALIKES_H_
