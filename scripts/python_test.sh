@@ -11,11 +11,12 @@ set -uo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 python=${ZARVO_PYTHON:-/usr/bin/python3}
+jobs=${ZARVO_JOBS:-$(nproc 2>/dev/null || echo 2)}
 log="$root/build/python-pytest.log"
 mkdir -p "$root/build"
 
 if ! { cmake -S "$root" -B "$root/build/native" -G Ninja >/dev/null &&
-       cmake --build "$root/build/native" --target zarvo_ua >/dev/null; }; then
+       cmake --build "$root/build/native" -j "$jobs" --target zarvo_ua >/dev/null; }; then
   echo "building libzarvo_ua.so failed"; echo "0 passed, 1 failed"; exit 1
 fi
 

@@ -50,7 +50,6 @@ _SEXES = {"m": _SEX_MALE, "male": _SEX_MALE, "м": _SEX_MALE,
           "f": _SEX_FEMALE, "female": _SEX_FEMALE, "ж": _SEX_FEMALE}
 
 
-
 class Case(enum.IntEnum):
     """The seven cases, numbered as the library numbers them.
 
