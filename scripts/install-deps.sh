@@ -17,6 +17,7 @@ packages=(
   llvm lld pkgconf dpkg-dev valgrind
   hunspell-uk hunspell-tools
   python3 python3-pytest
+  python3-venv python3-setuptools python3-wheel  # the Python package, installed offline into a virtualenv
   postgresql-15 postgresql-server-dev-15 postgresql-common
   mono-mcs mono-runtime fp-compiler
 )

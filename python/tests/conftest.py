@@ -1,6 +1,8 @@
-# The tests import the package from this source tree (python/), which finds
-# the library in build/native/bin unless ZARVO_UA_LIBRARY names another.
-import pathlib
-import sys
+# The tests run against the installed package (scripts/python_test.sh
+# installs it into a fresh virtualenv and runs pytest from outside the source
+# folder); test_package.py checks that it is the installed one.
+import zarvo_ua
 
-sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
+
+def pytest_report_header():
+    return f"zarvo_ua {zarvo_ua.__version__} from {zarvo_ua.__file__}, library {zarvo_ua._library_path}"

@@ -3,6 +3,7 @@ apostrophes, threads, and where the package finds its library."""
 
 import os
 import pathlib
+import shutil
 import subprocess
 import sys
 import threading
@@ -204,15 +205,39 @@ def test_zarvo_ua_library_names_the_library(tmp_path):
     assert "none.so" in result.stderr and "ZARVO_UA_LIBRARY" in result.stderr
 
 
-def test_the_install_command_puts_the_library_beside_the_package(tmp_path):
+# Prints where the library was found, a declined name and the file the
+# process has mapped.
+LOAD_AND_DECLINE = """import zarvo_ua
+print(zarvo_ua._library_path)
+print(zarvo_ua.name('Коваленко Петро Іванович', 'давальний'))
+print(next(line.split()[-1] for line in open('/proc/self/maps') if 'libzarvo_ua' in line))
+"""
+
+
+@pytest.mark.skipif(not sys.platform.startswith("linux"), reason="the loader's search of Linux")
+def test_without_a_library_beside_it_the_installed_one_is_loaded(tmp_path):
+    package = pathlib.Path(zarvo_ua.__file__).resolve().parent
     site = tmp_path / "site"
-    install = subprocess.run(["sh", str(REPOSITORY / "scripts" / "install-python.sh"), str(site)],
-                             capture_output=True, text=True, timeout=300)
-    assert install.returncode == 0, install.stderr
-    result = run_python("import zarvo_ua; print(zarvo_ua._library_path);"
-                        "print(zarvo_ua.name('Коваленко Петро Іванович', 'давальний'))",
-                        {"PYTHONPATH": str(site)}, tmp_path)
+    shutil.copytree(package, site / "zarvo_ua",
+                    ignore=shutil.ignore_patterns("libzarvo_ua.so*", "__pycache__"))
+    # A library folder of the loader's search, as /usr/lib/<triplet> is for the .deb.
+    system = tmp_path / "lib"
+    system.mkdir()
+    shutil.copyfile(package / "libzarvo_ua.so", system / "libzarvo_ua.so.1")
+    result = run_python(LOAD_AND_DECLINE, {"PYTHONPATH": str(site), "LD_LIBRARY_PATH": str(system)},
+                        tmp_path)
     assert result.returncode == 0, result.stderr
-    path, declined = result.stdout.splitlines()
-    assert pathlib.Path(path) == site / "zarvo_ua" / "libzarvo_ua.so"
+    found, declined, mapped = result.stdout.splitlines()
+    assert found == "libzarvo_ua.so.1"
     assert declined == "Коваленку Петру Івановичу"
+    assert pathlib.Path(mapped) == system / "libzarvo_ua.so.1"
+
+    # Nowhere at all: the error names what was tried and the way out.
+    (tmp_path / "empty").mkdir()
+    result = run_python(LOAD_AND_DECLINE, {"PYTHONPATH": str(site),
+                                           "LD_LIBRARY_PATH": str(tmp_path / "empty")}, tmp_path)
+    if result.returncode == 0:  # this machine has the library installed
+        assert not result.stdout.splitlines()[2].startswith(str(tmp_path))
+    else:
+        assert "ImportError" in result.stderr
+        assert "libzarvo_ua.so.1" in result.stderr and "ZARVO_UA_LIBRARY" in result.stderr

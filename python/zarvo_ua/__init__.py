@@ -5,20 +5,29 @@
     'Шевченка Тараса Григоровича'
 
 A thin ctypes layer over the UTF-8 functions of libzarvo_ua (zarvo_* in
-zarvo_ua.h). Cases are 1..7 or their names in English or Ukrainian; the rule
-set is "norm" (the 2019 orthography, the default) or "legacy". Every error
-raises DeclensionError, a ValueError, with the library's reason.
+zarvo_ua.h). A case is a Case, its number 1..7 or its name in English or
+Ukrainian; the rule set is "norm" (the 2019 orthography, the default) or
+"legacy". Every error raises DeclensionError, a ValueError, with the
+library's reason.
 
 The library is looked for, in this order, at $ZARVO_UA_LIBRARY, beside this
-package, and in the build tree (build/native/bin of the repository).
+package (where the wheel puts it), in the build tree when the package is
+run from the repository (build/native/bin), and then by the system's usual
+search for libzarvo_ua.so.1 (the library of the .deb).
 """
 
+from __future__ import annotations
+
 import ctypes
+import ctypes.util
+import enum
 import os
 import pathlib
 import threading
+from typing import Callable, NamedTuple, NoReturn, Optional, Sequence, Union
 
-__all__ = ["DeclensionError", "name", "name_parts", "title", "office", "split", "sex"]
+__all__ = ["Case", "CaseLike", "DeclensionError", "NameParts", "name", "name_parts", "title",
+           "office", "split", "sex"]
 
 # The named values of zarvo_ua.h (ZARVO_OK is _OK), those of the UTF-8
 # functions; tests/bindings/check_declarations.py compares them.
@@ -41,6 +50,31 @@ _RULES = {"legacy": _RULES_LEGACY, "norm": _RULES_NORM}
 _SEXES = {"m": _SEX_MALE, "male": _SEX_MALE, "м": _SEX_MALE,
           "f": _SEX_FEMALE, "female": _SEX_FEMALE, "ж": _SEX_FEMALE}
 
+
+class Case(enum.IntEnum):
+    """The seven cases, numbered as the library numbers them.
+
+    A Case is an int, and Case() also takes a case name in English or
+    Ukrainian, in any letter case: Case(2), Case("genitive"), Case("gen")
+    and Case("родовий") are all Case.GENITIVE."""
+
+    NOMINATIVE = 1
+    GENITIVE = 2
+    DATIVE = 3
+    ACCUSATIVE = 4
+    INSTRUMENTAL = 5
+    LOCATIVE = 6
+    VOCATIVE = 7
+
+    @classmethod
+    def _missing_(cls, value: object) -> Optional[Case]:
+        if isinstance(value, str):
+            number = _CASE_NAMES.get(value.strip().lower())
+            if number is not None:
+                return cls(number)
+        return None
+
+
 _CASE_NAMES = {}
 for _number, _names in enumerate([
         ("nominative", "nom", "називний"),
@@ -53,6 +87,17 @@ for _number, _names in enumerate([
     for _name in _names:
         _CASE_NAMES[_name] = _number
 
+# What a case argument may be: a Case, its number or its name.
+CaseLike = Union[Case, int, str]
+
+
+class NameParts(NamedTuple):
+    """A full name cut into its parts; a part that is not there is ""."""
+
+    surname: str
+    first_name: str
+    patronymic: str
+
 
 class DeclensionError(ValueError):
     """A text, case, sex or rule set the library cannot decline with.
@@ -60,32 +105,56 @@ class DeclensionError(ValueError):
     ``code`` is the library's result code (0 for errors found before the
     call, such as an unknown case name)."""
 
-    def __init__(self, message, code=0):
+    def __init__(self, message: str, code: int = 0) -> None:
         super().__init__(message)
         self.code = code
 
 
-def _candidates():
-    if os.name == "nt":
-        file_name = "zarvo_ua.dll"
-    else:
-        file_name = "libzarvo_ua.so"
-    here = pathlib.Path(__file__).resolve().parent
+_FILE_NAME = "zarvo_ua.dll" if os.name == "nt" else "libzarvo_ua.so"
+# The name the system's loader searches for: the runtime library's soname.
+_SYSTEM_NAME = "zarvo_ua.dll" if os.name == "nt" else "libzarvo_ua.so.1"
+
+
+def _files() -> list[pathlib.Path]:
+    """The library files to try, in order, before the system's search."""
     explicit = os.environ.get("ZARVO_UA_LIBRARY")
     if explicit:
         return [pathlib.Path(explicit)]
-    return [here / file_name, here.parent.parent / "build" / "native" / "bin" / file_name]
+    here = pathlib.Path(__file__).resolve().parent
+    files = [here / _FILE_NAME]
+    if (here.parent / "pyproject.toml").is_file():  # python/zarvo_ua of the repository
+        files.append(here.parent.parent / "build" / "native" / "bin" / _FILE_NAME)
+    return files
 
 
-def _load():
+def _open(path: str) -> ctypes.CDLL:
+    if os.name == "nt" and ctypes.sizeof(ctypes.c_void_p) == 4:
+        return ctypes.WinDLL(path)
+    return ctypes.CDLL(path)
+
+
+def _load() -> tuple[ctypes.CDLL, Union[pathlib.Path, str]]:
     tried = []
-    for path in _candidates():
+    for path in _files():
         if path.is_file():
-            loader = ctypes.WinDLL if os.name == "nt" and ctypes.sizeof(ctypes.c_void_p) == 4 else ctypes.CDLL
-            return loader(str(path)), path
+            try:
+                return _open(str(path)), path
+            except OSError as error:
+                raise ImportError(f"zarvo_ua: cannot load {path}: {error}") from None
         tried.append(str(path))
-    raise ImportError("zarvo_ua: the library is not at " + " or ".join(tried) +
-                      "; build it (cmake --build build/native) or set ZARVO_UA_LIBRARY")
+    if os.environ.get("ZARVO_UA_LIBRARY"):
+        raise ImportError(f"zarvo_ua: the library is not at {tried[0]} (named by ZARVO_UA_LIBRARY)")
+    # The installed library, by its soname or else by what the linker's
+    # cache knows of the name zarvo_ua.
+    for system_name in (_SYSTEM_NAME, ctypes.util.find_library("zarvo_ua")):
+        if system_name:
+            try:
+                return _open(system_name), system_name
+            except OSError:
+                tried.append(system_name)
+    raise ImportError("zarvo_ua: the library is not at " + " nor ".join(tried) +
+                      "; install the wheel built with it, the library's package (libzarvo_ua.so.1),"
+                      " or set ZARVO_UA_LIBRARY")
 
 
 _lib, _library_path = _load()
@@ -114,11 +183,11 @@ for _function in ("zarvo_name", "zarvo_name_parts", "zarvo_title", "zarvo_office
 __version__ = _lib.zarvo_version().decode("ascii")
 
 
-def _reason(code):
+def _reason(code: int) -> str:
     return _lib.zarvo_result_message(code).decode("utf-8")
 
 
-def _without_cp1251_form(text):
+def _without_cp1251_form(text: str) -> Optional[str]:
     """The first character of text that the library cannot take, if any."""
     for character in text:
         if character == "\u02bc":
@@ -130,7 +199,7 @@ def _without_cp1251_form(text):
     return None
 
 
-def _encode(text, what):
+def _encode(text: str, what: str) -> bytes:
     if not isinstance(text, str):
         raise TypeError(f"zarvo_ua: {what} must be a str, not {type(text).__name__}")
     if "\0" in text:
@@ -141,23 +210,22 @@ def _encode(text, what):
         raise DeclensionError(f"{what} is not valid Unicode text: {text!r}", _E_ENCODING) from None
 
 
-def _case(case):
-    if type(case) is int and 1 <= case <= 7:
-        return case
+def _case(case: CaseLike) -> int:
     if isinstance(case, bool):
-        raise TypeError("zarvo_ua: case must be 1..7 or a case name, not a bool")
-    if isinstance(case, int):
-        return case if -2**31 <= case < 2**31 else 0
+        raise TypeError("zarvo_ua: case must be a Case, 1..7 or a case name, not a bool")
+    if isinstance(case, int):  # a Case too; the library rejects a number out of range
+        return int(case) if -2**31 <= case < 2**31 else 0
     if isinstance(case, str):
-        number = _CASE_NAMES.get(case.strip().lower())
-        if number is None:
+        try:
+            return Case(case)
+        except ValueError:
             raise DeclensionError(f"unknown case name {case!r}: use 1..7, "
-                                  "nominative … vocative or називний … кличний")
-        return number
-    raise TypeError(f"zarvo_ua: case must be 1..7 or a case name, not {type(case).__name__}")
+                                  "nominative … vocative or називний … кличний") from None
+    raise TypeError("zarvo_ua: case must be a Case, 1..7 or a case name, "
+                    f"not {type(case).__name__}")
 
 
-def _sex(sex):
+def _sex(sex: Optional[str]) -> int:
     if sex is None:
         return _SEX_AUTO
     if isinstance(sex, str):
@@ -167,14 +235,14 @@ def _sex(sex):
     raise DeclensionError(f"unknown sex {sex!r}: use 'm', 'f' or None (found from the name)")
 
 
-def _rules(rules):
+def _rules(rules: str) -> int:
     value = _RULES.get(rules) if isinstance(rules, str) else None
     if value is None:
         raise DeclensionError(f"unknown rule set {rules!r}: use 'norm' or 'legacy'")
     return value
 
 
-def _fail(code, texts):
+def _fail(code: int, texts: Sequence[str]) -> NoReturn:
     reason = _reason(code)
     if code == _E_ENCODING:
         for text in texts:
@@ -189,7 +257,7 @@ def _fail(code, texts):
     raise DeclensionError(reason, code)
 
 
-def _initial_capacity(texts):
+def _initial_capacity(texts: Sequence[str]) -> int:
     # Enough for nearly every result: Cyrillic letters take two bytes, and
     # endings add a few.
     return 64 + 3 * sum(map(len, texts))
@@ -198,7 +266,7 @@ def _initial_capacity(texts):
 _buffers = threading.local()
 
 
-def _buffer(capacity):
+def _buffer(capacity: int) -> ctypes.Array[ctypes.c_char]:
     """A result buffer of this thread with at least capacity bytes."""
     buffer = getattr(_buffers, "buffer", None)
     if buffer is None or len(buffer) < capacity:
@@ -209,7 +277,7 @@ def _buffer(capacity):
     return buffer
 
 
-def _call(function, texts, *arguments):
+def _call(function: Callable[..., int], texts: Sequence[str], *arguments: object) -> str:
     """Calls a zarvo_* function that places one text, growing the buffer as
     the library asks."""
     capacity = _initial_capacity(texts)
@@ -226,7 +294,7 @@ def _call(function, texts, *arguments):
         _fail(code, texts)
 
 
-def name(full_name, case, *, sex=None, rules="norm"):
+def name(full_name: str, case: CaseLike, *, sex: Optional[str] = None, rules: str = "norm") -> str:
     """Declines "Surname First-name Patronymic" given as one text.
 
     sex: 'm', 'f' or None to find it from the patronymic (norm: or else
@@ -235,7 +303,8 @@ def name(full_name, case, *, sex=None, rules="norm"):
                  _case(case), _sex(sex), _rules(rules))
 
 
-def name_parts(surname, first_name, patronymic, case, *, sex=None, rules="norm"):
+def name_parts(surname: str, first_name: str, patronymic: str, case: CaseLike, *,
+               sex: Optional[str] = None, rules: str = "norm") -> str:
     """Declines a full name given as its parts ("" for a part that is not there)."""
     texts = (surname, first_name, patronymic)
     return _call(_lib.zarvo_name_parts, texts, None, _encode(surname, "surname"),
@@ -243,7 +312,7 @@ def name_parts(surname, first_name, patronymic, case, *, sex=None, rules="norm")
                  _case(case), _sex(sex), _rules(rules))
 
 
-def title(title, case, *, office=None, rules="norm"):
+def title(title: str, case: CaseLike, *, office: Optional[str] = None, rules: str = "norm") -> str:
     """Declines a job title, followed by its department when office is given."""
     texts = (title, office or "")
     return _call(_lib.zarvo_title, texts, None, _encode(title, "title"),
@@ -251,15 +320,16 @@ def title(title, case, *, office=None, rules="norm"):
                  _rules(rules))
 
 
-def office(office, case, *, rules="norm"):
+def office(office: str, case: CaseLike, *, rules: str = "norm") -> str:
     """Declines a department name."""
     return _call(_lib.zarvo_office, (office,), None, _encode(office, "office"), _case(case),
                  _rules(rules))
 
 
-def split(full_name):
-    """(surname, first_name, patronymic) of a full name cut at its first two
-    blanks; everything after the second belongs to the patronymic."""
+def split(full_name: str) -> NameParts:
+    """The parts of a full name cut at its first two blanks, as a NameParts
+    (surname, first_name, patronymic); everything after the second blank
+    belongs to the patronymic."""
     encoded = _encode(full_name, "full_name")
     capacity = len(encoded) + 1
     buffers = [ctypes.create_string_buffer(capacity) for _ in range(3)]
@@ -268,10 +338,10 @@ def split(full_name):
                             ctypes.byref(lengths[1]), buffers[2], ctypes.byref(lengths[2]))
     if code != _OK:
         _fail(code, (full_name,))
-    return tuple(b.raw[:n.value].decode("utf-8") for b, n in zip(buffers, lengths))
+    return NameParts(*(b.raw[:n.value].decode("utf-8") for b, n in zip(buffers, lengths)))
 
 
-def sex(text):
+def sex(text: str) -> Optional[str]:
     """'m', 'f' or None: the sex of a patronymic or a full name (norm rules:
     from the first name when there is no patronymic)."""
     code = _lib.zarvo_sex(_encode(text, "text"), _RULES["norm"])
