@@ -39,17 +39,23 @@ if [ ${#missing[@]} -gt 0 ]; then
   echo "decline.sh: installing the build tools: ${missing[*]}" >&2
   # The package lists are fetched first when they do not know the packages
   # yet, and again when the ones there are too old to install from.
+  mkdir -p "$root/build"
+  install_log="$root/build/decline-install.log"
+  : >"$install_log"
+  update_lists() { $SUDO apt-get update -qq >>"$install_log" 2>&1; }
   install_tools() {
-    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" \
+      >>"$install_log" 2>&1
   }
   updated=0
   if ! apt-cache show "${missing[@]}" >/dev/null 2>&1; then
-    $SUDO apt-get update -qq
+    update_lists
     updated=1
   fi
   if ! install_tools; then
-    if [ "$updated" -eq 1 ] || ! { $SUDO apt-get update -qq && install_tools; }; then
-      echo "decline.sh: installing ${missing[*]} failed" >&2
+    if [ "$updated" -eq 1 ] || ! { update_lists && install_tools; }; then
+      tail -n 20 "$install_log" >&2
+      echo "decline.sh: installing ${missing[*]} failed (log: $install_log)" >&2
       exit 1
     fi
   fi

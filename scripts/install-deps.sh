@@ -18,6 +18,7 @@ packages=(
   python3 python3-pytest
   postgresql-15 postgresql-server-dev-15 postgresql-common
   mono-mcs mono-runtime fp-compiler
+  libgmock-dev file
 )
 
 if ! dpkg --print-foreign-architectures | grep -qx i386; then
