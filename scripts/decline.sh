@@ -49,7 +49,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   }
   updated=0
   if ! apt-cache show "${missing[@]}" >/dev/null 2>&1; then
-    update_lists
+    update_lists || true
     updated=1
   fi
   if ! install_tools; then
