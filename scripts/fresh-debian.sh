@@ -63,6 +63,8 @@ if [ -n "$(git -C "$root" status --porcelain --untracked-files=no)" ]; then
 fi
 
 dir=$(mktemp -d "${TMPDIR:-/tmp}/zarvo-fresh-debian.XXXXXX")
+# The chroot's / must be open to its system users (_apt, postgres), as on a machine.
+chmod 755 "$dir"
 mounts=(proc sys dev dev/pts dev/shm)
 
 # Stops what still runs inside the chroot (a server a test left behind would
