@@ -12,6 +12,8 @@
 #   scripts/fresh-debian.sh                  both commands
 #   scripts/fresh-debian.sh --only decline   only the first command
 #   scripts/fresh-debian.sh --keep           keep the folder (its path is printed)
+#   scripts/fresh-debian.sh --no-lang        no LANG (the POSIX locale of a bare
+#                                            container) instead of LANG=C.UTF-8
 #   ZARVO_FUZZ_SECONDS (default 5) and ZARVO_JOBS go on to scripts/test.sh.
 # Exit status 0 when every command that ran succeeded.
 set -euo pipefail
@@ -19,20 +21,24 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 only=""
 keep=0
+# An installed Debian 12 logs in with a UTF-8 LANG; C.UTF-8 needs no locales package.
+lang=C.UTF-8
 while [ $# -gt 0 ]; do
   case "$1" in
     --only)
       [ $# -ge 2 ] && [[ "$2" =~ ^(decline|test)$ ]] || { echo "fresh-debian.sh: --only takes decline or test" >&2; exit 2; }
       only=$2; shift 2 ;;
     --keep) keep=1; shift ;;
-    -h | --help) sed -n '2,17p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    --no-lang) lang=""; shift ;;
+    -h | --help) sed -n '2,18p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "fresh-debian.sh: unknown argument: $1 (see --help)" >&2; exit 2 ;;
   esac
 done
 
 if [ "$(id -u)" -ne 0 ]; then
   exec sudo ZARVO_FUZZ_SECONDS="${ZARVO_FUZZ_SECONDS:-}" ZARVO_JOBS="${ZARVO_JOBS:-}" \
-    bash "${BASH_SOURCE[0]}" ${only:+--only "$only"} $([ "$keep" -eq 1 ] && echo --keep)
+    bash "${BASH_SOURCE[0]}" ${only:+--only "$only"} $([ "$keep" -eq 1 ] && echo --keep) \
+    $([ -z "$lang" ] && echo --no-lang)
 fi
 
 say() { echo "fresh-debian: $*" >&2; }
@@ -124,12 +130,12 @@ mount --make-slave "$dir/dev"
 mount --bind /dev/pts "$dir/dev/pts"
 mount -t tmpfs -o mode=1777,nosuid,nodev shm "$dir/dev/shm"
 
-# in_chroot LOG COMMAND...: runs COMMAND in the copied tree with the bare
-# environment of a fresh login, output on the terminal and in LOG.
+# in_chroot LOG COMMAND...: runs COMMAND with the bare environment of a
+# fresh login, output on the terminal and in LOG.
 in_chroot() {
   local log=$1; shift
   chroot "$dir" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    TERM="${TERM:-dumb}" "$@" 2>&1 | tee "$log"
+    TERM="${TERM:-dumb}" ${lang:+LANG=$lang} "$@" 2>&1 | tee "$log"
   return "${PIPESTATUS[0]}"
 }
 
@@ -172,7 +178,8 @@ if [ "$only" != decline ]; then
   fi
 fi
 
-echo "== fresh Debian 12 (minbase, $mirror), commit $commit:"
+seconds=$(( $(date +%s) - started ))
+echo "== fresh Debian 12 (minbase, $mirror, LANG=${lang:-unset}), commit $commit:"
 printf '   %s\n' "${results[@]}"
-echo "   (all: $(( ($(date +%s) - started) / 60 )) min $(( ($(date +%s) - started) % 60 )) s; logs in $logs)"
+echo "   (all: $((seconds / 60)) min $((seconds % 60)) s; logs in $logs)"
 exit "$overall"
