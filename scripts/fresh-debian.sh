@@ -7,7 +7,8 @@
 # then unmounts and removes the folder, also when it fails or is stopped.
 # It takes long (about 1 GB of packages, every test stage) and is a release
 # check, not a stage of scripts/test.sh. Needs root (sudo otherwise) and
-# debootstrap (installed when missing). Logs go to build/fresh-debian/.
+# debootstrap (installed when missing). Logs go to build/fresh-debian/
+# (the copied tree's build/*.log in build/fresh-debian/tree/).
 #
 #   scripts/fresh-debian.sh                  both commands
 #   scripts/fresh-debian.sh --only decline   only the first command
@@ -30,7 +31,7 @@ while [ $# -gt 0 ]; do
       only=$2; shift 2 ;;
     --keep) keep=1; shift ;;
     --no-lang) lang=""; shift ;;
-    -h | --help) sed -n '2,18p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h | --help) sed -n '2,19p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "fresh-debian.sh: unknown argument: $1 (see --help)" >&2; exit 2 ;;
   esac
 done
@@ -62,7 +63,7 @@ mirror=${mirror:-http://deb.debian.org/debian}
 
 logs="$root/build/fresh-debian"
 mkdir -p "$logs"
-rm -f "$logs"/*.log
+rm -rf "$logs"/*.log "$logs/tree"
 commit=$(git -C "$root" rev-parse --short HEAD)
 if [ -n "$(git -C "$root" status --porcelain --untracked-files=no)" ]; then
   say "note: uncommitted changes are not copied; testing commit $commit"
@@ -82,6 +83,10 @@ cleanup() {
   for p in /proc/[0-9]*; do
     [ "$(readlink "$p/root" 2>/dev/null)" = "$dir" ] && kill -KILL "${p#/proc/}" 2>/dev/null || true
   done
+  # The stages' own logs (build/*.log of the copied tree) stay with ours.
+  if compgen -G "$dir/root/zarvo_ua/build/*.log" >/dev/null; then
+    mkdir -p "$logs/tree" && cp "$dir/root/zarvo_ua/build/"*.log "$logs/tree/"
+  fi
   for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do
     if mountpoint -q "$dir/${mounts[i]}"; then
       umount "$dir/${mounts[i]}" 2>/dev/null || umount -l "$dir/${mounts[i]}"
