@@ -79,7 +79,9 @@ mounts=(proc sys dev dev/pts dev/shm)
 cleanup() {
   local status=$? p
   set +e
-  trap - EXIT INT TERM HUP
+  # A second Ctrl-C must not leave a half-removed chroot behind.
+  trap '' INT TERM HUP
+  trap - EXIT
   for p in /proc/[0-9]*; do
     [ "$(readlink "$p/root" 2>/dev/null)" = "$dir" ] && kill -KILL "${p#/proc/}" 2>/dev/null || true
   done
