@@ -17,12 +17,53 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build/native"
 tool="$build/bin/zarvo-ua"
 
-# The compiler and cmake are all the tool needs; install them only when missing.
-if ! command -v cmake >/dev/null 2>&1 || ! command -v g++ >/dev/null 2>&1; then
-  echo "decline.sh: installing the build tools (scripts/install-deps.sh)" >&2
-  bash "$root/scripts/install-deps.sh"
+# A compiler, CMake and Ninja are all the tool needs; only the missing ones
+# are installed (the test suite's packages come with scripts/install-deps.sh).
+missing=()
+command -v g++ >/dev/null 2>&1 || missing+=(g++)
+command -v cmake >/dev/null 2>&1 || missing+=(cmake)
+command -v ninja >/dev/null 2>&1 || missing+=(ninja-build)
+if [ ${#missing[@]} -gt 0 ]; then
+  if ! command -v apt-get >/dev/null 2>&1; then
+    echo "decline.sh: please install a C++20 compiler (g++), CMake and Ninja first" >&2
+    exit 1
+  fi
+  SUDO=""
+  if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null 2>&1; then
+      echo "decline.sh: installing ${missing[*]} needs root (or sudo)" >&2
+      exit 1
+    fi
+    SUDO="sudo"
+  fi
+  echo "decline.sh: installing the build tools: ${missing[*]}" >&2
+  # The package lists are fetched first when they do not know the packages
+  # yet, and again when the ones there are too old to install from.
+  mkdir -p "$root/build"
+  install_log="$root/build/decline-install.log"
+  : >"$install_log"
+  update_lists() { $SUDO apt-get update -qq >>"$install_log" 2>&1; }
+  install_tools() {
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" \
+      >>"$install_log" 2>&1
+  }
+  updated=0
+  if ! apt-cache show "${missing[@]}" >/dev/null 2>&1; then
+    update_lists || true
+    updated=1
+  fi
+  if ! install_tools; then
+    if [ "$updated" -eq 1 ] || ! { update_lists && install_tools; }; then
+      tail -n 20 "$install_log" >&2
+      echo "decline.sh: installing ${missing[*]} failed (log: $install_log)" >&2
+      exit 1
+    fi
+  fi
 fi
 
+if [ ! -x "$tool" ]; then
+  echo "decline.sh: building zarvo-ua in $build (the first build takes a minute or two)" >&2
+fi
 mkdir -p "$root/build"
 configure_log="$root/build/decline-configure.log"
 build_log="$root/build/decline-build.log"

@@ -20,6 +20,7 @@ packages=(
   python3-venv python3-setuptools python3-wheel  # the Python package, installed offline into a virtualenv
   postgresql-15 postgresql-server-dev-15 postgresql-common
   mono-mcs mono-runtime fp-compiler
+  libgmock-dev file
 )
 
 if ! dpkg --print-foreign-architectures | grep -qx i386; then
