@@ -1,8 +1,9 @@
 /*
  * The SQL functions of the zarvo_ua extension: texts converted from the
  * database encoding to UTF-8 and back, the UTF-8 functions of zarvo_ua.h
- * called with the built-in dictionary, their codes turned into SQL errors.
- * Nothing is kept between calls, so every function is parallel safe.
+ * called with the built-in dictionary, their codes turned into SQL errors
+ * (or, for a text that cannot be declined, into that text as given unless
+ * strict => true). Nothing is kept between calls, so every function is parallel safe.
  */
 #include "postgres.h"
 
@@ -240,7 +241,7 @@ typedef struct Signature
 	int			case_arg;
 	int			sex_arg;		/* -1: none */
 	int			rules_arg;
-	int			count;
+	int			count;			/* arguments of the 1.0 form */
 } Signature;
 
 static const Signature name_signature = {kName, {0, -1, -1}, 1, 2, 3, 4};

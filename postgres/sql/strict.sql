@@ -15,16 +15,8 @@ SELECT id, full_name, genitive, genitive IS NOT DISTINCT FROM full_name AS as_gi
 FROM staff ORDER BY id;
 
 -- strict => true: the statement fails and changes nothing.
-CREATE FUNCTION pg_temp.outcome(query text) RETURNS text LANGUAGE plpgsql AS $$
-BEGIN
-  EXECUTE query;
-  RETURN 'no error';
-EXCEPTION WHEN OTHERS THEN
-  RETURN SQLSTATE || ': ' || SQLERRM;
-END
-$$;
-SELECT pg_temp.outcome($$UPDATE staff SET genitive = zarvo_name(full_name, 2, strict => true)$$);
-SELECT pg_temp.outcome($$UPDATE staff SET genitive = zarvo_name(full_name, 'genitive', strict => true) WHERE id <> 2$$);
+UPDATE staff SET genitive = zarvo_name(full_name, 2, strict => true);
+UPDATE staff SET genitive = zarvo_name(full_name, 'genitive', strict => true) WHERE id <> 2;
 SELECT count(*) AS unchanged FROM staff WHERE genitive IS NOT DISTINCT FROM zarvo_name(full_name, 2);
 -- Without the rows that cannot be declined, strict => true changes nothing.
 SELECT count(*) AS same_when_declinable FROM staff
@@ -38,38 +30,46 @@ EXPLAIN (COSTS OFF) SELECT id FROM staff WHERE zarvo_name(full_name, 2) = 'Ко�
 SELECT id FROM staff WHERE zarvo_name(full_name, 2) = 'Коваленко';
 SELECT id FROM staff WHERE zarvo_name(full_name, 'dative') = 'Бондар Олені Іванівні';
 RESET enable_seqscan;
-SELECT pg_temp.outcome($$CREATE INDEX staff_strict ON staff (zarvo_name(full_name, 2, strict => true))$$);
+CREATE INDEX staff_strict ON staff (zarvo_name(full_name, 2, strict => true));
 SELECT count(*) AS strict_index_absent FROM pg_class WHERE relname = 'staff_strict';
 
--- Each function, each form: declinable texts alike in all three, the
--- undeclinable as given unless strict.
-SELECT f, declined, strict_false, strict_true FROM (VALUES
+-- Each function in each form: the 1.0 form, strict => false, the case by
+-- name; an undeclinable text comes back as given in all three.
+SELECT f, v1_0, strict_false, by_name FROM (VALUES
   ('name', zarvo_name('Коваленко Ольга', 2), zarvo_name('Коваленко Ольга', 2, false),
-   pg_temp.outcome($$SELECT zarvo_name('Коваленко Ольга', 2, true)$$)),
+   zarvo_name('Коваленко Ольга', 'gen')),
   ('name legacy', zarvo_name('Коваленко Ольга', 2, rules => 'legacy'),
-   zarvo_name('Коваленко Ольга', 'gen', rules => 'legacy', strict => false),
-   pg_temp.outcome($$SELECT zarvo_name('Коваленко Ольга', 'gen', rules => 'legacy', strict => true)$$)),
+   zarvo_name('Коваленко Ольга', 2, false, rules => 'legacy'),
+   zarvo_name('Коваленко Ольга', 'gen', rules => 'legacy')),
   ('name auto', zarvo_name('Бабій Мар’яна', 3), zarvo_name('Бабій Мар’яна', 3, false),
-   zarvo_name('Бабій Мар’яна', 3, true)),
-  ('parts', zarvo_name_parts('Коваленко', NULL, '', 2),
-   zarvo_name_parts('Коваленко', NULL, '', 'gen', strict => false),
-   pg_temp.outcome($$SELECT zarvo_name_parts('Коваленко', NULL, '', 2, true)$$)),
+   zarvo_name('Бабій Мар’яна', 'dat')),
+  ('parts', zarvo_name_parts('Коваленко', NULL, '', 2), zarvo_name_parts('Коваленко', NULL, '', 2, false),
+   zarvo_name_parts('Коваленко', NULL, '', 'gen', strict => false)),
   ('parts é', zarvo_name_parts('Шевченко', 'Тарас', 'Григоровичé', 5),
    zarvo_name_parts('Шевченко', 'Тарас', 'Григоровичé', 5, false),
-   pg_temp.outcome($$SELECT zarvo_name_parts('Шевченко', 'Тарас', 'Григоровичé', 5, true)$$)),
+   zarvo_name_parts('Шевченко', 'Тарас', 'Григоровичé', 'ins')),
   ('parts sex given', zarvo_name_parts('Коваленко', '', '', 2, sex => 'м'),
-   zarvo_name_parts('Коваленко', '', '', 'gen', 'м'),
-   zarvo_name_parts('Коваленко', '', '', 2, true, 'м')),
-  ('title', zarvo_title('інженер', 5, office => 'відділ 😀'),
-   zarvo_title('інженер', 'орудний', office => 'відділ 😀'),
-   pg_temp.outcome($$SELECT zarvo_title('інженер', 5, true, office => 'відділ 😀')$$)),
-  ('title alone', zarvo_title('головний інженер', 5), zarvo_title('головний інженер', 'ins'),
-   zarvo_title('головний інженер', 5, true)),
-  ('office', zarvo_office('відділ 😀', 6), zarvo_office('відділ 😀', 'loc', strict => false),
-   pg_temp.outcome($$SELECT zarvo_office('відділ 😀', 6, true)$$)),
-  ('office declined', zarvo_office('відділ кадрів', 6), zarvo_office('відділ кадрів', 'місцевий'),
-   zarvo_office('відділ кадрів', 6, true))
-) AS v(f, declined, strict_false, strict_true);
+   zarvo_name_parts('Коваленко', '', '', 2, false, 'м'), zarvo_name_parts('Коваленко', '', '', 'gen', 'м')),
+  ('title', zarvo_title('інженер', 5, office => 'відділ 😀'), zarvo_title('інженер', 5, false, 'відділ 😀'),
+   zarvo_title('інженер', 'орудний', office => 'відділ 😀')),
+  ('title alone', zarvo_title('головний інженер', 5), zarvo_title('головний інженер', 5, false),
+   zarvo_title('головний інженер', 'ins')),
+  ('office', zarvo_office('відділ 😀', 6), zarvo_office('відділ 😀', 6, false),
+   zarvo_office('відділ 😀', 'loc', strict => false)),
+  ('office declined', zarvo_office('відділ кадрів', 6), zarvo_office('відділ кадрів', 6, false),
+   zarvo_office('відділ кадрів', 'місцевий'))
+) AS v(f, v1_0, strict_false, by_name);
+
+-- strict => true: the declinable texts as before, the others raise.
+SELECT zarvo_name('Коваленко Ольга', 2, true) AS name, zarvo_name('Бабій Мар’яна', 'dat', strict => true) AS auto,
+       zarvo_name_parts('Коваленко', '', '', 2, true, 'м') AS parts,
+       zarvo_title('головний інженер', 'ins', strict => true) AS title,
+       zarvo_office('відділ кадрів', 6, true) AS office;
+SELECT zarvo_name('Коваленко Ольга', 'gen', rules => 'legacy', strict => true);
+SELECT zarvo_name_parts('Коваленко', NULL, '', 2, true);
+SELECT zarvo_name_parts('Шевченко', 'Тарас', 'Григоровичé', 'ins', strict => true);
+SELECT zarvo_title('інженер', 5, true, office => 'відділ 😀');
+SELECT zarvo_office('відділ 😀', 6, true);
 
 -- The text as given is the caller's, to the byte (blanks, apostrophes).
 SELECT zarvo_name(t, 2) = t AS byte_for_byte
