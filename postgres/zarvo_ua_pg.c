@@ -1,16 +1,19 @@
 /*
  * The SQL functions of the zarvo_ua extension: texts converted from the
  * database encoding to UTF-8 and back, the UTF-8 functions of zarvo_ua.h
- * called with the built-in dictionary, their codes turned into SQL errors.
- * Nothing is kept between calls, so every function is parallel safe.
+ * called with the built-in dictionary, their codes turned into SQL errors
+ * (or, for a text that cannot be declined, into that text as given unless
+ * strict => true). Nothing is kept between calls, so every function is parallel safe.
  */
 #include "postgres.h"
 
+#include <stdlib.h>
 #include <string.h>
 
 #include "access/htup_details.h"
 #include "fmgr.h"
 #include "funcapi.h"
+#include "lib/stringinfo.h"
 #include "mb/pg_wchar.h"
 #include "utils/builtins.h"
 
@@ -19,9 +22,13 @@
 PG_MODULE_MAGIC;
 
 PG_FUNCTION_INFO_V1(zarvo_name_sql);
+PG_FUNCTION_INFO_V1(zarvo_name_by_case_name_sql);
 PG_FUNCTION_INFO_V1(zarvo_name_parts_sql);
+PG_FUNCTION_INFO_V1(zarvo_name_parts_by_case_name_sql);
 PG_FUNCTION_INFO_V1(zarvo_title_sql);
+PG_FUNCTION_INFO_V1(zarvo_title_by_case_name_sql);
 PG_FUNCTION_INFO_V1(zarvo_office_sql);
+PG_FUNCTION_INFO_V1(zarvo_office_by_case_name_sql);
 PG_FUNCTION_INFO_V1(zarvo_sex_sql);
 PG_FUNCTION_INFO_V1(zarvo_split_sql);
 
@@ -48,11 +55,65 @@ server_text(const char *utf8, int32 length)
 	return cstring_to_text_with_len(server, server == utf8 ? length : (int) strlen(server));
 }
 
-static int32
-case_argument(FunctionCallInfo fcinfo, int n)
+/* A message of this file with Ukrainian letters, in the database encoding. */
+static const char *
+server_message(const char *utf8)
 {
-	int32		case_number = PG_GETARG_INT32(n);
+	return pg_any_to_server(utf8, (int) strlen(utf8), PG_UTF8);
+}
 
+/*
+ * A short UTF-8 argument without the blanks around it, its Latin and
+ * Ukrainian capitals made small, for the look-up of a case or sex name;
+ * "" when it is longer than any such name.
+ */
+static void
+fold_name(const char *utf8, char folded[32])
+{
+	size_t		length = strlen(utf8);
+	size_t		out = 0;
+
+	while (length > 0 && (utf8[length - 1] == ' ' || utf8[length - 1] == '\t'))
+		length--;
+	while (length > 0 && (*utf8 == ' ' || *utf8 == '\t'))
+		utf8++, length--;
+	folded[0] = '\0';
+	if (length >= 32)
+		return;
+	for (size_t i = 0; i < length; i++)
+	{
+		unsigned char b = (unsigned char) utf8[i];
+		unsigned char next = i + 1 < length ? (unsigned char) utf8[i + 1] : 0;
+
+		if (b >= 'A' && b <= 'Z')
+			b += 'a' - 'A';
+		else if (b == 0xD0 && next >= 0x90 && next <= 0x9F)	/* А..П */
+			folded[out++] = (char) 0xD0, b = next + 0x20, i++;
+		else if (b == 0xD0 && next >= 0xA0 && next <= 0xAF)	/* Р..Я */
+			folded[out++] = (char) 0xD1, b = next - 0x20, i++;
+		else if (b == 0xD0 && next >= 0x80 && next <= 0x8F)	/* Є, І, Ї */
+			folded[out++] = (char) 0xD1, b = next + 0x10, i++;
+		else if (b == 0xD2 && next == 0x90) /* Ґ */
+			folded[out++] = (char) 0xD2, b = 0x91, i++;
+		folded[out++] = (char) b;
+	}
+	folded[out] = '\0';
+}
+
+/* The names that the command-line tool and the Python package accept. */
+static const char *const case_names[7][3] = {
+	{"nominative", "nom", "називний"},
+	{"genitive", "gen", "родовий"},
+	{"dative", "dat", "давальний"},
+	{"accusative", "acc", "знахідний"},
+	{"instrumental", "ins", "орудний"},
+	{"locative", "loc", "місцевий"},
+	{"vocative", "voc", "кличний"},
+};
+
+static int32
+checked_case(int32 case_number)
+{
 	if (case_number < 1 || case_number > 7)
 		ereport(ERROR,
 				(errcode(ERRCODE_INVALID_PARAMETER_VALUE),
@@ -60,6 +121,30 @@ case_argument(FunctionCallInfo fcinfo, int n)
 				 errhint("1 nominative, 2 genitive, 3 dative, 4 accusative, "
 						 "5 instrumental, 6 locative, 7 vocative.")));
 	return case_number;
+}
+
+/* A case by its number in a text ('2') or by its name. */
+static int32
+case_name_argument(FunctionCallInfo fcinfo, int n)
+{
+	char		name[32];
+	size_t		digits;
+
+	fold_name(utf8_argument(fcinfo, n), name);
+	digits = strspn(name, "0123456789");
+	if (digits > 0 && digits < 10 && name[digits] == '\0')
+		return checked_case((int32) strtol(name, NULL, 10));
+	for (int c = 0; c < 7; c++)
+		for (int i = 0; i < 3; i++)
+			if (strcmp(name, case_names[c][i]) == 0)
+				return c + 1;
+	ereport(ERROR,
+			(errcode(ERRCODE_INVALID_PARAMETER_VALUE),
+			 errmsg("zarvo_ua: unknown case \"%s\"", text_to_cstring(PG_GETARG_TEXT_PP(n))),
+			 errhint("%s", server_message("Use 1..7 or a case name: nominative, genitive, dative, "
+										  "accusative, instrumental, locative, vocative (nom .. voc), "
+										  "називний .. кличний."))));
+	return 0;
 }
 
 static int32
@@ -73,7 +158,7 @@ rules_argument(FunctionCallInfo fcinfo, int n)
 		return ZARVO_RULES_LEGACY;
 	ereport(ERROR,
 			(errcode(ERRCODE_INVALID_PARAMETER_VALUE),
-			 errmsg("zarvo_ua: unknown rule set \"%s\"", rules),
+			 errmsg("zarvo_ua: unknown rule set \"%s\"", text_to_cstring(PG_GETARG_TEXT_PP(n))),
 			 errhint("Use 'norm' (the 2019 orthography) or 'legacy'.")));
 	return ZARVO_RULES_NORM;
 }
@@ -82,23 +167,25 @@ rules_argument(FunctionCallInfo fcinfo, int n)
 static int32
 sex_argument(FunctionCallInfo fcinfo, int n)
 {
-	const char *sex;
+	char		sex[32];
 
 	if (PG_ARGISNULL(n))
 		return ZARVO_SEX_AUTO;
-	sex = utf8_argument(fcinfo, n);
-	if (strcmp(sex, "m") == 0 || strcmp(sex, "M") == 0)
+	fold_name(utf8_argument(fcinfo, n), sex);
+	if (strcmp(sex, "m") == 0 || strcmp(sex, "male") == 0 || strcmp(sex, "м") == 0)
 		return ZARVO_SEX_MALE;
-	if (strcmp(sex, "f") == 0 || strcmp(sex, "F") == 0)
+	if (strcmp(sex, "f") == 0 || strcmp(sex, "female") == 0 || strcmp(sex, "ж") == 0)
 		return ZARVO_SEX_FEMALE;
 	ereport(ERROR,
 			(errcode(ERRCODE_INVALID_PARAMETER_VALUE),
-			 errmsg("zarvo_ua: unknown sex \"%s\"", sex),
-			 errhint("Use 'm', 'f' or NULL (found from the name).")));
+			 errmsg("zarvo_ua: unknown sex \"%s\"", text_to_cstring(PG_GETARG_TEXT_PP(n))),
+			 errhint("%s", server_message("Use 'm' or 'f' (also 'male', 'female', 'м', 'ж'), "
+										  "or NULL (found from the name)."))));
 	return ZARVO_SEX_AUTO;
 }
 
-/* Raises the SQL error of a code other than ZARVO_OK. */
+/* Raises the SQL error of a code other than ZARVO_OK; input is in the
+ * database encoding. */
 static void
 report(int32 code, const char *input)
 {
@@ -127,27 +214,97 @@ report(int32 code, const char *input)
 }
 
 /*
- * The arguments of one call and a result buffer; a call that needs more
- * room is made again with a buffer of the size the library asked for.
+ * Codes of a text that cannot be declined, as opposed to a bad argument:
+ * without strict => true such a text comes back as given.
  */
-typedef struct Call
+static bool
+undeclinable(int32 code)
 {
-	int			kind;
-	const char *texts[3];
-	int32		case_number;
-	int32		sex;
-	int32		rules;
-} Call;
+	return code == ZARVO_ECHO_SEX || code == ZARVO_E_ENCODING;
+}
 
 enum
 {
 	kName, kNameParts, kTitle, kOffice
 };
 
+/*
+ * The arguments of a declining function in its 1.0 form. Each function has
+ * two more (zarvo_ua--1.0--1.1.sql): strict inserted right after the case
+ * number, and the case by name with strict last.
+ */
+typedef struct Signature
+{
+	int			kind;
+	int			texts[3];		/* the texts that the library takes, in its order;
+								 * -1: none */
+	int			case_arg;
+	int			sex_arg;		/* -1: none */
+	int			rules_arg;
+	int			count;			/* arguments of the 1.0 form */
+} Signature;
+
+static const Signature name_signature = {kName, {0, -1, -1}, 1, 2, 3, 4};
+static const Signature name_parts_signature = {kNameParts, {0, 1, 2}, 3, 4, 5, 6};
+static const Signature title_signature = {kTitle, {0, 2, -1}, 1, -1, 3, 4};
+static const Signature office_signature = {kOffice, {0, -1, -1}, 1, -1, 2, 3};
+
+/* One call of a declining function: its form and the values it passes. */
+typedef struct Call
+{
+	FunctionCallInfo fcinfo;
+	const Signature *signature;
+	int			strict_arg;		/* where strict is; -1: the 1.0 form */
+	const char *texts[3];
+	int32		case_number;
+	int32		sex;
+	int32		rules;
+} Call;
+
+/* Where an argument of the 1.0 form is in the form called. */
+static int
+position(const Call *c, int argument)
+{
+	return c->strict_arg >= 0 && argument >= c->strict_arg ? argument + 1 : argument;
+}
+
+static bool
+argument_is_null(const Call *c, int argument)
+{
+	return argument >= 0 && c->fcinfo->args[position(c, argument)].isnull;
+}
+
+/*
+ * The texts of the call as given, in the database encoding: the non-empty
+ * ones joined by single blanks, as the library's echo.
+ */
+static text *
+given_text(const Call *c)
+{
+	FunctionCallInfo fcinfo = c->fcinfo;
+	StringInfoData joined;
+
+	initStringInfo(&joined);
+	for (int i = 0; i < 3; i++)
+	{
+		text	   *part;
+
+		if (c->signature->texts[i] < 0 || argument_is_null(c, c->signature->texts[i]))
+			continue;
+		part = PG_GETARG_TEXT_PP(position(c, c->signature->texts[i]));
+		if (VARSIZE_ANY_EXHDR(part) == 0)
+			continue;
+		if (joined.len > 0)
+			appendStringInfoChar(&joined, ' ');
+		appendBinaryStringInfo(&joined, VARDATA_ANY(part), VARSIZE_ANY_EXHDR(part));
+	}
+	return cstring_to_text_with_len(joined.data, joined.len);
+}
+
 static int32
 invoke(const Call *c, char *result, int32 *length)
 {
-	switch (c->kind)
+	switch (c->signature->kind)
 	{
 		case kName:
 			return zarvo_name(NULL, c->texts[0], c->case_number, c->sex, c->rules, result, length);
@@ -162,8 +319,12 @@ invoke(const Call *c, char *result, int32 *length)
 	}
 }
 
+/*
+ * A call that needs more room than the buffer on the stack is made again
+ * with a buffer of the size the library asked for.
+ */
 static Datum
-declined(const Call *c, const char *input)
+declined(const Call *c, bool strict)
 {
 	char		small[512];
 	char	   *buffer = small;
@@ -178,64 +339,94 @@ declined(const Call *c, const char *input)
 		length = capacity;
 		code = invoke(c, buffer, &length);
 	}
-	if (code != ZARVO_OK)
-		report(code, input);
-	PG_RETURN_TEXT_P(server_text(buffer, length));
+	if (code == ZARVO_OK)
+		PG_RETURN_TEXT_P(server_text(buffer, length));
+	if (!strict && undeclinable(code))
+		PG_RETURN_TEXT_P(given_text(c));
+	report(code, text_to_cstring(given_text(c)));
+	return (Datum) 0;
+}
+
+/*
+ * NULL when the case, the rule set, strict or the first text is NULL (for a
+ * name in parts: all three); the other texts count as empty then.
+ */
+static Datum
+declining_function(FunctionCallInfo fcinfo, const Signature *signature, bool case_by_name)
+{
+	Call		c = {fcinfo, signature, -1};
+	bool		strict = false;
+	bool		texts_null = true;
+
+	if (case_by_name)
+		c.strict_arg = signature->count;
+	else if (PG_NARGS() > signature->count)
+		c.strict_arg = signature->case_arg + 1;
+	for (int i = 0; i < 3; i++)
+		texts_null = texts_null && (signature->texts[i] < 0 || argument_is_null(&c, signature->texts[i]));
+	if (argument_is_null(&c, signature->case_arg) || argument_is_null(&c, signature->rules_arg) ||
+		(c.strict_arg >= 0 && PG_ARGISNULL(c.strict_arg)) || texts_null ||
+		(signature->kind != kNameParts && argument_is_null(&c, signature->texts[0])))
+		PG_RETURN_NULL();
+	for (int i = 0; i < 3; i++)
+		if (signature->texts[i] >= 0)
+			c.texts[i] = utf8_argument(fcinfo, position(&c, signature->texts[i]));
+	c.sex = signature->sex_arg < 0 ? ZARVO_SEX_AUTO
+		: sex_argument(fcinfo, position(&c, signature->sex_arg));
+	c.rules = rules_argument(fcinfo, position(&c, signature->rules_arg));
+	c.case_number = case_by_name ? case_name_argument(fcinfo, position(&c, signature->case_arg))
+		: checked_case(PG_GETARG_INT32(position(&c, signature->case_arg)));
+	if (c.strict_arg >= 0)
+		strict = PG_GETARG_BOOL(c.strict_arg);
+	return declined(&c, strict);
 }
 
 Datum
 zarvo_name_sql(PG_FUNCTION_ARGS)
 {
-	Call		c = {kName};
+	return declining_function(fcinfo, &name_signature, false);
+}
 
-	if (PG_ARGISNULL(0) || PG_ARGISNULL(1) || PG_ARGISNULL(3))
-		PG_RETURN_NULL();
-	c.texts[0] = utf8_argument(fcinfo, 0);
-	c.sex = sex_argument(fcinfo, 2);
-	c.rules = rules_argument(fcinfo, 3);
-	c.case_number = case_argument(fcinfo, 1);
-	return declined(&c, c.texts[0]);
+Datum
+zarvo_name_by_case_name_sql(PG_FUNCTION_ARGS)
+{
+	return declining_function(fcinfo, &name_signature, true);
 }
 
 Datum
 zarvo_name_parts_sql(PG_FUNCTION_ARGS)
 {
-	Call		c = {kNameParts};
+	return declining_function(fcinfo, &name_parts_signature, false);
+}
 
-	if ((PG_ARGISNULL(0) && PG_ARGISNULL(1) && PG_ARGISNULL(2)) || PG_ARGISNULL(3) ||
-		PG_ARGISNULL(5))
-		PG_RETURN_NULL();
-	for (int i = 0; i < 3; i++)
-		c.texts[i] = utf8_argument(fcinfo, i);
-	c.sex = sex_argument(fcinfo, 4);
-	c.rules = rules_argument(fcinfo, 5);
-	c.case_number = case_argument(fcinfo, 3);
-	return declined(&c, psprintf("%s %s %s", c.texts[0], c.texts[1], c.texts[2]));
+Datum
+zarvo_name_parts_by_case_name_sql(PG_FUNCTION_ARGS)
+{
+	return declining_function(fcinfo, &name_parts_signature, true);
 }
 
 Datum
 zarvo_title_sql(PG_FUNCTION_ARGS)
 {
-	Call		c = {kTitle};
+	return declining_function(fcinfo, &title_signature, false);
+}
 
-	if (PG_ARGISNULL(0) || PG_ARGISNULL(1) || PG_ARGISNULL(3))
-		PG_RETURN_NULL();
-	c.texts[0] = utf8_argument(fcinfo, 0);
-	c.texts[1] = utf8_argument(fcinfo, 2);
-	c.rules = rules_argument(fcinfo, 3);
-	c.case_number = case_argument(fcinfo, 1);
-	return declined(&c, psprintf("%s %s", c.texts[0], c.texts[1]));
+Datum
+zarvo_title_by_case_name_sql(PG_FUNCTION_ARGS)
+{
+	return declining_function(fcinfo, &title_signature, true);
 }
 
 Datum
 zarvo_office_sql(PG_FUNCTION_ARGS)
 {
-	Call		c = {kOffice};
+	return declining_function(fcinfo, &office_signature, false);
+}
 
-	c.texts[0] = utf8_argument(fcinfo, 0);
-	c.rules = rules_argument(fcinfo, 2);
-	c.case_number = case_argument(fcinfo, 1);
-	return declined(&c, c.texts[0]);
+Datum
+zarvo_office_by_case_name_sql(PG_FUNCTION_ARGS)
+{
+	return declining_function(fcinfo, &office_signature, true);
 }
 
 Datum
@@ -250,7 +441,7 @@ zarvo_sex_sql(PG_FUNCTION_ARGS)
 		PG_RETURN_TEXT_P(cstring_to_text("f"));
 	if (sex == ZARVO_SEX_AUTO)
 		PG_RETURN_NULL();
-	report(sex, input);
+	report(sex, text_to_cstring(PG_GETARG_TEXT_PP(0)));
 	PG_RETURN_NULL();
 }
 
@@ -278,7 +469,7 @@ zarvo_split_sql(PG_FUNCTION_ARGS)
 	}
 	code = zarvo_split(input, parts[0], &lengths[0], parts[1], &lengths[1], parts[2], &lengths[2]);
 	if (code != ZARVO_OK)
-		report(code, input);
+		report(code, text_to_cstring(PG_GETARG_TEXT_PP(0)));
 	for (int i = 0; i < 3; i++)
 		values[i] = PointerGetDatum(server_text(parts[i], lengths[i]));
 	PG_RETURN_DATUM(HeapTupleGetDatum(heap_form_tuple(descriptor, values, nulls)));

@@ -1,4 +1,5 @@
--- Bad input is an SQL error with its SQLSTATE and a message; the backend
+-- Bad arguments are SQL errors with their SQLSTATE and a message, and so
+-- is, with strict => true, a text that cannot be declined; the backend
 -- stays up.
 CREATE FUNCTION pg_temp.outcome(query text) RETURNS text LANGUAGE plpgsql AS $$
 BEGIN
@@ -18,10 +19,24 @@ SELECT q AS query, pg_temp.outcome(q) AS outcome FROM (VALUES
   ($$SELECT zarvo_name('Коваленко Петро Іванович', 2, sex => 'x')$$),
   ($$SELECT zarvo_name('Коваленко Петро Іванович', 2, rules => '2019')$$),
   ($$SELECT zarvo_office('відділ кадрів', 2, 'Norm')$$),
-  ($$SELECT zarvo_name('Коваленко Петро', 2, rules => 'legacy')$$),
-  ($$SELECT zarvo_name('Ковалéнко Петро Іванович', 2)$$),
-  ($$SELECT zarvo_name_parts('Коваленко', '中', 'Іванович', 2)$$),
-  ($$SELECT zarvo_title('інженер', 2, office => 'відділ 😀')$$),
+  ($$SELECT zarvo_name('Коваленко Петро Іванович', '9')$$),
+  ($$SELECT zarvo_name_parts('Коваленко', 'Петро', 'Іванович', '0')$$),
+  ($$SELECT zarvo_title('інженер', 'genitiv')$$),
+  ($$SELECT zarvo_office('відділ кадрів', '')$$),
+  ($$SELECT zarvo_office('відділ кадрів', '-2')$$),
+  ($$SELECT zarvo_office('відділ кадрів', 'родовий відмінок')$$),
+  ($$SELECT zarvo_name('Коваленко Петро Іванович', 9, strict => false)$$),
+  ($$SELECT zarvo_name('Коваленко Петро Іванович', 2, sex => 'жінка')$$),
+  ($$SELECT zarvo_name('Коваленко Петро Іванович', 'gen', sex => '')$$),
+  ($$SELECT zarvo_name('Коваленко Петро Іванович', 2, false, rules => 'Legacy')$$),
+  ($$SELECT zarvo_title('інженер', 'gen', rules => 'old')$$),
+  ($$SELECT zarvo_name('Коваленко Петро', 2, strict => true, rules => 'legacy')$$),
+  ($$SELECT zarvo_name('Коваленко Петро', 'gen', rules => 'legacy', strict => true)$$),
+  ($$SELECT zarvo_name('Ковалéнко Петро Іванович', 2, strict => true)$$),
+  ($$SELECT zarvo_name_parts('Коваленко', '中', 'Іванович', 2, strict => true)$$),
+  ($$SELECT zarvo_name_parts('Коваленко', 'Петро', NULL, 2, strict => true, rules => 'legacy')$$),
+  ($$SELECT zarvo_title('інженер', 2, strict => true, office => 'відділ 😀')$$),
+  ($$SELECT zarvo_office('відділ 😀', 'gen', strict => true)$$),
   ($$SELECT zarvo_sex('Ковалéнко')$$),
   ($$SELECT zarvo_split('Ковалéнко')$$)
 ) AS v(q);

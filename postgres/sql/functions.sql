@@ -39,6 +39,7 @@ SELECT zarvo_name(NULL, 2) IS NULL AS a, zarvo_name('Коваленко Петр
        zarvo_office(NULL, 2) IS NULL AS f, zarvo_sex(NULL) IS NULL AS g,
        zarvo_split(NULL) IS NULL AS h;
 
--- Every function is immutable and parallel safe.
-SELECT proname, provolatile, proparallel, proisstrict
-FROM pg_proc WHERE proname LIKE 'zarvo\_%' ORDER BY proname;
+-- Every function is immutable and parallel safe, and has a comment (\df+).
+SELECT oid::regprocedure AS function, provolatile, proparallel, proisstrict,
+       obj_description(oid, 'pg_proc') AS comment
+FROM pg_proc WHERE proname LIKE 'zarvo\_%' ORDER BY oid::regprocedure::text;

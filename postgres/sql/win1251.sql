@@ -13,5 +13,12 @@ SELECT zarvo_title('начальник відділу кадрів', 3, office =
 SELECT zarvo_sex('Петрівна'), (zarvo_split('Коваленко Петро Іванович')).*;
 CREATE TABLE names AS SELECT 'Ґонта Євгенія Олексіївна'::text AS n;
 SELECT zarvo_name(n, 2, rules => 'legacy'), zarvo_name(n, 5, rules => 'legacy') FROM names;
+-- A text that cannot be declined comes back as given, and strict => true
+-- names it in the database's letters.
+SELECT zarvo_name(n, 2) = n AS as_given, zarvo_name(n, 'родовий', 'ж') AS female FROM (VALUES ('Ґонта')) AS v(n);
+SELECT zarvo_name('Ґонта Євгенія', 'Родовий', rules => 'legacy') AS as_given;
+SELECT zarvo_name_parts('Ґонта', 'Євгенія', NULL, 2, true, rules => 'legacy');
+SELECT zarvo_office('відділ кадрів', 'кличний') AS vocative;
+SELECT zarvo_office('відділ кадрів', 'кличній');
 \c :home
 DROP DATABASE zarvo_win1251;
