@@ -203,6 +203,12 @@ report(int32 code, const char *input)
 					 errmsg("zarvo_ua: the sex of \"%s\" cannot be found from the name", input),
 					 errhint("Pass sex => 'm' or 'f'.")));
 			break;
+		case ZARVO_NOT_CYRILLIC:
+			ereport(ERROR,
+					(errcode(ERRCODE_INVALID_PARAMETER_VALUE),
+					 errmsg("zarvo_ua: a word of \"%s\" has no Cyrillic letter", input),
+					 errdetail("Such a word is not declined; without strict => true it comes back as written.")));
+			break;
 		case ZARVO_E_FAILED:
 			ereport(ERROR, (errcode(ERRCODE_OUT_OF_MEMORY), errmsg("zarvo_ua: out of memory")));
 			break;
@@ -339,7 +345,8 @@ declined(const Call *c, bool strict)
 		length = capacity;
 		code = invoke(c, buffer, &length);
 	}
-	if (code == ZARVO_OK)
+	/* A word without a Cyrillic letter stays as written in the result. */
+	if (code == ZARVO_OK || (!strict && code == ZARVO_NOT_CYRILLIC))
 		PG_RETURN_TEXT_P(server_text(buffer, length));
 	if (!strict && undeclinable(code))
 		PG_RETURN_TEXT_P(given_text(c));

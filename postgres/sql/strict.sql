@@ -115,4 +115,10 @@ WHERE zarvo_name('Коваленко Саша', 2, s) IS DISTINCT FROM zarvo_nam
    OR zarvo_name('Коваленко Саша', 2, true, s) IS DISTINCT FROM zarvo_name('Коваленко Саша', 2, expected);
 SELECT zarvo_name('Коваленко Саша', 2, 'm') AS male, zarvo_name('Коваленко Саша', 2, 'f') AS female;
 
+-- A word without a Cyrillic letter stays as written (the others decline);
+-- strict => true raises.
+SELECT zarvo_name('Kovalenko Petro Ivanovych', 2, 'm') AS latin,
+       zarvo_name('Smith Іван Петрович', 2) AS mixed;
+SELECT zarvo_name('Smith Іван Петрович', 2, true);
+
 DROP TABLE staff;
