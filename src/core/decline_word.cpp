@@ -569,6 +569,36 @@ void Driver::MatchFirstLetter(std::string_view as_received, std::size_t at) {
   }
 }
 
+// What norm changed to decline the word, given back in its result from
+// start on: the typographic apostrophe, the double quote, the capitals.
+void GiveBackWhatWasWritten(bool typographic, bool quotes, bool capitals, DeclinedText& out,
+                            std::size_t start) {
+  if (typographic) std::replace(out.begin() + start, out.end(), '\'', kTypographic);
+  if (quotes) std::replace(out.begin() + start, out.end(), '\'', '"');
+  if (capitals) {
+    for (auto at = out.begin() + start; at != out.end(); ++at) *at = UpperChar(*at);
+  }
+}
+
+// The Cyrillic letters of text, counted up to two.
+int CyrillicLetters(std::string_view text) {
+  int n = 0;
+  for (const char c : text) {
+    if (IsCyrillicLetter(c) && ++n == 2) break;
+  }
+  return n;
+}
+
+// A text in capitals as it is written with small letters (lower, byte for
+// byte): a capital begins it and each word after a blank or hyphen.
+void AsTitle(std::string_view text, const char* lower, char* title) {
+  bool start = true;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    title[i] = start ? text[i] : lower[i];
+    start = text[i] == ' ' || text[i] == '-';
+  }
+}
+
 // Copies back into copy the bytes of each word of text (between blanks and
 // hyphens) that has no Cyrillic letter.
 void KeepWordsWithoutCyrillic(std::string_view text, char* copy) {
@@ -609,10 +639,21 @@ void DeclineWordInto(const Context& context, std::string_view word, const GivenS
       IsNorm(context) && (held & (kTypographicBit | kApostropheBit)) == kTypographicBit;
   // Decision point: under norm a double quote that is no apostrophe of the
   // text stays a double quote («ТОВ "Зоря"»).
-  const bool quotes = IsNorm(context) &&
-                      (held & (kQuoteBit | kOtherApostropheBit | kTypographicBit)) == kQuoteBit;
+  const bool quotes = (held & (kQuoteBit | kOtherApostropheBit | kTypographicBit)) == kQuoteBit &&
+                      IsNorm(context);
+  // Decision point: under norm a part of a name written in capitals, as in
+  // registers (КОВАЛЕНКО ПЕТРО ІВАНОВИЧ), is declined as written with small
+  // letters and given back in capitals (КОВАЛЕНКА ПЕТРА ІВАНОВИЧА); legacy
+  // takes it for an abbreviation and keeps it, as norm keeps initials (П.)
+  // and the abbreviations of titles.
+  const bool capitals = (held & kNotUpperBit) == 0 && IsNorm(context) &&
+                        !IsAppointmentKind(kind) && CyrillicLetters(word) >= 2;
   std::string_view text = word;
-  if ((held & kLookAlikeBit) != 0 || typographic) {
+  if (capitals) {
+    char* const title = lower + word.size();
+    AsTitle(word, lower, title);
+    text = std::string_view(title, word.size());
+  } else if ((held & kLookAlikeBit) != 0 || typographic) {
     char* const copy = lower + word.size();
     for (std::size_t i = 0; i < word.size(); ++i) {
       copy[i] = kByteClasses[static_cast<unsigned char>(word[i])].letter;
@@ -626,12 +667,11 @@ void DeclineWordInto(const Context& context, std::string_view word, const GivenS
   const std::size_t start = out.size();
   Driver driver(context, text, lower, sex, head_declined, case_number, kind, hint, out);
   if ((held & (kSeparatorBits | kBlankClassBit)) == 0) {
-    driver.DeclinePlainWord(text, (held & kNotUpperBit) != 0);
+    driver.DeclinePlainWord(text, capitals || (held & kNotUpperBit) != 0);
   } else {
     driver.Decline(text, static_cast<uint8_t>(held & kSeparatorBits));
   }
-  if (typographic) std::replace(out.begin() + start, out.end(), '\'', kTypographic);
-  if (quotes) std::replace(out.begin() + start, out.end(), '\'', '"');
+  if (typographic || quotes || capitals) GiveBackWhatWasWritten(typographic, quotes, capitals, out, start);
 }
 
 }  // namespace zarvo

@@ -3,7 +3,6 @@
 #include "core/full_name.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <string>
 
 #include "core/join.h"
@@ -58,39 +57,12 @@ void AppendDeclinedPart(const Context& context, const Part& part, const GivenSex
   if (IsBlank(out.view().substr(start))) out.truncate(before);
 }
 
-// Whether the texts hold a capital letter and no small one.
-bool InCapitals(std::initializer_list<std::string_view> texts) {
-  bool capital = false;
-  for (const std::string_view text : texts) {
-    for (const char c : text) {
-      if (UpperChar(c) != c) return false;
-      capital = capital || LowerChar(c) != c;
-    }
-  }
-  return capital;
-}
-
-// A part of a name in capitals as it is written with small letters: a
-// capital begins it and each word after a blank or hyphen.
-using TitleText = SmallText<64>;
-void AsTitle(std::string_view text, TitleText& out) {
-  bool start = true;
-  for (const char c : text) {
-    out += start ? c : LowerChar(c);
-    start = c == ' ' || c == '-';
-  }
-}
-
-void ToCapitals(DeclinedText& out) {
-  for (char& c : out) c = UpperChar(c);
-}
-
 // The surname, first name and patronymic declined in this order, the first
 // that takes an ending being the head, and joined into out.
-void DeclinePartsAsWritten(const Context& context, std::string_view last_name,
-                           std::string_view first_name, std::string_view middle_name,
-                           const GivenSex& given_sex, uint8_t case_number, bool check_sex,
-                           std::string_view display_name, DeclinedText& out) {
+void DeclineParts(const Context& context, std::string_view last_name,
+                  std::string_view first_name, std::string_view middle_name,
+                  const GivenSex& given_sex, uint8_t case_number, bool check_sex,
+                  std::string_view display_name, DeclinedText& out) {
   GivenSex sex = given_sex;
   if (check_sex) {
     sex = CheckedSex(context, sex, first_name, middle_name, display_name);
@@ -109,28 +81,6 @@ void DeclinePartsAsWritten(const Context& context, std::string_view last_name,
   for (const Part& part : parts) {
     AppendDeclinedPart(context, part, sex, head_declined, case_number, out);
   }
-}
-
-// DeclinePartsAsWritten; decision point: under norm a name written in
-// capitals only, as in registers (КОВАЛЕНКО ПЕТРО ІВАНОВИЧ), is declined as
-// written with small letters and given back in capitals (КОВАЛЕНКА ПЕТРА
-// ІВАНОВИЧА); legacy takes each such word for an abbreviation and keeps it.
-void DeclineParts(const Context& context, std::string_view last_name,
-                  std::string_view first_name, std::string_view middle_name,
-                  const GivenSex& given_sex, uint8_t case_number, bool check_sex,
-                  std::string_view display_name, DeclinedText& out) {
-  if (!IsNorm(context) || !InCapitals({last_name, first_name, middle_name})) {
-    DeclinePartsAsWritten(context, last_name, first_name, middle_name, given_sex, case_number,
-                          check_sex, display_name, out);
-    return;
-  }
-  TitleText last, first, middle;
-  AsTitle(last_name, last);
-  AsTitle(first_name, first);
-  AsTitle(middle_name, middle);
-  DeclinePartsAsWritten(context, last, first, middle, given_sex, case_number, check_sex,
-                        display_name, out);
-  ToCapitals(out);
 }
 
 }  // namespace
@@ -163,11 +113,9 @@ void DeclineFullNamePartsInto(const Context& context, std::string_view last_name
                display_name, out);
 }
 
-namespace {
-
-void DeclineFirstNameAndSurnameAsWritten(const Context& context, std::string_view first_name,
-                                         std::string_view surname, const GivenSex& sex,
-                                         uint8_t case_number, DeclinedText& out) {
+void DeclineFirstNameAndSurnameInto(const Context& context, std::string_view first_name,
+                                    std::string_view surname, const GivenSex& sex,
+                                    uint8_t case_number, DeclinedText& out) {
   // The surname is declined first, so that it is the head, and then moved
   // behind the first name.
   out.clear();
@@ -187,23 +135,6 @@ void DeclineFirstNameAndSurnameAsWritten(const Context& context, std::string_vie
     out += ' ';
     std::rotate(out.begin(), out.begin() + surname_size, out.end());
   }
-}
-
-}  // namespace
-
-void DeclineFirstNameAndSurnameInto(const Context& context, std::string_view first_name,
-                                    std::string_view surname, const GivenSex& sex,
-                                    uint8_t case_number, DeclinedText& out) {
-  // Decision point: under norm a name in capitals, as DeclineParts.
-  if (!IsNorm(context) || !InCapitals({first_name, surname})) {
-    DeclineFirstNameAndSurnameAsWritten(context, first_name, surname, sex, case_number, out);
-    return;
-  }
-  TitleText first, last;
-  AsTitle(first_name, first);
-  AsTitle(surname, last);
-  DeclineFirstNameAndSurnameAsWritten(context, first, last, sex, case_number, out);
-  ToCapitals(out);
 }
 
 }  // namespace zarvo
