@@ -59,12 +59,28 @@ int WaitFor(pid_t pid) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
+// The tests run the tool in the English locale unless they choose
+// another: its own messages are then English.
 class CliTest : public ::testing::Test {
  protected:
   void SetUp() override {
     char pattern[] = "/tmp/zarvo-cli-test-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     dir_ = pattern;
+    UseLocale({"LANG=en_US.UTF-8"});
+  }
+
+  // The environment of the tool: this one's, with the locale variables
+  // replaced by the given ones ("LANG=uk_UA.UTF-8"; none: no locale set).
+  void UseLocale(const std::vector<std::string>& variables) {
+    environment_.clear();
+    for (char** e = environ; *e != nullptr; ++e) {
+      const std::string_view entry = *e;
+      const bool locale = entry.starts_with("LANG=") || entry.starts_with("LC_ALL=") ||
+                          entry.starts_with("LC_MESSAGES=") || entry.starts_with("LANGUAGE=");
+      if (!locale) environment_.emplace_back(entry);
+    }
+    environment_.insert(environment_.end(), variables.begin(), variables.end());
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
 
@@ -93,7 +109,8 @@ class CliTest : public ::testing::Test {
     Outcome outcome;
     pid_t pid = 0;
     std::vector<char*> argv = Argv(args);
-    const int spawned = posix_spawn(&pid, ZARVO_CLI_PATH, &actions, nullptr, argv.data(), environ);
+    std::vector<char*> envp = Envp();
+    const int spawned = posix_spawn(&pid, ZARVO_CLI_PATH, &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
       ADD_FAILURE() << "cannot start " << ZARVO_CLI_PATH;
@@ -124,7 +141,8 @@ class CliTest : public ::testing::Test {
     posix_spawn_file_actions_addopen(&actions, 2, terminal.c_str(), O_RDWR | O_NOCTTY, 0);
     pid_t pid = 0;
     std::vector<char*> argv = Argv(args);
-    const int spawned = posix_spawn(&pid, ZARVO_CLI_PATH, &actions, nullptr, argv.data(), environ);
+    std::vector<char*> envp = Envp();
+    const int spawned = posix_spawn(&pid, ZARVO_CLI_PATH, &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
       close(master);
@@ -147,6 +165,13 @@ class CliTest : public ::testing::Test {
   }
 
  private:
+  std::vector<char*> Envp() const {
+    std::vector<char*> envp;
+    for (const auto& e : environment_) envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
+    return envp;
+  }
+
   static std::vector<char*> Argv(const std::vector<std::string>& args) {
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>("zarvo-ua"));
@@ -156,6 +181,7 @@ class CliTest : public ::testing::Test {
   }
 
   std::string dir_;
+  std::vector<std::string> environment_;
 };
 
 // The tests of the legacy forms run with "--rules legacy" in front: the
@@ -303,19 +329,36 @@ TEST_F(LegacyCliTest, TellsTheSexFromThePatronymic) {
 
 // --- The sex check and the messages of the rules ------------------------------
 
+// The tool reports the check in its own words; the rules' own (Russian)
+// message comes only with --diagnostics, byte for byte as the library
+// gives it.
 TEST_F(LegacyCliTest, SexCheckReportsAMismatchOnStandardErrorAndUsesThePatronymic) {
-  const Outcome r = Run({"name", "Коваленко Петро Іванович", "--sex", "f", "--check-sex", "-c", "3"});
+  Outcome r = Run({"name", "Коваленко Петро Іванович", "--sex", "f", "--check-sex", "-c", "3"});
   EXPECT_EQ(r.status, kOk);
   EXPECT_EQ(r.out, "Коваленку Петру Івановичу\n");
-  EXPECT_EQ(r.err, "zarvo-ua: Неверно указан пол: ж. У Коваленко Петро Іванович. Правильный пол: м\n");
+  EXPECT_EQ(r.err,
+            "zarvo-ua: \"Коваленко Петро Іванович\": the given sex ж does not match the patronymic; "
+            "declined as м\n");
+
+  r = Run({"name", "Коваленко Петро Іванович", "--sex", "f", "--check-sex", "-c", "3", "--diagnostics"});
+  EXPECT_EQ(r.out, "Коваленку Петру Івановичу\n");
+  EXPECT_THAT(r.err, HasSubstr("the given sex ж does not match"));
+  EXPECT_THAT(r.err,
+              HasSubstr("zarvo-ua: Неверно указан пол: ж. У Коваленко Петро Іванович. Правильный пол: м\n"));
 }
 
 TEST_F(LegacyCliTest, SexCheckReportsAPatronymicWithoutSexAndKeepsTheGivenSex) {
-  const Outcome r = Run({"name", "Коваленко", "Петро", "", "--sex", "m", "--check-sex", "-c", "3"});
+  Outcome r = Run({"name", "Коваленко", "Петро", "", "--sex", "m", "--check-sex", "-c", "3"});
   EXPECT_EQ(r.status, kOk);
   EXPECT_EQ(r.out, "Коваленку Петру\n");
+  EXPECT_EQ(r.err,
+            "zarvo-ua: \"Коваленко Петро \": the sex is not checked (no patronymic to tell the sex "
+            "from); declined as м\n");
+
+  r = Run({"name", "Коваленко", "Петро", "", "--sex", "m", "--check-sex", "-c", "3", "--diagnostics"});
+  EXPECT_EQ(r.out, "Коваленку Петру\n");
+  EXPECT_THAT(r.err, HasSubstr("zarvo-ua: Невозможно определить пол"));
   EXPECT_THAT(r.err, HasSubstr("Коваленко Петро "));
-  EXPECT_THAT(r.err, StartsWith("zarvo-ua: Невозможно определить пол"));
 }
 
 TEST_F(LegacyCliTest, SexCheckIsSilentWhenTheSexAgrees) {
@@ -325,14 +368,21 @@ TEST_F(LegacyCliTest, SexCheckIsSilentWhenTheSexAgrees) {
   EXPECT_THAT(r.err, IsEmpty());
 }
 
-TEST_F(LegacyCliTest, WordRuleMessagesGoToStandardError) {
+TEST_F(LegacyCliTest, WordRuleMessagesGoToStandardErrorOnlyWhenAskedFor) {
   // Without the check the given sex is used even against the patronymic; the
   // rules then cannot place the feminine «Петро» and say so.
-  const Outcome r = Run({"name", "Коваленко Петро Іванович", "--sex", "female", "-c", "3"});
+  Outcome r = Run({"name", "Коваленко Петро Іванович", "--sex", "female", "-c", "3", "--diagnostics"});
   EXPECT_EQ(r.status, kOk);
   EXPECT_EQ(r.out, "Коваленко Петро Івановичі\n");
   EXPECT_THAT(r.err, StartsWith("zarvo-ua: !"));
   EXPECT_THAT(r.err, HasSubstr("петро"));
+
+  r = Run({"name", "Коваленко Петро Іванович", "--sex", "female", "-c", "3"});
+  EXPECT_EQ(r.out, "Коваленко Петро Івановичі\n");
+  EXPECT_THAT(r.err, IsEmpty());
+  // --quiet wins over --diagnostics.
+  r = Run({"name", "Коваленко Петро Іванович", "--sex", "female", "-c", "3", "--diagnostics", "-q"});
+  EXPECT_THAT(r.err, IsEmpty());
 }
 
 TEST_F(LegacyCliTest, AllCasesShowEachMessageOnce) {
@@ -460,11 +510,18 @@ TEST_F(LegacyCliTest, BatchNamesStandardInputInItsMessages) {
 }
 
 TEST_F(LegacyCliTest, BatchSexCheckMessagesCarryTheLine) {
-  const Outcome r = Run({"batch", "name", "-c", "3", "--sex", "f", "--check-sex"},
-                        "Коваленко Олена Петрівна\nКоваленко Петро Іванович\n");
+  const std::string input = "Коваленко Олена Петрівна\nКоваленко Петро Іванович\n";
+  Outcome r = Run({"batch", "name", "-c", "3", "--sex", "f", "--check-sex"}, input);
   EXPECT_EQ(r.status, kOk);
   EXPECT_EQ(r.out, "Коваленко Олені Петрівні\nКоваленку Петру Івановичу\n");
-  EXPECT_EQ(r.err, "zarvo-ua: <stdin>:2: Неверно указан пол: ж. У Коваленко Петро Іванович. Правильный пол: м\n");
+  EXPECT_EQ(r.err,
+            "zarvo-ua: <stdin>:2: \"Коваленко Петро Іванович\": the given sex ж does not match the "
+            "patronymic; declined as м\n");
+
+  r = Run({"batch", "name", "-c", "3", "--sex", "f", "--check-sex", "--diagnostics"}, input);
+  EXPECT_EQ(r.out, "Коваленко Олені Петрівні\nКоваленку Петру Івановичу\n");
+  EXPECT_THAT(r.err, HasSubstr("zarvo-ua: <stdin>:2: Неверно указан пол: ж. У Коваленко Петро Іванович. "
+                               "Правильный пол: м\n"));
 }
 
 TEST_F(LegacyCliTest, BatchLinesLongerThanTheReadBlock) {
@@ -718,11 +775,28 @@ TEST_F(CliTest, HelpNamesTheRuleSets) {
                            HasSubstr("legacy")));
 }
 
-TEST_F(CliTest, NoArgumentsShowsTheUsageOnStandardError) {
-  const Outcome r = Run({});
+TEST_F(CliTest, NoArgumentsShowsATwoLineHintOnStandardError) {
+  Outcome r = Run({});
   EXPECT_EQ(r.status, kUsageError);
   EXPECT_THAT(r.out, IsEmpty());
-  EXPECT_THAT(r.err, StartsWith("Usage: zarvo-ua"));
+  EXPECT_THAT(r.err, StartsWith("Usage: zarvo-ua COMMAND"));
+  EXPECT_THAT(r.err, HasSubstr("zarvo-ua name \"Коваленко Петро Іванович\""));
+  EXPECT_THAT(r.err, EndsWith("\nHelp: zarvo-ua --help\n"));
+  EXPECT_EQ(Lines(r.err).size(), 2u);
+
+  UseLocale({});
+  r = Run({});
+  EXPECT_EQ(r.status, kUsageError);
+  EXPECT_THAT(r.err, StartsWith("Використання: zarvo-ua КОМАНДА"));
+  EXPECT_EQ(Lines(r.err).size(), 2u);
+}
+
+// The version is the one the packages carry (MAJOR.MINOR.PATCH).
+TEST_F(CliTest, VersionHasThreeNumbers) {
+  const Outcome r = Run({"--version"});
+  EXPECT_EQ(r.status, kOk);
+  EXPECT_EQ(r.out, "zarvo-ua " ZARVO_PACKAGE_VERSION "\n");
+  EXPECT_THAT(r.out, ::testing::MatchesRegex("zarvo-ua [0-9]+\\.[0-9]+\\.[0-9]+\n"));
 }
 
 TEST_F(CliTest, HelpShowsTheUsageAndTheExitStatuses) {
