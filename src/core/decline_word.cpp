@@ -155,10 +155,12 @@ struct ByteClass {
   uint16_t bits;
 };
 
-constexpr auto kByteClasses = [] {
+// keep_double_quote: the double quote stays itself instead of standing for
+// the apostrophe.
+constexpr std::array<ByteClass, 256> MakeByteClasses(bool keep_double_quote) {
   std::array<ByteClass, 256> table{};
   for (int i = 0; i < 256; ++i) {
-    const char letter = kLookAlikes[i];
+    const char letter = keep_double_quote && i == '"' ? '"' : kLookAlikes[i];
     const auto b = static_cast<unsigned char>(letter);
     uint16_t bits = kSeparatorClass[b];
     if (letter == '\'') bits |= kApostropheBit;
@@ -169,7 +171,12 @@ constexpr auto kByteClasses = [] {
     table[i] = {letter, static_cast<char>(text_detail::kCase.lower[b]), bits};
   }
   return table;
-}();
+}
+
+constexpr auto kLegacyByteClasses = MakeByteClasses(false);
+// Decision point: norm keeps the double quotes of a name in quotes
+// (ТОВ "Зоря", директора ТОВ "Зоря"); legacy reads them as apostrophes.
+constexpr auto kNormByteClasses = MakeByteClasses(true);
 
 // The marks the rounds of Driver::Decline look for in one text. Each is
 // found by a search that only moves forward and is remembered for the later
@@ -588,9 +595,10 @@ void DeclineWordInto(const Context& context, std::string_view word, const GivenS
     on_heap = std::make_unique<char[]>(2 * word.size());
     lower = on_heap.get();
   }
+  const std::array<ByteClass, 256>& classes = IsNorm(context) ? kNormByteClasses : kLegacyByteClasses;
   uint16_t held = 0;
   for (std::size_t i = 0; i < word.size(); ++i) {
-    const ByteClass& byte = kByteClasses[static_cast<unsigned char>(word[i])];
+    const ByteClass& byte = classes[static_cast<unsigned char>(word[i])];
     lower[i] = byte.lower;
     held |= byte.bits;
   }
@@ -602,7 +610,7 @@ void DeclineWordInto(const Context& context, std::string_view word, const GivenS
   if ((held & kLookAlikeBit) != 0 || typographic) {
     char* const copy = lower + word.size();
     for (std::size_t i = 0; i < word.size(); ++i) {
-      copy[i] = kByteClasses[static_cast<unsigned char>(word[i])].letter;
+      copy[i] = classes[static_cast<unsigned char>(word[i])].letter;
     }
     if (typographic) std::replace(lower, copy + word.size(), kTypographic, '\'');
     text = std::string_view(copy, word.size());

@@ -1016,6 +1016,22 @@ TEST_F(CliTest, BatchOptionsAreCheckedLikeTheOthers) {
   }
 }
 
+// Norm keeps the double quotes of a company's name; legacy reads them as
+// apostrophes, as it always has.
+TEST_F(CliTest, DoubleQuotesStayDoubleQuotesUnderNorm) {
+  const DeclineCase cases[] = {
+      {{"title", "директор", "--office", "ТОВ \"Зоря\"", "-c", "5"}, "директором ТОВ \"Зоря\""},
+      {{"office", "філія \"Південна\"", "-c", "2"}, "філії \"Південна\""},
+      {{"office", "філія \"Південна\"", "-c", "2", "--rules", "legacy"}, "філії 'Південна'"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    const Outcome r = Run(c.args);
+    EXPECT_EQ(r.status, kOk);
+    EXPECT_EQ(r.out, c.expected + "\n");
+  }
+}
+
 // --- The language of the messages --------------------------------------------------
 
 TEST_F(CliTest, MessagesFollowTheLocale) {
