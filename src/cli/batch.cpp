@@ -182,7 +182,13 @@ struct Tally {
   unsigned long long items = 0;
   unsigned long long failed = 0;
   bool file_error = false;
+  bool csv_hinted = false;  // the hint to --csv has been given
 };
+
+// Whether a line of plain text looks like a row of CSV.
+bool LooksLikeCsv(std::string_view line) {
+  return line.find(',') != std::string_view::npos || line.starts_with('"');
+}
 
 // One input of the run: a file, or standard input.
 struct Input {
@@ -190,7 +196,7 @@ struct Input {
   const char* source;  // as messages name it
 };
 
-void RunLines(BatchRun& run, const Input& input, Messages* messages, Progress* progress,
+void RunLines(BatchRun& run, const Input& input, bool quiet, Messages* messages, Progress* progress,
               OutputBuffer& output, Tally& tally) {
   LineReader reader(input.stream);
   std::string_view line;
@@ -200,6 +206,10 @@ void RunLines(BatchRun& run, const Input& input, Messages* messages, Progress* p
     progress->Tick(++tally.items);
     messages->StartItem(input.source, number);
     std::string& out = output.text();
+    if (!tally.csv_hinted && !quiet && LooksLikeCsv(line)) {
+      messages->Say(Text(Msg::kCsvHint));
+      tally.csv_hinted = true;
+    }
     if (!IsBlank(line)) {  // blanks only: nothing to decline
       if (run.Decline(line, true)) {
         const Results& results = run.results();
@@ -433,7 +443,7 @@ int RunBatch(const Options& options, const Context& context, Messages* messages,
       continue;
     }
     if (options.csv) csv.Read(input);
-    else RunLines(run, input, messages, progress, output, tally);
+    else RunLines(run, input, options.quiet, messages, progress, output, tally);
     if (!standard_input) std::fclose(input.stream);
   }
   progress->Clear();

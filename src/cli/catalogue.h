@@ -98,6 +98,7 @@ enum class Msg {
   kCsvAfterQuote,
   kCsvNoSuchHeader,
   kCsvColumnBeyondRow,
+  kCsvHint,
   // Labels of the split command and of CSV header cells.
   kSurnameLabel,
   kFirstNameLabel,

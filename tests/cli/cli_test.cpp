@@ -971,6 +971,20 @@ TEST_F(CliTest, CsvColumnThatIsNotThere) {
   EXPECT_THAT(r.err, HasSubstr("there is no column 3: the first row has 2 fields"));
 }
 
+// Plain batch lines that look like CSV get one hint to --csv; the output
+// stays as it was.
+TEST_F(CliTest, PlainBatchLinesThatLookLikeCsvGetAHint) {
+  const std::string input = "Коваленко Петро Іванович\n\"Бондар Олена Іванівна\",x\nШевченко, Тарас\n";
+  Outcome r = Run({"batch", "name", "-c", "2"}, input);
+  EXPECT_EQ(Lines(r.out).size(), 3u);
+  EXPECT_EQ(r.err, "zarvo-ua: <stdin>:2: the line holds commas or quotes: if it is CSV from a spreadsheet, "
+                   "give --csv (see --help)\n");
+  r = Run({"batch", "name", "-c", "2", "-q"}, input);
+  EXPECT_THAT(r.err, IsEmpty());
+  r = Run({"batch", "name", "-c", "2", "--csv"}, input);
+  EXPECT_THAT(r.err, Not(HasSubstr("--csv")));
+}
+
 // Windows-1251 in and out, for files of older spreadsheets and programs.
 TEST_F(CliTest, Cp1251InputAndOutput) {
   // «Коваленко Петро Іванович» and «ТОВ "Зоря"» in Windows-1251.
