@@ -112,7 +112,7 @@ enum class Msg {
 std::string Text(Msg id, std::initializer_list<std::string_view> args = {});
 
 // The whole help text in the current language.
-std::string_view HelpText();
+std::string HelpText();
 
 }  // namespace zarvo::cli
 

@@ -194,7 +194,7 @@ int Main(int argc, char** argv) {
   const Options& options = parsed.options;
   switch (options.command) {
     case Command::kHelp:
-      std::fwrite(HelpText().data(), 1, HelpText().size(), stdout);
+      std::fputs(HelpText().c_str(), stdout);
       return FinishOutput();
     case Command::kVersion:
       std::printf("%s %s\n", kProgramName, ZARVO_CLI_VERSION);

@@ -2,6 +2,8 @@
 // it reads as the user sees it.
 #include "cli/catalogue.h"
 
+#include <string>
+
 namespace zarvo::cli {
 
 namespace {
@@ -108,16 +110,6 @@ Examples:
   zarvo-ua name "Коваленко Петро Іванович"            all seven cases
   zarvo-ua name "Коваленко Петро Іванович" --case 3   Коваленку Петру Івановичу
   zarvo-ua name "Шевченко Тарас Григорович" -c 7      Шевченку Тарасе Григоровичу
-  zarvo-ua name "Шевченко Тарас Григорович" -c 7 --rules legacy
-  zarvo-ua name Коваленко Олена "" --sex f -c родовий
-  zarvo-ua title "начальник відділу кадрів" --office "відділ кадрів" --case 3
-  zarvo-ua office "відділ кадрів" --case genitive
-  zarvo-ua split "Коваленко Петро Іванович"
-  zarvo-ua sex Іванівна
-  zarvo-ua batch name --case 2 < names.txt > genitive.txt
-  zarvo-ua batch title --all staff.tsv
-  zarvo-ua batch name --csv --column ПІБ --case 3 staff.csv > dative.csv
-  zarvo-ua batch name --csv --separator ";" --encoding cp1251 -c 2 excel.csv
 )";
 
 constexpr std::string_view kUkrainianHelp = R"(Використання: zarvo-ua КОМАНДА [ПАРАМЕТРИ] ТЕКСТ...
@@ -218,7 +210,10 @@ constexpr std::string_view kUkrainianHelp = R"(Використання: zarvo-u
   zarvo-ua name "Коваленко Петро Іванович"            усі сім відмінків
   zarvo-ua name "Коваленко Петро Іванович" --case 3   Коваленку Петру Івановичу
   zarvo-ua name "Шевченко Тарас Григорович" -c 7      Шевченку Тарасе Григоровичу
-  zarvo-ua name "Шевченко Тарас Григорович" -c 7 --rules legacy
+)";
+
+// The examples after the first, the same in each language.
+constexpr std::string_view kExamples = R"(  zarvo-ua name "Шевченко Тарас Григорович" -c 7 --rules legacy
   zarvo-ua name Коваленко Олена "" --sex f -c родовий
   zarvo-ua title "начальник відділу кадрів" --office "відділ кадрів" --case 3
   zarvo-ua office "відділ кадрів" --case genitive
@@ -232,8 +227,10 @@ constexpr std::string_view kUkrainianHelp = R"(Використання: zarvo-u
 
 }  // namespace
 
-std::string_view HelpText() {
-  return CurrentLanguage() == Language::kUkrainian ? kUkrainianHelp : kEnglishHelp;
+std::string HelpText() {
+  std::string text(CurrentLanguage() == Language::kUkrainian ? kUkrainianHelp : kEnglishHelp);
+  text.append(kExamples);
+  return text;
 }
 
 }  // namespace zarvo::cli

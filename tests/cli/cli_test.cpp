@@ -401,6 +401,24 @@ TEST_F(LegacyCliTest, QuietDropsTheMessages) {
 
 // --- Batch ----------------------------------------------------------------------
 
+struct BatchCase {
+  std::vector<std::string> args;
+  std::string input;
+  std::string expected;
+};
+
+// Each case, run by run, succeeds with its output and no message.
+template <typename RunCase>
+void ExpectOutputs(const std::vector<BatchCase>& cases, RunCase run) {
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    const Outcome r = run(c);
+    EXPECT_EQ(r.status, kOk);
+    EXPECT_EQ(r.out, c.expected);
+    EXPECT_THAT(r.err, IsEmpty());
+  }
+}
+
 TEST_F(LegacyCliTest, BatchFromStandardInputWritesOneResultALine) {
   const std::string input =
       "Коваленко Петро Іванович\n"
@@ -439,12 +457,7 @@ TEST_F(LegacyCliTest, BatchFromFilesInTurn) {
 }
 
 TEST_F(LegacyCliTest, BatchOfTheOtherKinds) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string input;
-    std::string expected;
-  };
-  const Case cases[] = {
+  const std::vector<BatchCase> cases = {
       {{"batch", "title", "-c", "3"},
        "начальник відділу кадрів\tвідділ кадрів\nдиректор\n",
        "начальнику відділу кадрів\nдиректору\n"},
@@ -457,13 +470,7 @@ TEST_F(LegacyCliTest, BatchOfTheOtherKinds) {
        "Коваленко\tПетро\tІванович\nКоваленко\t\t\n"},
       {{"batch", "sex"}, "Іванович\nПетрівна\nПетро\n\n", "м\nж\n-\n\n"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(::testing::PrintToString(c.args));
-    const Outcome r = Run(c.args, c.input);
-    EXPECT_EQ(r.status, kOk);
-    EXPECT_EQ(r.out, c.expected);
-    EXPECT_THAT(r.err, IsEmpty());
-  }
+  ExpectOutputs(cases, [&](const BatchCase& c) { return Run(c.args, c.input); });
 }
 
 TEST_F(LegacyCliTest, BatchAllCasesGivesSevenTabSeparatedResults) {
@@ -890,12 +897,7 @@ TEST_F(CliTest, CsvRowsComeBackWithTheResultAppended) {
 }
 
 TEST_F(CliTest, CsvColumnByNumberHeaderAndTheOtherKinds) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string input;
-    std::string expected;
-  };
-  const Case cases[] = {
+  const std::vector<BatchCase> cases = {
       // The first column without --column; no header without --header.
       {{"batch", "name", "--csv", "-c", "3"}, "Коваленко Петро Іванович,1\n",
        "Коваленко Петро Іванович,1,Коваленку Петру Івановичу\n"},
@@ -922,13 +924,7 @@ TEST_F(CliTest, CsvColumnByNumberHeaderAndTheOtherKinds) {
       {{"batch", "split", "--csv", "--column", "2"}, "\"a\nb\",Коваленко Петро Іванович\n",
        "\"a\nb\",Коваленко Петро Іванович,Коваленко,Петро,Іванович\n"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(::testing::PrintToString(c.args));
-    const Outcome r = Run(c.args, c.input);
-    EXPECT_EQ(r.status, kOk);
-    EXPECT_EQ(r.out, c.expected);
-    EXPECT_THAT(r.err, IsEmpty());
-  }
+  ExpectOutputs(cases, [&](const BatchCase& c) { return Run(c.args, c.input); });
 }
 
 // A bad row is reported with its line (counting the line breaks inside
