@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 
+#include "cli/catalogue.h"
 #include "core/cp1251.h"
 #include "core/text.h"
 
@@ -13,7 +14,8 @@ const char kProgramName[] = "zarvo-ua";
 namespace {
 
 enum class OptionId {
-  kCase, kAll, kSex, kCheckSex, kOffice, kDictionary, kRules, kQuiet, kHelp, kVersion
+  kCase, kAll, kSex, kCheckSex, kOffice, kDictionary, kRules, kDiagnostics, kQuiet, kHelp,
+  kVersion, kCsv, kColumn, kHeader, kSeparator, kEncoding
 };
 
 struct OptionSpec {
@@ -31,10 +33,25 @@ constexpr OptionSpec kOptions[] = {
     {OptionId::kOffice, "office", 'o', true},
     {OptionId::kDictionary, "dictionary", 'd', true},
     {OptionId::kRules, "rules", 0, true},
+    {OptionId::kDiagnostics, "diagnostics", 0, false},
     {OptionId::kQuiet, "quiet", 'q', false},
     {OptionId::kHelp, "help", 'h', false},
     {OptionId::kVersion, "version", 0, false},
+    {OptionId::kCsv, "csv", 0, false},
+    {OptionId::kColumn, "column", 0, true},
+    {OptionId::kHeader, "header", 0, false},
+    {OptionId::kSeparator, "separator", 0, true},
+    {OptionId::kEncoding, "encoding", 0, true},
 };
+
+// Options of batch runs alone, and those of them that need --csv.
+bool BatchOnly(OptionId id) {
+  return id == OptionId::kCsv || id == OptionId::kColumn || id == OptionId::kHeader ||
+         id == OptionId::kSeparator || id == OptionId::kEncoding;
+}
+bool NeedsCsv(OptionId id) {
+  return id == OptionId::kColumn || id == OptionId::kHeader || id == OptionId::kSeparator;
+}
 
 struct CommandSpec {
   Command command;
@@ -97,6 +114,32 @@ bool ParseRules(std::string_view text, Rules* rules) {
   } else {
     return false;
   }
+  return true;
+}
+
+bool ParseEncoding(std::string_view text, bool* cp1251) {
+  const std::string folded = Folded(text);
+  if (folded == "utf-8" || folded == "utf8") {
+    *cp1251 = false;
+  } else if (folded == "cp1251" || folded == "windows-1251") {
+    *cp1251 = true;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool ParseSeparator(std::string_view text, char* separator) {
+  if (Folded(text) == "tab") {
+    *separator = '\t';
+    return true;
+  }
+  // One ASCII character that cannot start or end a field.
+  if (text.size() != 1 || text[0] == '"' || text[0] == '\r' || text[0] == '\n' ||
+      static_cast<unsigned char>(text[0]) >= 0x80) {
+    return false;
+  }
+  *separator = text[0];
   return true;
 }
 
@@ -209,13 +252,26 @@ std::string ApplyOption(OptionId id, const std::optional<std::string>& value, Op
     case OptionId::kCase: scan.case_text = *value; break;
     case OptionId::kAll: o.all_cases = true; break;
     case OptionId::kSex:
-      if (!ParseSex(*value, &o.sex)) return "bad sex '" + *value + "': give m or f (also м, ж, male, female)";
+      if (!ParseSex(*value, &o.sex)) return Text(Msg::kBadSex, {*value});
       break;
     case OptionId::kCheckSex: o.check_sex = true; break;
     case OptionId::kOffice: o.office = *value; break;
     case OptionId::kDictionary: o.dictionary_file = *value; break;
     case OptionId::kRules:
-      if (!ParseRules(*value, &o.rules)) return "bad rule set '" + *value + "': give norm or legacy";
+      if (!ParseRules(*value, &o.rules)) return Text(Msg::kBadRules, {*value});
+      break;
+    case OptionId::kDiagnostics: o.diagnostics = true; break;
+    case OptionId::kCsv: o.csv = true; break;
+    case OptionId::kColumn:
+      if (value->empty()) return Text(Msg::kBadColumn, {*value});
+      o.column = *value;
+      break;
+    case OptionId::kHeader: o.header = true; break;
+    case OptionId::kSeparator:
+      if (!ParseSeparator(*value, &o.separator)) return Text(Msg::kBadSeparator, {*value});
+      break;
+    case OptionId::kEncoding:
+      if (!ParseEncoding(*value, &o.cp1251)) return Text(Msg::kBadEncoding, {*value});
       break;
     case OptionId::kQuiet: o.quiet = true; break;
     case OptionId::kHelp: scan.help = true; break;
@@ -239,13 +295,13 @@ std::string ScanArguments(int argc, char** argv, Options& o, Scan& scan) {
       continue;
     }
     OptionArgument option = ReadOption(arg);
-    if (option.spec == nullptr) return "unknown option '" + std::string(arg) + "'";
+    if (option.spec == nullptr) return Text(Msg::kUnknownOption, {arg});
     if (option.spec->takes_value && !option.value) {
-      if (i + 1 >= argc) return "option " + option.written + " needs a value";
+      if (i + 1 >= argc) return Text(Msg::kOptionNeedsValue, {option.written});
       option.value = argv[++i];
     }
     if (!option.spec->takes_value && option.value) {
-      return "option " + option.written + " takes no value";
+      return Text(Msg::kOptionTakesNoValue, {option.written});
     }
     scan.seen.emplace_back(option.spec->id, option.written);
     if (std::string error = ApplyOption(option.spec->id, option.value, o, scan); !error.empty()) {
@@ -256,38 +312,37 @@ std::string ScanArguments(int argc, char** argv, Options& o, Scan& scan) {
 }
 
 // What a command without operands lacks.
-const char* MissingOperand(Command kind) {
+Msg MissingOperand(Command kind) {
   switch (kind) {
-    case Command::kName: return "a full name (or its parts)";
-    case Command::kTitle: return "a job title";
-    case Command::kOffice: return "a department name";
-    case Command::kSplit: return "a full name";
-    case Command::kSex: return "a patronymic or a full name";
+    case Command::kName: return Msg::kOperandFullNameOrParts;
+    case Command::kTitle: return Msg::kOperandTitle;
+    case Command::kOffice: return Msg::kOperandOffice;
+    case Command::kSplit: return Msg::kOperandFullName;
+    case Command::kSex: return Msg::kOperandPatronymicOrFullName;
     case Command::kBatch:
     case Command::kHelp:
     case Command::kVersion: break;
   }
-  return "an operand";
+  return Msg::kOperandAny;
 }
 
 // The command (and for batch the kind of its lines) from the positionals;
 // the rest become the operands. Returns what is wrong, or "".
 std::string ChooseCommand(const Scan& scan, Options& o, Command* kind) {
-  if (scan.positionals.empty()) return "no command given";
+  if (scan.positionals.empty()) return Text(Msg::kNoCommand);
   const std::vector<std::string>& positionals = scan.positionals;
   const std::optional<Command> command = FindCommand(positionals[0]);
   if (!command) {
-    return "unknown command '" + positionals[0] + "' (to decline a name: " + kProgramName +
-           " name \"" + positionals[0] + "\")";
+    return Text(Msg::kUnknownCommand, {positionals[0], kProgramName});
   }
   o.command = *command;
   std::size_t first_operand = 1;
   *kind = o.command;
   if (o.command == Command::kBatch) {
-    if (positionals.size() < 2) return "batch needs the kind of its lines: name, title, office, split or sex";
+    if (positionals.size() < 2) return Text(Msg::kBatchNeedsKind);
     const std::optional<Command> k = FindCommand(positionals[1]);
     if (!k || *k == Command::kBatch || *k == Command::kHelp) {
-      return "unknown batch kind '" + positionals[1] + "': give name, title, office, split or sex";
+      return Text(Msg::kUnknownBatchKind, {positionals[1]});
     }
     o.batch_kind = *kind = *k;
     first_operand = 2;
@@ -306,24 +361,22 @@ std::string CheckCaseAndOperands(const Scan& scan, Command kind, const std::stri
     if (o.case_number == 0) {
       const bool number = !case_text.empty() &&
                           case_text.find_first_not_of("+-0123456789") == std::string::npos;
-      return "bad case '" + case_text + "': " +
-             (number ? "the case number is 1 to 7"
-                     : "give 1 to 7 or a case name such as genitive or родовий");
+      return Text(number ? Msg::kBadCaseNumber : Msg::kBadCaseName, {case_text});
     }
-    if (o.all_cases) return "--case and --all do not go together";
+    if (o.all_cases) return Text(Msg::kCaseAndAll);
   }
   const bool declines = kind == Command::kName || kind == Command::kTitle || kind == Command::kOffice;
   if (o.command == Command::kBatch) {
-    if (declines && o.case_number == 0 && !o.all_cases) return "'" + what + "' needs --case CASE or --all";
+    if (declines && o.case_number == 0 && !o.all_cases) return Text(Msg::kNeedsCase, {what});
     return {};
   }
   if (declines && o.case_number == 0) o.all_cases = true;
   if (o.operands.empty()) {
-    return "'" + what + "' needs " + MissingOperand(kind);
+    return Text(Msg::kNeedsOperand, {what, Text(MissingOperand(kind))});
   }
   if (kind == Command::kName) {
     if (o.operands.size() > 3) {
-      return "'name' takes a full name in quotes, or up to three parts (surname, first name, patronymic)";
+      return Text(Msg::kNameTooManyParts);
     }
   } else {
     // Unquoted words make one text, as if they had been quoted.
@@ -350,7 +403,19 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
                                  ? "batch " + std::string(CommandName(kind))
                                  : std::string(CommandName(kind));
     for (const auto& [id, written] : scan.seen) {
-      if (!Applies(id, kind)) return Fail("option " + written + " does not apply to '" + what + "'");
+      if (BatchOnly(id) && o.command != Command::kBatch) {
+        return Fail(Text(Msg::kOptionOnlyForBatch, {written}));
+      }
+      if (NeedsCsv(id) && !o.csv) return Fail(Text(Msg::kOptionNeedsCsv, {written}));
+      if (!Applies(id, kind)) return Fail(Text(Msg::kOptionDoesNotApply, {written, what}));
+    }
+    // A column named by its header needs the header row.
+    if (o.column) {
+      if (o.column->find_first_not_of("0123456789") != std::string::npos) {
+        o.header = true;
+      } else if (o.column->find_first_not_of('0') == std::string::npos || o.column->size() > 9) {
+        return Fail(Text(Msg::kBadColumn, {*o.column}));
+      }
     }
     if (std::string error = CheckCaseAndOperands(scan, kind, what, o); !error.empty()) {
       return Fail(error);
@@ -358,101 +423,6 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
   }
   result.ok = true;
   return result;
-}
-
-// The whole usage text is one literal, so that it reads as the user sees it.
-std::string UsageText() {
-  return R"(Usage: zarvo-ua COMMAND [OPTIONS] TEXT...
-
-Declines Ukrainian personal names, job titles and department names into the
-seven grammatical cases. Texts are UTF-8 and must have a Windows-1251 form.
-
-Commands:
-  name FULL_NAME                    decline "Surname First-name Patronymic"
-  name SURNAME FIRST [PATRONYMIC]   decline a full name given as its parts
-                                    (an empty part is given as "")
-  title TITLE [--office OFFICE]     decline a job title, with its department
-  office OFFICE                     decline a department name alone
-  split FULL_NAME                   show the surname, first name and patronymic
-  sex TEXT                          tell the sex from a patronymic, or from a
-                                    full name (norm: also from its first
-                                    name): м, ж or -
-  batch KIND [FILE...]              one item a line from the files, or from
-                                    standard input when no FILE (or -) is given;
-                                    one result a line to standard output;
-                                    KIND is name, title, office, split or sex
-  help                              show this help
-
-Options:
-  -c, --case CASE          the case: 1..7 or its name (see Cases); without it
-                           name, title and office show all seven in a table
-  -a, --all                all seven cases (batch: seven TAB-separated results)
-  -s, --sex SEX            m or f (also м, ж, male, female); by default, or
-                           with auto, the sex is found from the patronymic
-      --check-sex          check the given sex against the patronymic: report
-                           a mismatch on standard error and decline with the
-                           patronymic's sex (no sex given: found as usual)
-  -o, --office OFFICE      the department that follows the job title
-  -d, --dictionary FILE    read the exception dictionary (Windows-1251 text)
-                           from FILE instead of the built-in one; FILE is only
-                           read, never written
-      --rules RULES        norm (the default): the 2019 orthography
-                           ("Український правопис"); legacy: the rules of the
-                           first releases, which zarvo_ua.dll keeps for its
-                           callers unless they choose norm
-  -q, --quiet              no messages of the declension rules on standard
-                           error, no progress line
-  -h, --help               show this help
-      --version            show the version
-  --                       what follows is text, even when it begins with -
-
-  Options may stand before or after the texts. Words of title, office, split
-  and sex need no quotes: they are joined with blanks.
-
-Cases:
-  1  називний   nominative       5  орудний   instrumental (ins)
-  2  родовий    genitive (gen)   6  місцевий  locative (loc)
-  3  давальний  dative (dat)     7  кличний   vocative (voc)
-  4  знахідний  accusative (acc)
-
-Batch lines:
-  name     a full name, or surname TAB first name TAB patronymic
-  title    a job title, or job title TAB department (lines without their own
-           department take the one of --office, if given)
-  office   a department name
-  split    a full name; the result is surname TAB first name TAB patronymic
-  sex      a patronymic or a full name; the result is м, ж or -
-  An empty line gives an empty line. A line that cannot be declined (a
-  character without a Windows-1251 form, no sex found, too many fields) is
-  reported on standard error with its file and line number and written out
-  unchanged; the other lines go on, and the exit status is then 1. While
-  standard error is a terminal it shows a progress line.
-
-Messages:
-  The declension rules report words they cannot place ("!") and, with
-  --check-sex, a wrong or missing sex, on standard error.
-
-Exit status:
-  0  done
-  1  bad input: a text without a Windows-1251 form (or not UTF-8), a sex that
-     cannot be found from the patronymic, batch lines that were not declined
-  2  usage error: unknown command or option, bad case, sex or rule set,
-     missing argument
-  3  a file could not be read, or the output could not be written
-
-Examples:
-  zarvo-ua name "Коваленко Петро Іванович"            all seven cases
-  zarvo-ua name "Коваленко Петро Іванович" --case 3   Коваленку Петру Івановичу
-  zarvo-ua name "Шевченко Тарас Григорович" -c 7      Шевченку Тарасе Григоровичу
-  zarvo-ua name "Шевченко Тарас Григорович" -c 7 --rules legacy
-  zarvo-ua name Коваленко Олена "" --sex f -c родовий
-  zarvo-ua title "начальник відділу кадрів" --office "відділ кадрів" --case 3
-  zarvo-ua office "відділ кадрів" --case genitive
-  zarvo-ua split "Коваленко Петро Іванович"
-  zarvo-ua sex Іванівна
-  zarvo-ua batch name --case 2 < names.txt > genitive.txt
-  zarvo-ua batch title --all staff.tsv
-)";
 }
 
 }  // namespace zarvo::cli

@@ -34,7 +34,14 @@ struct Options {
   std::optional<std::string> office;
   std::optional<std::string> dictionary_file;
   bool quiet = false;
+  bool diagnostics = false;    // the declension rules' own messages
   Rules rules = Rules::kNorm;  // --rules; new callers get the 2019 orthography
+  // Batch runs.
+  bool csv = false;
+  std::optional<std::string> column;  // --column: a number from 1, or a header
+  bool header = false;
+  char separator = ',';
+  bool cp1251 = false;  // --encoding cp1251: input and output in Windows-1251
 };
 
 struct ParsedCommandLine {
@@ -59,7 +66,6 @@ std::string_view EnglishCaseName(int case_number);
 std::string_view CommandName(Command command);
 
 extern const char kProgramName[];
-std::string UsageText();
 
 }  // namespace zarvo::cli
 

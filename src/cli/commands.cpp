@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <string_view>
 
 #include "cli/batch.h"
+#include "cli/catalogue.h"
 #include "cli/command_line.h"
 #include "cli/encoding.h"
 #include "cli/messages.h"
@@ -41,13 +43,13 @@ bool LoadDictionary(const Options& options, std::unique_ptr<ExceptionDictionary>
   if (!fs.IsExistingFile(file)) {
     std::error_code ec;
     const bool directory = std::filesystem::is_directory(file, ec);
-    Report("cannot read the dictionary '" + file + "': " + (directory ? "it is a directory" : "no such file"));
+    Report(Text(directory ? Msg::kDictionaryIsDirectory : Msg::kDictionaryMissing, {file}));
     return false;
   }
   try {
     *dictionary = ReadExceptionDictionary(file, fs);
   } catch (const FileError& e) {
-    Report(std::string("cannot read the dictionary: ") + e.what());
+    Report(Text(Msg::kDictionaryError, {e.what()}));
     return false;
   }
   return true;
@@ -88,7 +90,7 @@ void PrintCases(const Options& options, const ItemEncoding& item, Decline declin
 
 int FinishOutput() {
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-    Report(std::string("cannot write the output: ") + std::strerror(errno));
+    Report(Text(Msg::kCannotWrite, {std::strerror(errno)}));
     return kExitFileError;
   }
   return kExitOk;
@@ -98,21 +100,30 @@ int RunName(const Options& options, const Context& context) {
   ItemEncoding item;
   NameItem name;
   if (options.operands.size() == 1) {
-    if (!item.ArgumentToCp1251("the full name", options.operands[0], &name.full)) return kExitInputError;
+    if (!item.ArgumentToCp1251(Text(Msg::kRoleFullName), options.operands[0], &name.full)) {
+      return kExitInputError;
+    }
   } else {
     name.one_text = false;
-    static constexpr const char* kRoles[] = {"the surname", "the first name", "the patronymic"};
+    static constexpr Msg kRoles[] = {Msg::kRoleSurname, Msg::kRoleFirstName, Msg::kRolePatronymic};
     for (std::size_t i = 0; i < options.operands.size(); ++i) {
-      if (!item.ArgumentToCp1251(kRoles[i], options.operands[i], &name.parts[i])) return kExitInputError;
+      if (!item.ArgumentToCp1251(Text(kRoles[i]), options.operands[i], &name.parts[i])) {
+        return kExitInputError;
+      }
     }
   }
+  const std::string display = name.one_text ? options.operands[0] : JoinWords(options.operands);
   std::string patronymic;
   const Sex sex = ChooseSex(context, options, name, &patronymic);
   if (sex == Sex::kUnknown) {
-    const std::string display = name.one_text ? options.operands[0] : JoinWords(options.operands);
-    Report("the full name \"" + display + "\": " + SexNotFound(context, patronymic) +
-           "; give the sex with --sex m or --sex f");
+    Report(Text(Msg::kGiveSexOption,
+                {Text(Msg::kRoleFullName), display, SexNotFound(context, patronymic)}));
     return kExitInputError;
+  }
+  if (!options.quiet) {
+    if (const std::string report = CheckSexReport(context, options, name, sex, display); !report.empty()) {
+      Report(report);
+    }
   }
   PrintCases(options, item, [&](int n) { return DeclineName(context, options, name, sex, n); });
   return FinishOutput();
@@ -123,10 +134,12 @@ int RunTitleOrOffice(const Options& options, const Context& context) {
   std::string title;
   std::string office;
   if (options.command == Command::kTitle) {
-    if (!item.ArgumentToCp1251("the job title", options.operands[0], &title)) return kExitInputError;
-    if (options.office && !item.ArgumentToCp1251("the department", *options.office, &office)) return kExitInputError;
-  } else {
-    if (!item.ArgumentToCp1251("the department", options.operands[0], &office)) return kExitInputError;
+    if (!item.ArgumentToCp1251(Text(Msg::kRoleTitle), options.operands[0], &title)) return kExitInputError;
+    if (options.office && !item.ArgumentToCp1251(Text(Msg::kRoleDepartment), *options.office, &office)) {
+      return kExitInputError;
+    }
+  } else if (!item.ArgumentToCp1251(Text(Msg::kRoleDepartment), options.operands[0], &office)) {
+    return kExitInputError;
   }
   PrintCases(options, item, [&](int n) {
     return DeclineAppointmentAndOffice(context, title, office, static_cast<uint8_t>(n));
@@ -137,16 +150,19 @@ int RunTitleOrOffice(const Options& options, const Context& context) {
 int RunSplit(const Options& options) {
   ItemEncoding item;
   std::string full;
-  if (!item.ArgumentToCp1251("the full name", options.operands[0], &full)) return kExitInputError;
+  if (!item.ArgumentToCp1251(Text(Msg::kRoleFullName), options.operands[0], &full)) return kExitInputError;
   const NameParts parts = SplitFullName(full);
+  const std::string labels[] = {Text(Msg::kSurnameLabel) + ":", Text(Msg::kFirstNameLabel) + ":",
+                                Text(Msg::kPatronymicLabel) + ":"};
+  const std::string* values[] = {&parts.last_name, &parts.first_name, &parts.middle_name};
+  std::size_t width = 0;
+  for (const auto& label : labels) width = std::max(width, Utf8Length(label));
   std::string out;
-  out.append("surname:     ");
-  item.AppendResult(parts.last_name, &out);
-  out.append("\nfirst name:  ");
-  item.AppendResult(parts.first_name, &out);
-  out.append("\npatronymic:  ");
-  item.AppendResult(parts.middle_name, &out);
-  out.push_back('\n');
+  for (std::size_t i = 0; i < 3; ++i) {
+    out.append(labels[i]).append(CaseLabelPadding(labels[i], width + 2));
+    item.AppendResult(*values[i], &out);
+    out.push_back('\n');
+  }
   std::fwrite(out.data(), 1, out.size(), stdout);
   return FinishOutput();
 }
@@ -154,7 +170,7 @@ int RunSplit(const Options& options) {
 int RunSex(const Options& options, const Context& context) {
   ItemEncoding item;
   std::string text;
-  if (!item.ArgumentToCp1251("the text", options.operands[0], &text)) return kExitInputError;
+  if (!item.ArgumentToCp1251(Text(Msg::kRoleText), options.operands[0], &text)) return kExitInputError;
   std::string out = Cp1251ToUtf8(SexLetter(FindSexOfFullName(context, TrimText(text))));
   out.push_back('\n');
   std::fwrite(out.data(), 1, out.size(), stdout);
@@ -164,20 +180,21 @@ int RunSex(const Options& options, const Context& context) {
 }  // namespace
 
 int Main(int argc, char** argv) {
+  UseLanguage(LanguageFromEnvironment());
   const ParsedCommandLine parsed = ParseCommandLine(argc, argv);
   if (!parsed.ok) {
     if (argc <= 1) {
-      std::fputs(UsageText().c_str(), stderr);
+      std::fputs(Text(Msg::kUsageHint).c_str(), stderr);
     } else {
       Report(parsed.error);
-      std::fprintf(stderr, "Try '%s --help' for more information.\n", kProgramName);
+      std::fputs((Text(Msg::kTryHelp, {kProgramName}) + "\n").c_str(), stderr);
     }
     return kExitUsageError;
   }
   const Options& options = parsed.options;
   switch (options.command) {
     case Command::kHelp:
-      std::fputs(UsageText().c_str(), stdout);
+      std::fputs(HelpText().c_str(), stdout);
       return FinishOutput();
     case Command::kVersion:
       std::printf("%s %s\n", kProgramName, ZARVO_CLI_VERSION);
@@ -199,7 +216,7 @@ int Main(int argc, char** argv) {
     if (!LoadDictionary(options, &dictionary)) return kExitFileError;
     context.dictionary = dictionary.get();
   }
-  if (!options.quiet) context.diagnostics = messages.Sink();
+  if (options.diagnostics && !options.quiet) context.diagnostics = messages.Sink();
 
   if (batch) return RunBatch(options, context, &messages, &progress);
   if (options.command == Command::kName) return RunName(options, context);

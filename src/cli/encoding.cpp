@@ -1,7 +1,9 @@
 #include "cli/encoding.h"
 
 #include <cstdio>
+#include <string>
 
+#include "cli/catalogue.h"
 #include "cli/messages.h"
 #include "core/cp1251.h"
 #include "utf8/caller_text.h"
@@ -15,25 +17,25 @@ constexpr char32_t kModifierApostrophe = 0x02BC;
 Conversion Describe(std::string_view utf8, std::string* problem) {
   std::size_t pos = 0;
   int character = 1;
-  char number[64];
+  char number[16];
   while (pos < utf8.size()) {
     const std::size_t start = pos;
     const char32_t code_point = cp1251_detail::DecodeUtf8(utf8, pos);
     if (code_point == 0xFFFFFFFF) {
-      std::snprintf(number, sizeof number, "byte 0x%02X at character %d is not valid UTF-8",
-                    static_cast<unsigned>(static_cast<unsigned char>(utf8[start])), character);
-      *problem = number;
+      std::snprintf(number, sizeof number, "%02X",
+                    static_cast<unsigned>(static_cast<unsigned char>(utf8[start])));
+      *problem = Text(Msg::kByteNotUtf8, {number, std::to_string(character)});
       return Conversion::kNotUtf8;
     }
     if (code_point != kModifierApostrophe && cp1251_detail::ByteOf(code_point) < 0) {
-      std::snprintf(number, sizeof number, " (U+%04X) at character %d has no Windows-1251 form",
-                    static_cast<unsigned>(code_point), character);
-      *problem = "\"" + std::string(utf8.substr(start, pos - start)) + "\"" + number;
+      std::snprintf(number, sizeof number, "%04X", static_cast<unsigned>(code_point));
+      *problem = Text(Msg::kNoCp1251Form,
+                      {utf8.substr(start, pos - start), number, std::to_string(character)});
       return Conversion::kNoCp1251Form;
     }
     ++character;
   }
-  *problem = "the text is not valid UTF-8";
+  *problem = Text(Msg::kNotUtf8);
   return Conversion::kNotUtf8;
 }
 
@@ -57,7 +59,7 @@ bool ItemEncoding::ArgumentToCp1251(std::string_view role, std::string_view utf8
     case Conversion::kDone:
       return true;
     case Conversion::kNoCp1251Form:
-      Report(std::string(role) + " \"" + std::string(utf8) + "\": " + problem);
+      Report(Text(Msg::kArgumentProblem, {role, utf8, problem}));
       return false;
     case Conversion::kNotUtf8:
       Report(std::string(role) + ": " + problem);

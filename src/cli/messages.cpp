@@ -1,7 +1,9 @@
 #include "cli/messages.h"
 
 #include <cstdio>
+#include <string>
 
+#include "cli/catalogue.h"
 #include "cli/command_line.h"
 #include "core/cp1251.h"
 
@@ -19,7 +21,8 @@ void Progress::Tick(unsigned long long lines) {
   const auto now = std::chrono::steady_clock::now();
   if (shown_ && now - last_ < std::chrono::milliseconds(200)) return;
   last_ = now;
-  std::fprintf(stderr, "\r%s: %llu lines", kProgramName, lines);
+  const std::string text = "\r" + Text(Msg::kProgress, {kProgramName, std::to_string(lines)});
+  std::fputs(text.c_str(), stderr);
   shown_ = true;
 }
 

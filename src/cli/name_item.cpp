@@ -1,5 +1,6 @@
 #include "cli/name_item.h"
 
+#include "cli/catalogue.h"
 #include "core/cp1251.h"
 #include "core/name_parts.h"
 #include "core/string_api.h"
@@ -7,10 +8,11 @@
 
 namespace zarvo::cli {
 
-Sex ChooseSex(const Context& context, const Options& options, const NameItem& name,
-              std::string* patronymic) {
-  if (options.sex == SexChoice::kMale) return Sex::kMale;
-  if (options.sex == SexChoice::kFemale) return Sex::kFemale;
+namespace {
+
+// The sex the name itself shows under the context's rules; *patronymic is
+// the text that was looked at.
+Sex SexOfName(const Context& context, const NameItem& name, std::string* patronymic) {
   std::string first_name;
   if (name.one_text) {
     NameParts parts = SplitFullName(name.full);
@@ -23,14 +25,34 @@ Sex ChooseSex(const Context& context, const Options& options, const NameItem& na
   return FindSex(context, first_name, *patronymic);
 }
 
+std::string LetterOf(Sex sex) { return Cp1251ToUtf8(SexLetter(sex)); }
+
+}  // namespace
+
+Sex ChooseSex(const Context& context, const Options& options, const NameItem& name,
+              std::string* patronymic) {
+  if (options.sex == SexChoice::kMale) return Sex::kMale;
+  if (options.sex == SexChoice::kFemale) return Sex::kFemale;
+  return SexOfName(context, name, patronymic);
+}
+
 std::string SexNotFound(const Context& context, std::string_view patronymic_cp1251) {
   const bool norm = context.rules == Rules::kNorm;
-  if (IsBlank(patronymic_cp1251)) {
-    return norm ? "no patronymic and no known first name to tell the sex from"
-                : "no patronymic to tell the sex from";
+  if (IsBlank(patronymic_cp1251)) return Text(norm ? Msg::kNoPatronymicNorm : Msg::kNoPatronymic);
+  return Text(norm ? Msg::kSexNotFromPatronymicNorm : Msg::kSexNotFromPatronymic,
+              {Cp1251ToUtf8(patronymic_cp1251)});
+}
+
+std::string CheckSexReport(const Context& context, const Options& options, const NameItem& name,
+                           Sex given, std::string_view display) {
+  if (!options.check_sex || options.sex == SexChoice::kFromPatronymic) return {};
+  std::string patronymic;
+  const Sex found = SexOfName(context, name, &patronymic);
+  if (found == Sex::kUnknown) {
+    return Text(Msg::kSexNotChecked, {display, SexNotFound(context, patronymic), LetterOf(given)});
   }
-  return "cannot tell the sex from the patronymic \"" + Cp1251ToUtf8(patronymic_cp1251) + "\"" +
-         (norm ? " or the first name" : "");
+  if (found == given) return {};
+  return Text(Msg::kSexMismatch, {display, LetterOf(given), LetterOf(found)});
 }
 
 std::string DeclineName(const Context& context, const Options& options, const NameItem& name,

@@ -29,6 +29,12 @@ Sex ChooseSex(const Context& context, const Options& options, const NameItem& na
 // under norm the first name was looked at too.
 std::string SexNotFound(const Context& context, std::string_view patronymic_cp1251);
 
+// With --check-sex and a given sex: the report (UTF-8) of a name whose
+// own sex differs from the given one, or cannot be found; display is the
+// name as the user wrote it. Empty when there is nothing to report.
+std::string CheckSexReport(const Context& context, const Options& options, const NameItem& name,
+                           Sex given, std::string_view display);
+
 std::string DeclineName(const Context& context, const Options& options, const NameItem& name,
                         Sex sex, int case_number);
 

@@ -59,12 +59,28 @@ int WaitFor(pid_t pid) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
+// The tests run the tool in the English locale unless they choose
+// another: its own messages are then English.
 class CliTest : public ::testing::Test {
  protected:
   void SetUp() override {
     char pattern[] = "/tmp/zarvo-cli-test-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     dir_ = pattern;
+    UseLocale({"LANG=en_US.UTF-8"});
+  }
+
+  // The environment of the tool: this one's, with the locale variables
+  // replaced by the given ones ("LANG=uk_UA.UTF-8"; none: no locale set).
+  void UseLocale(const std::vector<std::string>& variables) {
+    environment_.clear();
+    for (char** e = environ; *e != nullptr; ++e) {
+      const std::string_view entry = *e;
+      const bool locale = entry.starts_with("LANG=") || entry.starts_with("LC_ALL=") ||
+                          entry.starts_with("LC_MESSAGES=") || entry.starts_with("LANGUAGE=");
+      if (!locale) environment_.emplace_back(entry);
+    }
+    environment_.insert(environment_.end(), variables.begin(), variables.end());
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
 
@@ -93,7 +109,8 @@ class CliTest : public ::testing::Test {
     Outcome outcome;
     pid_t pid = 0;
     std::vector<char*> argv = Argv(args);
-    const int spawned = posix_spawn(&pid, ZARVO_CLI_PATH, &actions, nullptr, argv.data(), environ);
+    std::vector<char*> envp = Envp();
+    const int spawned = posix_spawn(&pid, ZARVO_CLI_PATH, &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
       ADD_FAILURE() << "cannot start " << ZARVO_CLI_PATH;
@@ -124,7 +141,8 @@ class CliTest : public ::testing::Test {
     posix_spawn_file_actions_addopen(&actions, 2, terminal.c_str(), O_RDWR | O_NOCTTY, 0);
     pid_t pid = 0;
     std::vector<char*> argv = Argv(args);
-    const int spawned = posix_spawn(&pid, ZARVO_CLI_PATH, &actions, nullptr, argv.data(), environ);
+    std::vector<char*> envp = Envp();
+    const int spawned = posix_spawn(&pid, ZARVO_CLI_PATH, &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
       close(master);
@@ -147,6 +165,13 @@ class CliTest : public ::testing::Test {
   }
 
  private:
+  std::vector<char*> Envp() const {
+    std::vector<char*> envp;
+    for (const auto& e : environment_) envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
+    return envp;
+  }
+
   static std::vector<char*> Argv(const std::vector<std::string>& args) {
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>("zarvo-ua"));
@@ -156,6 +181,7 @@ class CliTest : public ::testing::Test {
   }
 
   std::string dir_;
+  std::vector<std::string> environment_;
 };
 
 // The tests of the legacy forms run with "--rules legacy" in front: the
@@ -303,19 +329,36 @@ TEST_F(LegacyCliTest, TellsTheSexFromThePatronymic) {
 
 // --- The sex check and the messages of the rules ------------------------------
 
+// The tool reports the check in its own words; the rules' own (Russian)
+// message comes only with --diagnostics, byte for byte as the library
+// gives it.
 TEST_F(LegacyCliTest, SexCheckReportsAMismatchOnStandardErrorAndUsesThePatronymic) {
-  const Outcome r = Run({"name", "Коваленко Петро Іванович", "--sex", "f", "--check-sex", "-c", "3"});
+  Outcome r = Run({"name", "Коваленко Петро Іванович", "--sex", "f", "--check-sex", "-c", "3"});
   EXPECT_EQ(r.status, kOk);
   EXPECT_EQ(r.out, "Коваленку Петру Івановичу\n");
-  EXPECT_EQ(r.err, "zarvo-ua: Неверно указан пол: ж. У Коваленко Петро Іванович. Правильный пол: м\n");
+  EXPECT_EQ(r.err,
+            "zarvo-ua: \"Коваленко Петро Іванович\": the given sex ж does not match the patronymic; "
+            "declined as м\n");
+
+  r = Run({"name", "Коваленко Петро Іванович", "--sex", "f", "--check-sex", "-c", "3", "--diagnostics"});
+  EXPECT_EQ(r.out, "Коваленку Петру Івановичу\n");
+  EXPECT_THAT(r.err, HasSubstr("the given sex ж does not match"));
+  EXPECT_THAT(r.err,
+              HasSubstr("zarvo-ua: Неверно указан пол: ж. У Коваленко Петро Іванович. Правильный пол: м\n"));
 }
 
 TEST_F(LegacyCliTest, SexCheckReportsAPatronymicWithoutSexAndKeepsTheGivenSex) {
-  const Outcome r = Run({"name", "Коваленко", "Петро", "", "--sex", "m", "--check-sex", "-c", "3"});
+  Outcome r = Run({"name", "Коваленко", "Петро", "", "--sex", "m", "--check-sex", "-c", "3"});
   EXPECT_EQ(r.status, kOk);
   EXPECT_EQ(r.out, "Коваленку Петру\n");
+  EXPECT_EQ(r.err,
+            "zarvo-ua: \"Коваленко Петро \": the sex is not checked (no patronymic to tell the sex "
+            "from); declined as м\n");
+
+  r = Run({"name", "Коваленко", "Петро", "", "--sex", "m", "--check-sex", "-c", "3", "--diagnostics"});
+  EXPECT_EQ(r.out, "Коваленку Петру\n");
+  EXPECT_THAT(r.err, HasSubstr("zarvo-ua: Невозможно определить пол"));
   EXPECT_THAT(r.err, HasSubstr("Коваленко Петро "));
-  EXPECT_THAT(r.err, StartsWith("zarvo-ua: Невозможно определить пол"));
 }
 
 TEST_F(LegacyCliTest, SexCheckIsSilentWhenTheSexAgrees) {
@@ -325,14 +368,21 @@ TEST_F(LegacyCliTest, SexCheckIsSilentWhenTheSexAgrees) {
   EXPECT_THAT(r.err, IsEmpty());
 }
 
-TEST_F(LegacyCliTest, WordRuleMessagesGoToStandardError) {
+TEST_F(LegacyCliTest, WordRuleMessagesGoToStandardErrorOnlyWhenAskedFor) {
   // Without the check the given sex is used even against the patronymic; the
   // rules then cannot place the feminine «Петро» and say so.
-  const Outcome r = Run({"name", "Коваленко Петро Іванович", "--sex", "female", "-c", "3"});
+  Outcome r = Run({"name", "Коваленко Петро Іванович", "--sex", "female", "-c", "3", "--diagnostics"});
   EXPECT_EQ(r.status, kOk);
   EXPECT_EQ(r.out, "Коваленко Петро Івановичі\n");
   EXPECT_THAT(r.err, StartsWith("zarvo-ua: !"));
   EXPECT_THAT(r.err, HasSubstr("петро"));
+
+  r = Run({"name", "Коваленко Петро Іванович", "--sex", "female", "-c", "3"});
+  EXPECT_EQ(r.out, "Коваленко Петро Івановичі\n");
+  EXPECT_THAT(r.err, IsEmpty());
+  // --quiet wins over --diagnostics.
+  r = Run({"name", "Коваленко Петро Іванович", "--sex", "female", "-c", "3", "--diagnostics", "-q"});
+  EXPECT_THAT(r.err, IsEmpty());
 }
 
 TEST_F(LegacyCliTest, AllCasesShowEachMessageOnce) {
@@ -350,6 +400,24 @@ TEST_F(LegacyCliTest, QuietDropsTheMessages) {
 }
 
 // --- Batch ----------------------------------------------------------------------
+
+struct BatchCase {
+  std::vector<std::string> args;
+  std::string input;
+  std::string expected;
+};
+
+// Each case, run by run, succeeds with its output and no message.
+template <typename RunCase>
+void ExpectOutputs(const std::vector<BatchCase>& cases, RunCase run) {
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    const Outcome r = run(c);
+    EXPECT_EQ(r.status, kOk);
+    EXPECT_EQ(r.out, c.expected);
+    EXPECT_THAT(r.err, IsEmpty());
+  }
+}
 
 TEST_F(LegacyCliTest, BatchFromStandardInputWritesOneResultALine) {
   const std::string input =
@@ -389,12 +457,7 @@ TEST_F(LegacyCliTest, BatchFromFilesInTurn) {
 }
 
 TEST_F(LegacyCliTest, BatchOfTheOtherKinds) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string input;
-    std::string expected;
-  };
-  const Case cases[] = {
+  const std::vector<BatchCase> cases = {
       {{"batch", "title", "-c", "3"},
        "начальник відділу кадрів\tвідділ кадрів\nдиректор\n",
        "начальнику відділу кадрів\nдиректору\n"},
@@ -407,13 +470,7 @@ TEST_F(LegacyCliTest, BatchOfTheOtherKinds) {
        "Коваленко\tПетро\tІванович\nКоваленко\t\t\n"},
       {{"batch", "sex"}, "Іванович\nПетрівна\nПетро\n\n", "м\nж\n-\n\n"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(::testing::PrintToString(c.args));
-    const Outcome r = Run(c.args, c.input);
-    EXPECT_EQ(r.status, kOk);
-    EXPECT_EQ(r.out, c.expected);
-    EXPECT_THAT(r.err, IsEmpty());
-  }
+  ExpectOutputs(cases, [&](const BatchCase& c) { return Run(c.args, c.input); });
 }
 
 TEST_F(LegacyCliTest, BatchAllCasesGivesSevenTabSeparatedResults) {
@@ -460,11 +517,18 @@ TEST_F(LegacyCliTest, BatchNamesStandardInputInItsMessages) {
 }
 
 TEST_F(LegacyCliTest, BatchSexCheckMessagesCarryTheLine) {
-  const Outcome r = Run({"batch", "name", "-c", "3", "--sex", "f", "--check-sex"},
-                        "Коваленко Олена Петрівна\nКоваленко Петро Іванович\n");
+  const std::string input = "Коваленко Олена Петрівна\nКоваленко Петро Іванович\n";
+  Outcome r = Run({"batch", "name", "-c", "3", "--sex", "f", "--check-sex"}, input);
   EXPECT_EQ(r.status, kOk);
   EXPECT_EQ(r.out, "Коваленко Олені Петрівні\nКоваленку Петру Івановичу\n");
-  EXPECT_EQ(r.err, "zarvo-ua: <stdin>:2: Неверно указан пол: ж. У Коваленко Петро Іванович. Правильный пол: м\n");
+  EXPECT_EQ(r.err,
+            "zarvo-ua: <stdin>:2: \"Коваленко Петро Іванович\": the given sex ж does not match the "
+            "patronymic; declined as м\n");
+
+  r = Run({"batch", "name", "-c", "3", "--sex", "f", "--check-sex", "--diagnostics"}, input);
+  EXPECT_EQ(r.out, "Коваленко Олені Петрівні\nКоваленку Петру Івановичу\n");
+  EXPECT_THAT(r.err, HasSubstr("zarvo-ua: <stdin>:2: Неверно указан пол: ж. У Коваленко Петро Іванович. "
+                               "Правильный пол: м\n"));
 }
 
 TEST_F(LegacyCliTest, BatchLinesLongerThanTheReadBlock) {
@@ -718,11 +782,28 @@ TEST_F(CliTest, HelpNamesTheRuleSets) {
                            HasSubstr("legacy")));
 }
 
-TEST_F(CliTest, NoArgumentsShowsTheUsageOnStandardError) {
-  const Outcome r = Run({});
+TEST_F(CliTest, NoArgumentsShowsATwoLineHintOnStandardError) {
+  Outcome r = Run({});
   EXPECT_EQ(r.status, kUsageError);
   EXPECT_THAT(r.out, IsEmpty());
-  EXPECT_THAT(r.err, StartsWith("Usage: zarvo-ua"));
+  EXPECT_THAT(r.err, StartsWith("Usage: zarvo-ua COMMAND"));
+  EXPECT_THAT(r.err, HasSubstr("zarvo-ua name \"Коваленко Петро Іванович\""));
+  EXPECT_THAT(r.err, EndsWith("\nHelp: zarvo-ua --help\n"));
+  EXPECT_EQ(Lines(r.err).size(), 2u);
+
+  UseLocale({});
+  r = Run({});
+  EXPECT_EQ(r.status, kUsageError);
+  EXPECT_THAT(r.err, StartsWith("Використання: zarvo-ua КОМАНДА"));
+  EXPECT_EQ(Lines(r.err).size(), 2u);
+}
+
+// The version is the one the packages carry (MAJOR.MINOR.PATCH).
+TEST_F(CliTest, VersionHasThreeNumbers) {
+  const Outcome r = Run({"--version"});
+  EXPECT_EQ(r.status, kOk);
+  EXPECT_EQ(r.out, "zarvo-ua " ZARVO_PACKAGE_VERSION "\n");
+  EXPECT_THAT(r.out, ::testing::MatchesRegex("zarvo-ua [0-9]+\\.[0-9]+\\.[0-9]+\n"));
 }
 
 TEST_F(CliTest, HelpShowsTheUsageAndTheExitStatuses) {
@@ -789,6 +870,243 @@ TEST_F(CliTest, AModifierApostropheIsNoReasonToRefuseButOtherLettersAre) {
   const Outcome r = Run({"name", "Мельник Дарʼя Іванів中а", "-c", "2"});
   EXPECT_EQ(r.status, kInputError);
   EXPECT_THAT(r.err, HasSubstr("\"中\" (U+4E2D) at character 21 has no Windows-1251 form"));
+}
+
+// --- CSV from a spreadsheet ---------------------------------------------------------
+
+// A spreadsheet quotes a field that holds a comma or a quote; the quotes are
+// CSV's, not the name's, and each row comes back with its result appended.
+TEST_F(CliTest, CsvRowsComeBackWithTheResultAppended) {
+  const std::string input =
+      "\xEF\xBB\xBF" "ПІБ,Посада\r\n"
+      "\"Бондар Олена Іванівна\",директор\r\n"
+      "\"Коваленко Петро Іванович\",\"інженер, старший\"\r\n"
+      "Шевченко Тарас Григорович,\"голова ТОВ \"\"Зоря\"\"\"\r\n"
+      "\r\n"
+      ",порожньо\r\n";
+  const Outcome r = Run({"batch", "name", "--csv", "--column", "ПІБ", "-c", "2"}, input);
+  EXPECT_EQ(r.status, kOk);
+  EXPECT_THAT(r.err, IsEmpty());
+  EXPECT_EQ(r.out,
+            "ПІБ,Посада,ПІБ (genitive)\r\n"
+            "Бондар Олена Іванівна,директор,Бондар Олени Іванівни\r\n"
+            "Коваленко Петро Іванович,\"інженер, старший\",Коваленка Петра Івановича\r\n"
+            "Шевченко Тарас Григорович,\"голова ТОВ \"\"Зоря\"\"\",Шевченка Тараса Григоровича\r\n"
+            "\r\n"
+            ",порожньо,\r\n");
+}
+
+TEST_F(CliTest, CsvColumnByNumberHeaderAndTheOtherKinds) {
+  const std::vector<BatchCase> cases = {
+      // The first column without --column; no header without --header.
+      {{"batch", "name", "--csv", "-c", "3"}, "Коваленко Петро Іванович,1\n",
+       "Коваленко Петро Іванович,1,Коваленку Петру Івановичу\n"},
+      {{"batch", "title", "--csv", "--column", "2", "-c", "3", "--header"},
+       "ПІБ,Посада\nКоваленко Петро Іванович,начальник відділу кадрів\n",
+       "ПІБ,Посада,Посада (dative)\nКоваленко Петро Іванович,начальник відділу кадрів,начальнику відділу кадрів\n"},
+      // A department with quotes keeps them (written doubled, as CSV does).
+      {{"batch", "office", "--csv", "-c", "2"}, "\"ТОВ \"\"Зоря\"\"\"\n",
+       "\"ТОВ \"\"Зоря\"\"\",\"ТОВ \"\"Зоря\"\"\"\n"},
+      {{"batch", "split", "--csv", "--header"}, "ПІБ\nКоваленко Петро Іванович\n",
+       "ПІБ,surname,first name,patronymic\nКоваленко Петро Іванович,Коваленко,Петро,Іванович\n"},
+      {{"batch", "sex", "--csv", "--column", "ПІБ"}, "№,ПІБ\n1,Коваленко Олена Петрівна\n",
+       "№,ПІБ,sex\n1,Коваленко Олена Петрівна,ж\n"},
+      {{"batch", "name", "--csv", "--all"}, "Коваленко Петро Іванович\n",
+       "Коваленко Петро Іванович,Коваленко Петро Іванович,Коваленка Петра Івановича,"
+       "Коваленку Петру Івановичу,Коваленка Петра Івановича,Коваленком Петром Івановичем,"
+       "Коваленкові Петрові Івановичу,Коваленку Петре Івановичу\n"},
+      // Excel in a Ukrainian locale separates by semicolons.
+      {{"batch", "name", "--csv", "--separator", ";", "-c", "2", "--column", "2"},
+       "1;Коваленко Петро Іванович;a,b\n", "1;Коваленко Петро Іванович;a,b;Коваленка Петра Івановича\n"},
+      {{"batch", "name", "--csv", "--separator", "tab", "-c", "2"}, "Коваленко Петро Іванович\tx\n",
+       "Коваленко Петро Іванович\tx\tКоваленка Петра Івановича\n"},
+      // A field holding the separator or a line break comes out quoted.
+      {{"batch", "split", "--csv", "--column", "2"}, "\"a\nb\",Коваленко Петро Іванович\n",
+       "\"a\nb\",Коваленко Петро Іванович,Коваленко,Петро,Іванович\n"},
+  };
+  ExpectOutputs(cases, [&](const BatchCase& c) { return Run(c.args, c.input); });
+}
+
+// A bad row is reported with its line (counting the line breaks inside
+// quoted fields) and written out; the others go on.
+TEST_F(CliTest, CsvBadRowsAreReportedByLine) {
+  const std::string input =
+      "ПІБ,Примітка\n"
+      "Коваленко Петро Іванович,\"два\nрядки\"\n"  // lines 2-3
+      "Коваленко Петро Іванович\n"            // line 4: one field of two
+      "Коваленко Qwerty,x\n"                  // line 5: no sex
+      "\"Шевченко\" Тарас,x\n"                // line 6: text after a closing quote
+      "Шевченко Тарас Григорович,x,y\n"       // line 7: three fields
+      "\"Коваленко Олена Петрівна,x\n";       // line 8: never closed
+  const std::string file = WriteFile("staff.csv", input);
+  const Outcome r = Run({"batch", "name", "--csv", "--header", "-c", "2", file});
+  EXPECT_EQ(r.status, kInputError);
+  EXPECT_EQ(r.out,
+            "ПІБ,Примітка,ПІБ (genitive)\n"
+            "Коваленко Петро Іванович,\"два\nрядки\",Коваленка Петра Івановича\n"
+            "Коваленко Петро Іванович\n"
+            "Коваленко Qwerty,x,Коваленко Qwerty\n"
+            "\"Шевченко\" Тарас,x\n"
+            "Шевченко Тарас Григорович,x,y\n"
+            "\"Коваленко Олена Петрівна,x\n\n");
+  EXPECT_THAT(r.err, HasSubstr(file + ":4: the row has 1 fields, the first row 2"));
+  EXPECT_THAT(r.err, HasSubstr(file + ":5: no patronymic and no known first name"));
+  EXPECT_THAT(r.err, HasSubstr(file + ":6: the closing quote of field 1 is followed by something"));
+  EXPECT_THAT(r.err, HasSubstr(file + ":7: the row has 3 fields, the first row 2"));
+  EXPECT_THAT(r.err, HasSubstr(file + ":8: a quoted field that starts on this line is not closed"));
+  EXPECT_THAT(r.err, HasSubstr("5 lines were written out unchanged"));
+  EXPECT_THAT(r.err, Not(HasSubstr(":2:")));
+}
+
+TEST_F(CliTest, CsvColumnThatIsNotThere) {
+  Outcome r = Run({"batch", "name", "--csv", "--column", "ФІО", "-c", "2"}, "ПІБ,Посада\na,b\n");
+  EXPECT_EQ(r.status, kInputError);
+  EXPECT_THAT(r.err, HasSubstr("<stdin>:1: the header has no column 'ФІО'"));
+  r = Run({"batch", "name", "--csv", "--column", "3", "-c", "2"}, "a,b\n");
+  EXPECT_EQ(r.status, kInputError);
+  EXPECT_THAT(r.err, HasSubstr("there is no column 3: the first row has 2 fields"));
+}
+
+// Plain batch lines that look like CSV get one hint to --csv; the output
+// stays as it was.
+TEST_F(CliTest, PlainBatchLinesThatLookLikeCsvGetAHint) {
+  const std::string input = "Коваленко Петро Іванович\n\"Бондар Олена Іванівна\",x\nШевченко, Тарас\n";
+  Outcome r = Run({"batch", "name", "-c", "2"}, input);
+  EXPECT_EQ(Lines(r.out).size(), 3u);
+  EXPECT_EQ(r.err, "zarvo-ua: <stdin>:2: the line holds commas or quotes: if it is CSV from a spreadsheet, "
+                   "give --csv (see --help)\n");
+  r = Run({"batch", "name", "-c", "2", "-q"}, input);
+  EXPECT_THAT(r.err, IsEmpty());
+  r = Run({"batch", "name", "-c", "2", "--csv"}, input);
+  EXPECT_THAT(r.err, Not(HasSubstr("--csv")));
+}
+
+// Windows-1251 in and out, for files of older spreadsheets and programs.
+TEST_F(CliTest, Cp1251InputAndOutput) {
+  // «Коваленко Петро Іванович» and «ТОВ "Зоря"» in Windows-1251.
+  const std::string name = "\xCA\xEE\xE2\xE0\xEB\xE5\xED\xEA\xEE \xCF\xE5\xF2\xF0\xEE \xB2\xE2\xE0\xED\xEE\xE2\xE8\xF7";
+  const std::string dative = "\xCA\xEE\xE2\xE0\xEB\xE5\xED\xEA\xF3 \xCF\xE5\xF2\xF0\xF3 \xB2\xE2\xE0\xED\xEE\xE2\xE8\xF7\xF3";
+  Outcome r = Run({"batch", "name", "--encoding", "cp1251", "-c", "3"}, name + "\r\n");
+  EXPECT_EQ(r.status, kOk);
+  EXPECT_EQ(r.out, dative + "\n");
+
+  // The header cell the tool adds is in Windows-1251 too: «ПІБ (давальний)».
+  UseLocale({"LANG=uk_UA.UTF-8"});
+  const std::string header = "\xCF\xB2\xC1";
+  r = Run({"batch", "name", "--csv", "--separator", ";", "--encoding", "CP1251", "-c", "3", "--header"},
+          header + ";x\r\n" + name + ";1\r\n");
+  EXPECT_EQ(r.status, kOk);
+  EXPECT_EQ(r.out, header + ";x;" + header + " (\xE4\xE0\xE2\xE0\xEB\xFC\xED\xE8\xE9)\r\n" + name + ";1;" + dative + "\r\n");
+  EXPECT_THAT(r.err, IsEmpty());
+
+  // Messages stay UTF-8 on standard error: «Коваленко Петро» without a sex.
+  r = Run({"batch", "name", "--encoding", "cp1251", "-c", "3", "--rules", "legacy"},
+          "\xCA\xEE\xE2\xE0\xEB\xE5\xED\xEA\xEE \xCF\xE5\xF2\xF0\xEE\n");
+  EXPECT_EQ(r.status, kInputError);
+  EXPECT_EQ(r.out, "\xCA\xEE\xE2\xE0\xEB\xE5\xED\xEA\xEE \xCF\xE5\xF2\xF0\xEE\n");
+  EXPECT_THAT(r.err, HasSubstr("немає по батькові"));
+}
+
+TEST_F(CliTest, BatchOptionsAreCheckedLikeTheOthers) {
+  const ErrorCaseList bad = {
+      {{"name", "Коваленко Петро Іванович", "--csv"}, "option --csv applies to 'batch' only"},
+      {{"batch", "name", "-c", "2", "--column", "2"}, "option --column needs --csv"},
+      {{"batch", "name", "-c", "2", "--header"}, "option --header needs --csv"},
+      {{"batch", "name", "-c", "2", "--csv", "--column", "0"}, "bad column '0'"},
+      {{"batch", "name", "-c", "2", "--csv", "--column="}, "bad column ''"},
+      {{"batch", "name", "-c", "2", "--csv", "--separator", "\""}, "bad separator '\"'"},
+      {{"batch", "name", "-c", "2", "--csv", "--separator", ";;"}, "bad separator ';;'"},
+      {{"batch", "name", "-c", "2", "--encoding", "koi8-u"}, "bad encoding 'koi8-u': give utf-8 or cp1251"},
+  };
+  for (const auto& [args, message] : bad) {
+    SCOPED_TRACE(::testing::PrintToString(args));
+    const Outcome r = Run(args);
+    EXPECT_EQ(r.status, kUsageError);
+    EXPECT_THAT(r.err, AllOf(StartsWith("zarvo-ua: "), HasSubstr(message)));
+  }
+}
+
+// Norm keeps the double quotes of a company's name; legacy reads them as
+// apostrophes, as it always has.
+TEST_F(CliTest, DoubleQuotesStayDoubleQuotesUnderNorm) {
+  const DeclineCase cases[] = {
+      {{"title", "директор", "--office", "ТОВ \"Зоря\"", "-c", "5"}, "директором ТОВ \"Зоря\""},
+      {{"office", "філія \"Південна\"", "-c", "2"}, "філії \"Південна\""},
+      {{"office", "філія \"Південна\"", "-c", "2", "--rules", "legacy"}, "філії 'Південна'"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    const Outcome r = Run(c.args);
+    EXPECT_EQ(r.status, kOk);
+    EXPECT_EQ(r.out, c.expected + "\n");
+  }
+}
+
+// --- The language of the messages --------------------------------------------------
+
+TEST_F(CliTest, MessagesFollowTheLocale) {
+  struct Case {
+    std::vector<std::string> locale;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{}, "zarvo-ua: невідомий параметр «--bogus»\nДокладніше: zarvo-ua --help\n"},
+      {{"LANG=uk_UA.UTF-8"}, "zarvo-ua: невідомий параметр «--bogus»\n"},
+      {{"LANG=uk_UA.UTF-8", "LC_MESSAGES=en_GB.UTF-8"}, "zarvo-ua: unknown option '--bogus'\n"},
+      {{"LANG=en_US.UTF-8", "LC_ALL=uk_UA.UTF-8"}, "zarvo-ua: невідомий параметр «--bogus»\n"},
+      {{"LANG=C"}, "zarvo-ua: unknown option '--bogus'\n"},
+      {{"LANG=C.UTF-8"}, "zarvo-ua: unknown option '--bogus'\n"},
+      {{"LANG=de_DE.UTF-8"}, "zarvo-ua: unknown option '--bogus'\n"},
+      {{"LANG=", "LC_ALL="}, "zarvo-ua: невідомий параметр «--bogus»\n"},  // set but empty: not set
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.locale));
+    UseLocale(c.locale);
+    const Outcome r = Run({"name", "Коваленко Петро Іванович", "--bogus"});
+    EXPECT_EQ(r.status, kUsageError);
+    EXPECT_THAT(r.err, StartsWith(c.message));
+  }
+}
+
+TEST_F(CliTest, UkrainianMessagesOfEachKind) {
+  UseLocale({"LANG=uk_UA.UTF-8"});
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"name", "Коваленко Петро Іванович", "-c", "8"}, "неправильний відмінок «8»: номер відмінка — від 1 до 7"},
+      {{"name", "Ковал中 Петро Іванович", "-c", "3"},
+       "повне ім’я «Ковал中 Петро Іванович»: «中» (U+4E2D) на місці символу 6 не має форми у Windows-1251"},
+      {{"name", "Коваленко Петро", "-c", "3", "--rules", "legacy"},
+       "повне ім’я «Коваленко Петро»: немає по батькові, з якого видно стать; вкажіть стать: --sex m або --sex f"},
+      {{"name", "Коваленко Петро Іванович", "-s", "f", "--check-sex", "-c", "3"},
+       "«Коваленко Петро Іванович»: вказана стать ж не відповідає по батькові; відмінено як м"},
+      {{"title"}, "для «title» бракує назви посади"},
+      {{"Коваленко"}, "невідома команда «Коваленко» (ПІБ відмінює команда zarvo-ua name \"Коваленко\")"},
+  };
+  for (const auto& [args, message] : cases) {
+    SCOPED_TRACE(::testing::PrintToString(args));
+    const Outcome r = Run(args);
+    EXPECT_THAT(r.err, StartsWith("zarvo-ua: " + message));
+    EXPECT_THAT(r.err, Not(HasSubstr("Неверно")));
+  }
+  const Outcome split = Run({"split", "Коваленко Петро Іванович"});
+  EXPECT_EQ(split.out, "прізвище:     Коваленко\nім’я:         Петро\nпо батькові:  Іванович\n");
+  const Outcome help = Run({"--help"});
+  EXPECT_THAT(help.out, AllOf(StartsWith("Використання: zarvo-ua"), HasSubstr("--csv"),
+                              HasSubstr("--diagnostics"), HasSubstr("Код виходу")));
+  const Outcome batch = Run({"batch", "name", "-c", "2"}, "Коваленко 😀 Іванович\n");
+  EXPECT_THAT(batch.err, HasSubstr("zarvo-ua: <стандартний вхід>:1: «😀» (U+1F600)"));
+  EXPECT_THAT(batch.err, HasSubstr("рядок виведено без змін"));
+  EXPECT_THAT(batch.err, HasSubstr("рядків, виведених без змін: 1"));
+}
+
+// The rules' own Russian messages never show without --diagnostics, in
+// any language of the tool.
+TEST_F(CliTest, NoRussianRuleMessagesByDefault) {
+  for (const auto& locale : {std::vector<std::string>{}, std::vector<std::string>{"LANG=en_US.UTF-8"}}) {
+    UseLocale(locale);
+    const Outcome r = Run({"batch", "name", "-c", "2", "--rules", "legacy"},
+                          "\"Бондар Олена Іванівна\"\nКоваленко Петро Іванович,директор\n");
+    EXPECT_THAT(r.err, AllOf(Not(HasSubstr("Неопределен")), Not(HasSubstr("!"))));
+  }
 }
 
 }  // namespace
