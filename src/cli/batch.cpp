@@ -153,6 +153,9 @@ class BatchRun {
       }
     }
     Cases([&](uint8_t n) { return DeclineName(context_, options_, name_, sex, n); });
+    if (!options_.quiet && HoldsWordNormKeeps(context_, name_)) {
+      messages_->Say(Text(Msg::kNotCyrillic, {options_.cp1251 ? Cp1251ToUtf8(text_) : std::string(input)}));
+    }
     return true;
   }
 

@@ -86,6 +86,8 @@ constexpr Entry kEntries[] = {
     {Msg::kGiveSexOption, "{1} «{2}»: {3}; вкажіть стать: --sex m або --sex f",
      "{1} \"{2}\": {3}; give the sex with --sex m or --sex f"},
     {Msg::kGiveSexInBatch, "{1} (вкажіть стать через --sex)", "{1} (give the sex with --sex)"},
+    {Msg::kNotCyrillic, "«{1}»: слово без кириличних літер не відмінено, його залишено як є",
+     "\"{1}\": a word without Cyrillic letters is not declined and is kept as written"},
     {Msg::kSexMismatch, "«{1}»: вказана стать {2} не відповідає по батькові; відмінено як {3}",
      "\"{1}\": the given sex {2} does not match the patronymic; declined as {3}"},
     {Msg::kSexNotChecked, "«{1}»: стать не перевірено ({2}); відмінено як {3}",

@@ -76,6 +76,7 @@ enum class Msg {
   kSexNotFromPatronymicNorm,
   kGiveSexOption,
   kGiveSexInBatch,
+  kNotCyrillic,
   kSexMismatch,
   kSexNotChecked,
   // Files and output.

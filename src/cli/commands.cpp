@@ -126,6 +126,7 @@ int RunName(const Options& options, const Context& context) {
     }
   }
   PrintCases(options, item, [&](int n) { return DeclineName(context, options, name, sex, n); });
+  if (!options.quiet && HoldsWordNormKeeps(context, name)) Report(Text(Msg::kNotCyrillic, {display}));
   return FinishOutput();
 }
 

@@ -2,6 +2,7 @@
 
 #include "cli/catalogue.h"
 #include "core/cp1251.h"
+#include "core/look_alikes.h"
 #include "core/name_parts.h"
 #include "core/string_api.h"
 #include "core/text.h"
@@ -53,6 +54,15 @@ std::string CheckSexReport(const Context& context, const Options& options, const
   }
   if (found == given) return {};
   return Text(Msg::kSexMismatch, {display, LetterOf(given), LetterOf(found)});
+}
+
+bool HoldsWordNormKeeps(const Context& context, const NameItem& name) {
+  if (!IsNorm(context)) return false;
+  if (name.one_text) return HoldsWordWithoutCyrillic(name.full);
+  for (const std::string& part : name.parts) {
+    if (HoldsWordWithoutCyrillic(part)) return true;
+  }
+  return false;
 }
 
 std::string DeclineName(const Context& context, const Options& options, const NameItem& name,

@@ -35,6 +35,10 @@ std::string SexNotFound(const Context& context, std::string_view patronymic_cp12
 std::string CheckSexReport(const Context& context, const Options& options, const NameItem& name,
                            Sex given, std::string_view display);
 
+// Whether norm keeps a word of the name as written: it has no Cyrillic
+// letter (Kovalenko).
+bool HoldsWordNormKeeps(const Context& context, const NameItem& name);
+
 std::string DeclineName(const Context& context, const Options& options, const NameItem& name,
                         Sex sex, int case_number);
 
