@@ -19,6 +19,7 @@ packages=(
   python3 python3-pytest
   postgresql-15 postgresql-server-dev-15 postgresql-common
   mono-mcs mono-runtime fp-compiler
+  lintian  # checks the .deb packages (tests/install, lintian_packages)
 )
 
 if ! dpkg --print-foreign-architectures | grep -qx i386; then
