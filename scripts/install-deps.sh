@@ -15,11 +15,11 @@ packages=(
   g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 mingw-w64-tools
   libwine-dev wine wine32:i386 wine64
   llvm lld pkgconf dpkg-dev valgrind
+  lintian  # checks the .deb packages (tests/install, lintian_packages)
   hunspell-uk hunspell-tools
   python3 python3-pytest
   postgresql-15 postgresql-server-dev-15 postgresql-common
   mono-mcs mono-runtime fp-compiler
-  lintian  # checks the .deb packages (tests/install, lintian_packages)
 )
 
 if ! dpkg --print-foreign-architectures | grep -qx i386; then
