@@ -15,6 +15,7 @@ packages=(
   g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 mingw-w64-tools
   libwine-dev wine wine32:i386 wine64
   llvm lld pkgconf dpkg-dev valgrind
+  lintian  # checks the .deb packages (tests/install, lintian_packages)
   hunspell-uk hunspell-tools
   python3 python3-pytest
   python3-venv python3-setuptools python3-wheel  # the Python package, installed offline into a virtualenv

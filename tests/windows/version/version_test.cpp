@@ -72,6 +72,16 @@ TEST_F(VersionResource, StringsNameTheFileAndTheProduct) {
       << "the description tells the two builds apart";
 }
 
+// The company and the copyright are those of LICENSE; the notice names the
+// project's licence and the lexicon's.
+TEST_F(VersionResource, CompanyAndCopyrightAreThoseOfTheLicence) {
+  EXPECT_EQ(String(L"CompanyName"), Widen(ZARVO_COPYRIGHT_HOLDER));
+  const std::wstring copyright = String(L"LegalCopyright");
+  EXPECT_EQ(copyright.rfind(Widen(ZARVO_COPYRIGHT_LINE), 0), 0u) << "begins with LICENSE's line";
+  EXPECT_NE(copyright.find(L"MIT License"), std::wstring::npos);
+  EXPECT_NE(copyright.find(L"MPL-1.1"), std::wstring::npos);
+}
+
 TEST_F(VersionResource, TranslationIsUsEnglishUnicode) {
   void* value = nullptr;
   UINT length = 0;
