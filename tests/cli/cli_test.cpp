@@ -298,6 +298,21 @@ TEST_F(LegacyCliTest, ShowsAllSevenCasesOfAJobTitleWithItsDepartment) {
 
 // --- Split and sex -------------------------------------------------------------
 
+// Norm keeps a word without Cyrillic letters as written and says so; a
+// look-alike Latin letter inside a Cyrillic word is read as Cyrillic.
+TEST_F(CliTest, WordsWithoutCyrillicLettersAreKeptAndReported) {
+  Outcome r = Run({"name", "Kovalenko Petro Ivanovych", "-s", "m", "-c", "2"});
+  EXPECT_EQ(r.status, kOk);
+  EXPECT_EQ(r.out, "Kovalenko Petro Ivanovych\n");
+  EXPECT_THAT(r.err, HasSubstr("without Cyrillic letters"));
+  r = Run({"batch", "name", "-c", "2"}, "Smith Іван Петрович\nCмирнов Oлег\n");
+  EXPECT_EQ(r.out, "Smith Івана Петровича\nСмирнова Олега\n");
+  EXPECT_THAT(r.err, HasSubstr(":1: \"Smith Іван Петрович\""));
+  EXPECT_THAT(r.err, Not(HasSubstr(":2:")));
+  r = Run({"name", "Kovalenko Petro Ivanovych", "-s", "m", "-c", "2", "--quiet"});
+  EXPECT_EQ(r.err, "");
+}
+
 TEST_F(CliTest, SplitsAFullName) {
   Outcome r = Run({"split", "Коваленко Петро Іванович"});
   EXPECT_EQ(r.status, kOk);
