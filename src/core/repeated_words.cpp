@@ -222,10 +222,12 @@ class Cutter {
     batch_.clear();
   }
 
-  std::string Text() const {
-    std::string out;
-    for (uint32_t i = next_[end_]; i != end_; i = next_[i]) out += title_[i];
-    return out;
+  // Writes the title as it stands to out, in a block of the title's size.
+  void WriteTo(DeclinedText& out) const {
+    out.assign(title_);
+    std::size_t kept = 0;
+    for (uint32_t i = next_[end_]; i != end_; i = next_[i]) out[kept++] = title_[i];
+    out.truncate(kept);
   }
 
  private:
@@ -329,7 +331,7 @@ bool SearchesDirectly(std::size_t title_size, std::size_t department_size) {
 void WithoutRepeatedWordsInto(std::string_view title, std::string_view department,
                               DeclinedText& out) {
   if (!SearchesDirectly(title.size(), department.size())) {
-    out.assign(WithoutRepeatedWordsLinear(title, department));
+    WithoutRepeatedWordsLinearInto(title, department, out);
     return;
   }
   DeclinedText lower_department(department);
@@ -351,9 +353,19 @@ std::string WithoutRepeatedWords(std::string_view title, std::string_view depart
 }
 
 std::string WithoutRepeatedWordsLinear(std::string_view title, std::string_view department) {
+  DeclinedText out;
+  WithoutRepeatedWordsLinearInto(title, department, out);
+  return out.str();
+}
+
+void WithoutRepeatedWordsLinearInto(std::string_view title, std::string_view department,
+                                    DeclinedText& out) {
   std::vector<std::string_view> pieces;
   ForEachPiece(title, [&pieces](std::string_view piece) { pieces.push_back(piece); });
-  if (pieces.empty()) return std::string(title);
+  if (pieces.empty()) {
+    out.assign(title);
+    return;
+  }
   const std::vector<bool> repeated = RepeatedPieces(pieces, LowerText(department));
 
   // The texts to cut, " " + w, numbered by their trie nodes.
@@ -362,7 +374,10 @@ std::string WithoutRepeatedWordsLinear(std::string_view title, std::string_view 
   for (std::size_t k = 0; k < pieces.size(); ++k) {
     if (repeated[k]) node_of_piece[k] = cut_texts.AddAfterBlank(pieces[k]);
   }
-  if (cut_texts.size() == 1) return std::string(title);
+  if (cut_texts.size() == 1) {
+    out.assign(title);
+    return;
+  }
   std::vector<int32_t> text_of_node(cut_texts.size(), -1);
   int32_t text_count = 0;
   for (std::size_t k = 0; k < pieces.size(); ++k) {
@@ -373,7 +388,7 @@ std::string WithoutRepeatedWordsLinear(std::string_view title, std::string_view 
   for (std::size_t k = 0; k < pieces.size(); ++k) {
     if (repeated[k]) cutter.CutAll(text_of_node[node_of_piece[k]], pieces[k].size() + 1);
   }
-  return cutter.Text();
+  cutter.WriteTo(out);
 }
 
 }  // namespace zarvo
