@@ -46,6 +46,13 @@ namespace ZarvoUa
         public const int Encoding = -7;          // UTF-8 functions: not UTF-8, or no Windows-1251 form
         public const int Argument = -8;          // UTF-8 functions: unknown rule set or sex value
         public const int NotCyrillic = -9;       // zarvo_name, zarvo_name_parts (norm): a word with no Cyrillic letter, given as written
+        public const int TooLong = -10;          // UTF-8 functions: a text longer than Limits.TextBytes
+    }
+
+    /// <summary>The limits of the UTF-8 functions.</summary>
+    public static class Limits
+    {
+        public const int TextBytes = 1048576;    // the longest text, in UTF-8 bytes
     }
 
     /// <summary>The results of Native.GetSex (numbers of their own, unlike Sex).</summary>

@@ -35,6 +35,8 @@ Public Const ZARVO_E_FAILED As Long = -6            ' not completed
 Public Const ZARVO_E_ENCODING As Long = -7          ' no Windows-1251 form
 Public Const ZARVO_E_ARGUMENT As Long = -8          ' unknown rule set or sex
 Public Const ZARVO_NOT_CYRILLIC As Long = -9        ' a word of the name has no Cyrillic letter
+Public Const ZARVO_E_TOO_LONG As Long = -10         ' a text longer than ZARVO_MAX_TEXT_BYTES
+Public Const ZARVO_MAX_TEXT_BYTES As Long = 1048576 ' the longest text of a UTF-8 function, in bytes
 
 Public Const ZARVO_RULES_LEGACY As Long = 0
 Public Const ZARVO_RULES_NORM As Long = 1

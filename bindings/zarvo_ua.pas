@@ -47,6 +47,8 @@ const
   ZARVO_E_ENCODING = -7;          // UTF-8 functions: not UTF-8, or no Windows-1251 form
   ZARVO_E_ARGUMENT = -8;          // UTF-8 functions: unknown rule set or sex value
   ZARVO_NOT_CYRILLIC = -9;        // zarvo_name, zarvo_name_parts (norm): a word with no Cyrillic letter
+  ZARVO_E_TOO_LONG = -10;         // UTF-8 functions: a text longer than ZARVO_MAX_TEXT_BYTES
+  ZARVO_MAX_TEXT_BYTES = 1048576; // the longest text of a UTF-8 function, in bytes
 
   ZARVO_RULES_LEGACY = 0;
   ZARVO_RULES_NORM = 1;

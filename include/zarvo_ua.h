@@ -69,6 +69,12 @@ extern "C" {
 #define ZARVO_NOT_CYRILLIC (-9)        /* zarvo_name, zarvo_name_parts under norm: a word has no
                                           Cyrillic letter; the buffer holds the name with that
                                           word as written (the echo when the sex is not found) */
+#define ZARVO_E_TOO_LONG (-10)         /* UTF-8 functions: a text is longer than
+                                          ZARVO_MAX_TEXT_BYTES; nothing written */
+
+/* The longest text, in UTF-8 bytes, that a UTF-8 function takes as one of
+ * its texts (1 MiB, far above any name, title or department). */
+#define ZARVO_MAX_TEXT_BYTES 1048576
 
 /* Rule sets: the rules of the first releases, and the 2019 orthography. */
 #define ZARVO_RULES_LEGACY 0
@@ -270,8 +276,10 @@ ZARVO_API int32_t ZARVO_CALL GetRules(void);
  * built-in one.
  *
  * ZARVO_E_ENCODING (a text is not UTF-8 or holds a character that
- * Windows-1251 lacks) and ZARVO_E_ARGUMENT (unknown rule set or sex value)
- * write nothing. Echoes are the caller's texts as given, the non-empty ones
+ * Windows-1251 lacks), ZARVO_E_ARGUMENT (unknown rule set or sex value) and
+ * ZARVO_E_TOO_LONG (a text longer than ZARVO_MAX_TEXT_BYTES bytes, checked
+ * before anything else is read) write nothing. The flat functions have no
+ * such limit. Echoes are the caller's texts as given, the non-empty ones
  * joined by single blanks. With ZARVO_SEX_AUTO a sex that cannot be found
  * is ZARVO_ECHO_SEX, which comes before ZARVO_ECHO_CASE.
  * Apostrophes: ' and ’ (U+2019) pass as they are; ʼ (U+02BC) is declined as
@@ -292,7 +300,7 @@ ZARVO_API void ZARVO_CALL zarvo_dictionary_close(zarvo_dictionary* dictionary);
  * ZARVO_SEX_AUTO the sex is found from the patronymic (norm: else from the
  * first name).
  * Returns: ZARVO_OK, ZARVO_ECHO_SEX, ZARVO_ECHO_CASE, ZARVO_E_BUFFER,
- * ZARVO_E_ENCODING, ZARVO_E_ARGUMENT or ZARVO_E_FAILED. */
+ * ZARVO_E_ENCODING, ZARVO_E_ARGUMENT, ZARVO_E_TOO_LONG or ZARVO_E_FAILED. */
 ZARVO_API int32_t ZARVO_CALL zarvo_name(const zarvo_dictionary* dictionary, const char* full_name,
                                         int32_t case_number, int32_t sex, int32_t rules,
                                         char* result, int32_t* length);
@@ -308,7 +316,7 @@ ZARVO_API int32_t ZARVO_CALL zarvo_name_parts(const zarvo_dictionary* dictionary
 /* A job title, followed by its department when office is not NULL or
  * empty, as GetFullAppointmentZarvo declines them.
  * Returns: ZARVO_OK, ZARVO_ECHO_CASE, ZARVO_E_BUFFER, ZARVO_E_ENCODING,
- * ZARVO_E_ARGUMENT or ZARVO_E_FAILED. */
+ * ZARVO_E_ARGUMENT, ZARVO_E_TOO_LONG or ZARVO_E_FAILED. */
 ZARVO_API int32_t ZARVO_CALL zarvo_title(const zarvo_dictionary* dictionary, const char* title,
                                          const char* office, int32_t case_number, int32_t rules,
                                          char* result, int32_t* length);
@@ -326,7 +334,7 @@ ZARVO_API int32_t ZARVO_CALL zarvo_office(const zarvo_dictionary* dictionary, co
  * Returns: ZARVO_OK; for a part that does not fit ZARVO_E_FIRST_NAME_BUFFER,
  * ZARVO_E_BUFFER (surname) or ZARVO_E_PATRONYMIC_BUFFER, of several the
  * code of the last in this order; ZARVO_E_BUFFER for a NULL length;
- * ZARVO_E_ENCODING; ZARVO_E_FAILED. */
+ * ZARVO_E_ENCODING; ZARVO_E_TOO_LONG; ZARVO_E_FAILED. */
 ZARVO_API int32_t ZARVO_CALL zarvo_split(const char* full_name, char* surname,
                                          int32_t* surname_length, char* first_name,
                                          int32_t* first_name_length, char* patronymic,
@@ -335,7 +343,7 @@ ZARVO_API int32_t ZARVO_CALL zarvo_split(const char* full_name, char* surname,
 /* The sex of a patronymic, a full name, a first name with its patronymic,
  * or (norm) a first name.
  * Returns: ZARVO_SEX_MALE, ZARVO_SEX_FEMALE, ZARVO_SEX_AUTO (not found),
- * ZARVO_E_ENCODING, ZARVO_E_ARGUMENT or ZARVO_E_FAILED. */
+ * ZARVO_E_ENCODING, ZARVO_E_ARGUMENT, ZARVO_E_TOO_LONG or ZARVO_E_FAILED. */
 ZARVO_API int32_t ZARVO_CALL zarvo_sex(const char* text, int32_t rules);
 
 /* A UTF-8 English sentence for a result code.

@@ -10,6 +10,7 @@
 // once (and again only where a cut joins text up to three characters after
 // it).
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -145,6 +146,34 @@ std::vector<bool> RepeatedPieces(const std::vector<std::string_view>& pieces,
   return repeated;
 }
 
+// The numbers of the blanks of a text, in order: the walks' state is kept
+// per blank, not per character. A bit per character and a count per 64.
+class BlankNumbers {
+ public:
+  explicit BlankNumbers(std::string_view text) : bits_(text.size() / 64 + 1), before_(bits_.size()) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      if (text[i] == ' ') bits_[i / 64] |= uint64_t{1} << (i % 64);
+    }
+    uint32_t count = 0;
+    for (std::size_t w = 0; w < bits_.size(); ++w) {
+      before_[w] = count;
+      count += static_cast<uint32_t>(std::popcount(bits_[w]));
+    }
+    count_ = count;
+  }
+  // The number of the blank at position at.
+  uint32_t operator()(uint32_t at) const {
+    const uint64_t below = bits_[at / 64] & ((uint64_t{1} << (at % 64)) - 1);
+    return before_[at / 64] + static_cast<uint32_t>(std::popcount(below));
+  }
+  std::size_t count() const { return count_; }
+
+ private:
+  std::vector<uint64_t> bits_;
+  std::vector<uint32_t> before_;
+  std::size_t count_ = 0;
+};
+
 // The title as a linked list of its characters, from which occurrences of
 // " " + w are cut in the order of the pieces. Each blank keeps the walk of
 // the trie of the cut texts along the title from it: the cut texts it
@@ -161,9 +190,10 @@ class Cutter {
         next_(title.size() + 1),
         prev_(title.size() + 1),
         cut_(title.size()),
-        version_(title.size()),
-        walk_node_(title.size()),
-        waiting_(title.size(), kNone),
+        blank_(title),
+        version_(blank_.count()),
+        walk_node_(blank_.count()),
+        waiting_(blank_.count(), kNone),
         starts_(text_count) {
     // Position end_ is both ends of the ring.
     for (uint32_t i = 0; i <= end_; ++i) {
@@ -192,10 +222,12 @@ class Cutter {
     batch_.clear();
   }
 
-  std::string Text() const {
-    std::string out;
-    for (uint32_t i = next_[end_]; i != end_; i = next_[i]) out += title_[i];
-    return out;
+  // Writes the title as it stands to out, in a block of the title's size.
+  void WriteTo(DeclinedText& out) const {
+    out.assign(title_);
+    std::size_t kept = 0;
+    for (uint32_t i = next_[end_]; i != end_; i = next_[i]) out[kept++] = title_[i];
+    out.truncate(kept);
   }
 
  private:
@@ -209,7 +241,9 @@ class Cutter {
     uint32_t next;
   };
 
-  bool Current(const Start& s) const { return !cut_[s.blank] && version_[s.blank] == s.version; }
+  bool Current(const Start& s) const {
+    return !cut_[s.blank] && version_[blank_(s.blank)] == s.version;
+  }
 
   // Goes on with the walk of blank from node at position at.
   void Walk(uint32_t blank, uint32_t node, uint32_t at) {
@@ -217,17 +251,18 @@ class Cutter {
       const uint32_t child = trie_.Child(node, title_[at]);
       if (child == 0) {
         if (title_[at] == ' ') {
-          waiters_.push_back({blank, version_[blank], waiting_[at]});
-          waiting_[at] = static_cast<uint32_t>(waiters_.size() - 1);
+          uint32_t& newest = waiting_[blank_(at)];
+          waiters_.push_back({blank, version_[blank_(blank)], newest});
+          newest = static_cast<uint32_t>(waiters_.size() - 1);
         }
         break;
       }
       node = child;
       if (const int32_t text = text_of_node_[node]; text >= 0) {
-        starts_[static_cast<std::size_t>(text)].push_back({blank, version_[blank]});
+        starts_[static_cast<std::size_t>(text)].push_back({blank, version_[blank_(blank)]});
       }
     }
-    walk_node_[blank] = node;
+    walk_node_[blank_(blank)] = node;
   }
 
   // Cuts length characters from the blank at. Walks that read position at
@@ -240,13 +275,14 @@ class Cutter {
       if (title_[i] == ' ') again[again_count++] = i;
     }
     resumed_.clear();
-    for (uint32_t w = waiting_[at]; w != kNone; w = waiters_[w].next) {
+    uint32_t& waiting = waiting_[blank_(at)];
+    for (uint32_t w = waiting; w != kNone; w = waiters_[w].next) {
       const Waiter& waiter = waiters_[w];
-      if (cut_[waiter.blank] || version_[waiter.blank] != waiter.version) continue;
+      if (cut_[waiter.blank] || version_[blank_(waiter.blank)] != waiter.version) continue;
       if (std::find(again, again + again_count, waiter.blank) != again + again_count) continue;
       resumed_.push_back(waiter.blank);
     }
-    waiting_[at] = kNone;
+    waiting = kNone;
 
     const uint32_t before = prev_[at];
     uint32_t after = at;
@@ -258,10 +294,10 @@ class Cutter {
     prev_[after] = before;
 
     for (int k = 0; k < again_count; ++k) {
-      ++version_[again[k]];
+      ++version_[blank_(again[k])];
       Walk(again[k], 0, again[k]);
     }
-    for (const uint32_t blank : resumed_) Walk(blank, walk_node_[blank], after);
+    for (const uint32_t blank : resumed_) Walk(blank, walk_node_[blank_(blank)], after);
   }
 
   std::string_view title_;
@@ -271,9 +307,11 @@ class Cutter {
   std::vector<uint32_t> next_;
   std::vector<uint32_t> prev_;
   std::vector<bool> cut_;
+  BlankNumbers blank_;
+  // Per blank, by its number:
   std::vector<uint32_t> version_;
   std::vector<uint32_t> walk_node_;
-  std::vector<uint32_t> waiting_;  // per blank: the newest walk that ended there
+  std::vector<uint32_t> waiting_;  // the newest walk that ended there
   std::vector<Waiter> waiters_;
   std::vector<std::vector<Start>> starts_;
   std::vector<Start> batch_;
@@ -293,7 +331,7 @@ bool SearchesDirectly(std::size_t title_size, std::size_t department_size) {
 void WithoutRepeatedWordsInto(std::string_view title, std::string_view department,
                               DeclinedText& out) {
   if (!SearchesDirectly(title.size(), department.size())) {
-    out.assign(WithoutRepeatedWordsLinear(title, department));
+    WithoutRepeatedWordsLinearInto(title, department, out);
     return;
   }
   DeclinedText lower_department(department);
@@ -315,9 +353,19 @@ std::string WithoutRepeatedWords(std::string_view title, std::string_view depart
 }
 
 std::string WithoutRepeatedWordsLinear(std::string_view title, std::string_view department) {
+  DeclinedText out;
+  WithoutRepeatedWordsLinearInto(title, department, out);
+  return out.str();
+}
+
+void WithoutRepeatedWordsLinearInto(std::string_view title, std::string_view department,
+                                    DeclinedText& out) {
   std::vector<std::string_view> pieces;
   ForEachPiece(title, [&pieces](std::string_view piece) { pieces.push_back(piece); });
-  if (pieces.empty()) return std::string(title);
+  if (pieces.empty()) {
+    out.assign(title);
+    return;
+  }
   const std::vector<bool> repeated = RepeatedPieces(pieces, LowerText(department));
 
   // The texts to cut, " " + w, numbered by their trie nodes.
@@ -326,7 +374,10 @@ std::string WithoutRepeatedWordsLinear(std::string_view title, std::string_view 
   for (std::size_t k = 0; k < pieces.size(); ++k) {
     if (repeated[k]) node_of_piece[k] = cut_texts.AddAfterBlank(pieces[k]);
   }
-  if (cut_texts.size() == 1) return std::string(title);
+  if (cut_texts.size() == 1) {
+    out.assign(title);
+    return;
+  }
   std::vector<int32_t> text_of_node(cut_texts.size(), -1);
   int32_t text_count = 0;
   for (std::size_t k = 0; k < pieces.size(); ++k) {
@@ -337,7 +388,7 @@ std::string WithoutRepeatedWordsLinear(std::string_view title, std::string_view 
   for (std::size_t k = 0; k < pieces.size(); ++k) {
     if (repeated[k]) cutter.CutAll(text_of_node[node_of_piece[k]], pieces[k].size() + 1);
   }
-  return cutter.Text();
+  cutter.WriteTo(out);
 }
 
 }  // namespace zarvo

@@ -41,6 +41,10 @@ void WithoutRepeatedWordsInto(std::string_view title, std::string_view departmen
                               DeclinedText& out);
 // The same in time linear in both lengths, by walking each text once.
 std::string WithoutRepeatedWordsLinear(std::string_view title, std::string_view department);
+// The same writing to out (replacing what it held; neither text may view
+// out), in one block of the title's size.
+void WithoutRepeatedWordsLinearInto(std::string_view title, std::string_view department,
+                                    DeclinedText& out);
 
 // Whether WithoutRepeatedWords searches texts of these lengths directly:
 // when the work of the direct search, below |title| * (|title| +

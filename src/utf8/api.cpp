@@ -4,6 +4,7 @@
 // A request's texts and its declined form stay in in-place buffers, and the
 // result is written in UTF-8 straight into the caller's buffer: an ordinary
 // name or job title takes no heap allocation.
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -74,13 +75,28 @@ void JoinGiven(std::initializer_list<const char*> texts, zarvo::DeclinedText& ou
 
 using zarvo::utf8::CallerTexts;
 
-// Adds the caller's UTF-8 texts (NULL ones empty) in order: false when one
-// has no Windows-1251 form.
-bool AddAll(CallerTexts& texts, std::initializer_list<const char*> utf8) {
-  for (const char* text : utf8) {
-    if (!texts.Add(Arg(text))) return false;
+// Whether a text (NULL: empty) has more than ZARVO_MAX_TEXT_BYTES bytes;
+// no byte past the limit is read.
+bool LongerThanLimit(const char* text) {
+  if (text == nullptr) return false;
+  for (std::size_t i = 0; i <= ZARVO_MAX_TEXT_BYTES; ++i) {
+    if (text[i] == '\0') return false;
   }
   return true;
+}
+
+// Adds the caller's UTF-8 texts (NULL ones empty) in order: ZARVO_OK, or
+// ZARVO_E_TOO_LONG when one is longer than ZARVO_MAX_TEXT_BYTES (measured
+// first, so that no long text is read) or ZARVO_E_ENCODING when one has no
+// Windows-1251 form.
+int32_t AddAll(CallerTexts& texts, std::initializer_list<const char*> utf8) {
+  for (const char* text : utf8) {
+    if (LongerThanLimit(text)) return ZARVO_E_TOO_LONG;
+  }
+  for (const char* text : utf8) {
+    if (!texts.Add(Arg(text))) return ZARVO_E_ENCODING;
+  }
+  return ZARVO_OK;
 }
 
 // A core result (or a part of a split) written in UTF-8 straight into its
@@ -162,7 +178,7 @@ ZARVO_API int32_t ZARVO_CALL zarvo_name(const zarvo_dictionary* dictionary, cons
       return ZARVO_E_ARGUMENT;
     }
     CallerTexts texts;
-    if (!texts.Add(Arg(full_name))) return ZARVO_E_ENCODING;
+    if (const int32_t code = AddAll(texts, {full_name}); code != ZARVO_OK) return code;
     const std::string_view name = texts[0];
     const bool latin = HoldsLatinWord(context, {name});
     if (sex == zarvo::Sex::kUnknown) {
@@ -194,7 +210,9 @@ ZARVO_API int32_t ZARVO_CALL zarvo_name_parts(const zarvo_dictionary* dictionary
       return ZARVO_E_ARGUMENT;
     }
     CallerTexts texts;
-    if (!AddAll(texts, {surname, first_name, patronymic})) return ZARVO_E_ENCODING;
+    if (const int32_t code = AddAll(texts, {surname, first_name, patronymic}); code != ZARVO_OK) {
+      return code;
+    }
     const std::string_view last = texts[0], first = texts[1], middle = texts[2];
     const bool latin = HoldsLatinWord(context, {last, first, middle});
     if (sex == zarvo::Sex::kUnknown) sex = zarvo::FindSex(context, first, middle);
@@ -220,7 +238,7 @@ ZARVO_API int32_t ZARVO_CALL zarvo_title(const zarvo_dictionary* dictionary, con
     zarvo::Context context;
     if (!MakeContext(dictionary, rules, &context)) return ZARVO_E_ARGUMENT;
     CallerTexts texts;
-    if (!AddAll(texts, {title, office})) return ZARVO_E_ENCODING;
+    if (const int32_t code = AddAll(texts, {title, office}); code != ZARVO_OK) return code;
     if (!IsCaseNumber(case_number)) {
       zarvo::DeclinedText echo;
       JoinGiven({title, office}, echo);
@@ -240,7 +258,7 @@ ZARVO_API int32_t ZARVO_CALL zarvo_office(const zarvo_dictionary* dictionary, co
     zarvo::Context context;
     if (!MakeContext(dictionary, rules, &context)) return ZARVO_E_ARGUMENT;
     CallerTexts texts;
-    if (!texts.Add(Arg(office))) return ZARVO_E_ENCODING;
+    if (const int32_t code = AddAll(texts, {office}); code != ZARVO_OK) return code;
     if (!IsCaseNumber(case_number)) return PlaceText(Arg(office), ZARVO_ECHO_CASE, result, length);
     zarvo::DeclinedText declined;
     zarvo::DeclineAppointmentAndOfficeInto(context, {}, texts[0], CaseByte(case_number), declined);
@@ -257,7 +275,7 @@ ZARVO_API int32_t ZARVO_CALL zarvo_split(const char* full_name, char* surname,
       return ZARVO_E_BUFFER;
     }
     CallerTexts texts;
-    if (!texts.Add(Arg(full_name))) return ZARVO_E_ENCODING;
+    if (const int32_t code = AddAll(texts, {full_name}); code != ZARVO_OK) return code;
     const zarvo::NameViews parts = zarvo::SplitFullNameViews(texts[0]);
     // The parts' codes as GetFIOParts gives them.
     return PlaceNameParts(
@@ -274,7 +292,7 @@ ZARVO_API int32_t ZARVO_CALL zarvo_sex(const char* text, int32_t rules) {
     zarvo::Context context;
     if (!MakeContext(nullptr, rules, &context)) return ZARVO_E_ARGUMENT;
     CallerTexts texts;
-    if (!texts.Add(Arg(text))) return ZARVO_E_ENCODING;
+    if (const int32_t code = AddAll(texts, {text}); code != ZARVO_OK) return code;
     // A full name, a first name with its patronymic, or one word: the last
     // word is the patronymic, the word before it (or that word) the first name.
     const zarvo::NameViews parts = zarvo::SplitFullNameViews(texts[0]);
@@ -298,6 +316,7 @@ ZARVO_API const char* ZARVO_CALL zarvo_result_message(int32_t code) {
     case ZARVO_E_ENCODING:
       return "the text is not valid UTF-8 or holds a character that Windows-1251 lacks";
     case ZARVO_E_ARGUMENT: return "unknown rule set or sex value";
+    case ZARVO_E_TOO_LONG: return "a text is longer than ZARVO_MAX_TEXT_BYTES (1048576 bytes)";
     case ZARVO_NOT_CYRILLIC:
       return "a word of the name has no Cyrillic letter and is given back as written";
     default: return "unknown result code";

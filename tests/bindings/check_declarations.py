@@ -186,7 +186,8 @@ def py_constants(path):
 # members' names in zarvo_ua.h (ResultCode.Buffer is ZARVO_E_BUFFER).
 CS_GROUPS = {"ResultCode": ("ZARVO_", "ZARVO_E_"), "Rules": ("ZARVO_RULES_",),
              "Sex": ("ZARVO_SEX_",), "GetSexResult": ("ZARVO_GETSEX_",),
-             "SetRulesResult": ("ZARVO_SETRULES_",), "DictionaryResult": ("ZARVO_DICTIONARY_",)}
+             "SetRulesResult": ("ZARVO_SETRULES_",), "DictionaryResult": ("ZARVO_DICTIONARY_",),
+             "Limits": ("ZARVO_MAX_",)}
 
 
 def snake(camel):

@@ -366,6 +366,60 @@ TEST(Utf8Input, UnknownRuleSetOrSexIsAnArgumentError) {
   EXPECT_EQ(zarvo_sex("Іванович", 5), ZARVO_E_ARGUMENT);
 }
 
+// Every text of every UTF-8 function is taken up to ZARVO_MAX_TEXT_BYTES
+// bytes and refused one byte beyond, whichever argument it is, before its
+// encoding is read; nothing is written then.
+TEST(Utf8Input, ATextLongerThanTheLimitIsRefusedAndOneAtTheLimitTaken) {
+  // Words of five letters, so that a text of the limit ends on a whole
+  // letter: "абвгд " is 11 bytes; the tail is filled with blanks.
+  const auto text_of = [](std::size_t bytes, std::string_view tail = {}) {
+    std::string text;
+    while (text.size() + 11 + tail.size() <= bytes) text += "Абвгд ";
+    text.append(bytes - text.size() - tail.size(), ' ');
+    return text.append(tail);
+  };
+  const std::string at_limit = text_of(ZARVO_MAX_TEXT_BYTES, "Кадри");
+  const std::string over = text_of(ZARVO_MAX_TEXT_BYTES + 1, "Кадри");
+  ASSERT_EQ(at_limit.size(), std::size_t{ZARVO_MAX_TEXT_BYTES});
+  ASSERT_EQ(over.size(), std::size_t{ZARVO_MAX_TEXT_BYTES} + 1);
+  // Over the limit and not UTF-8 either: the length is what is refused.
+  const std::string over_and_bad = over + "\xFF";
+  const int32_t big = 4 * ZARVO_MAX_TEXT_BYTES;
+  const char* const kShort = "Іванович";
+  const auto codes = [&](const std::string& text) {
+    const char* t = text.c_str();
+    return std::vector<int32_t>{
+        Name(t, 2, kMale, kLegacy, nullptr, big).code,
+        Parts(t, "Петро", kShort, 2, kMale, kLegacy, big).code,
+        Parts("Коваленко", t, kShort, 2, kMale, kLegacy, big).code,
+        Parts("Коваленко", "Петро", t, 2, kMale, kLegacy, big).code,
+        Title(t, "відділ кадрів", 2, kNorm, big).code,
+        Title("інженер", t, 2, kLegacy, big).code,
+        Office(t, 2, kNorm, big).code,
+        WithBuffer(16, [&](char* buffer, int32_t* length) {
+          int32_t first = 16, patronymic = 16;
+          std::vector<char> a(16), b(16);
+          const int32_t code = zarvo_split(t, buffer, length, a.data(), &first, b.data(),
+                                           &patronymic);
+          return code == ZARVO_E_TOO_LONG ? code : ZARVO_OK;
+        }).code,
+        zarvo_sex(t, kNorm) == ZARVO_E_TOO_LONG ? ZARVO_E_TOO_LONG : ZARVO_OK,
+    };
+  };
+  for (const int32_t code : codes(at_limit)) EXPECT_NE(code, ZARVO_E_TOO_LONG);
+  for (const std::string* text : {&over, &over_and_bad}) {
+    for (const int32_t code : codes(*text)) EXPECT_EQ(code, ZARVO_E_TOO_LONG);
+  }
+  // At the limit the text is declined whole; refused, nothing is written.
+  const Outcome taken = Office(at_limit.c_str(), 2, kLegacy, big);
+  EXPECT_EQ(taken.code, ZARVO_OK);
+  EXPECT_TRUE(taken.text.starts_with("Абвгда ")) << taken.text.substr(0, 20);
+  EXPECT_TRUE(taken.text.ends_with(" Кадри")) << taken.text.substr(taken.text.size() - 20);
+  const Outcome refused = Office(over.c_str(), 2, kLegacy, 64);
+  EXPECT_EQ(refused.text, std::string(64, '\x5A'));
+  EXPECT_EQ(refused.length, 64);
+}
+
 // --- Apostrophes --------------------------------------------------------------
 
 std::string Replaced(std::string text, std::string_view from, std::string_view to) {
@@ -556,11 +610,13 @@ TEST(Utf8Threads, CallersWithOtherRuleSetsAndDictionariesDoNotDisturbEachOther) 
 // --- Messages and version --------------------------------------------------------
 
 TEST(Utf8Info, EveryCodeHasAMessageAndTheVersionHasThreeNumbers) {
-  for (int32_t code = -9; code <= 1; ++code) {
+  for (int32_t code = -10; code <= 1; ++code) {
     ASSERT_NE(zarvo_result_message(code), nullptr);
     EXPECT_GT(std::string_view(zarvo_result_message(code)).size(), 3u);
   }
   EXPECT_NE(std::string_view(zarvo_result_message(ZARVO_E_ENCODING)).find("UTF-8"),
+            std::string_view::npos);
+  EXPECT_NE(std::string_view(zarvo_result_message(ZARVO_E_TOO_LONG)).find("1048576"),
             std::string_view::npos);
   const std::string version = zarvo_version();
   EXPECT_EQ(std::count(version.begin(), version.end(), '.'), 2) << version;
