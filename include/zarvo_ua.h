@@ -298,8 +298,10 @@ ZARVO_API void ZARVO_CALL zarvo_dictionary_close(zarvo_dictionary* dictionary);
 
 /* A full name "Surname First-name Patronymic" in one text; with
  * ZARVO_SEX_AUTO the sex is found from the patronymic (norm: else from the
- * first name).
- * Returns: ZARVO_OK, ZARVO_ECHO_SEX, ZARVO_ECHO_CASE, ZARVO_E_BUFFER,
+ * first name). Under norm a word without a Cyrillic letter is left as
+ * written and a part in capitals stays in capitals.
+ * Returns: ZARVO_OK, ZARVO_NOT_CYRILLIC (norm: the result holds a word left
+ * as written), ZARVO_ECHO_SEX, ZARVO_ECHO_CASE, ZARVO_E_BUFFER,
  * ZARVO_E_ENCODING, ZARVO_E_ARGUMENT, ZARVO_E_TOO_LONG or ZARVO_E_FAILED. */
 ZARVO_API int32_t ZARVO_CALL zarvo_name(const zarvo_dictionary* dictionary, const char* full_name,
                                         int32_t case_number, int32_t sex, int32_t rules,

@@ -209,6 +209,12 @@ report(int32 code, const char *input)
 					 errmsg("zarvo_ua: a word of \"%s\" has no Cyrillic letter", input),
 					 errdetail("Such a word is not declined; without strict => true it comes back as written.")));
 			break;
+		case ZARVO_E_TOO_LONG:
+			ereport(ERROR,
+					(errcode(ERRCODE_PROGRAM_LIMIT_EXCEEDED),
+					 errmsg("zarvo_ua: a text is longer than %d bytes", ZARVO_MAX_TEXT_BYTES),
+					 errdetail("Names, job titles and departments are declined up to that length.")));
+			break;
 		case ZARVO_E_FAILED:
 			ereport(ERROR, (errcode(ERRCODE_OUT_OF_MEMORY), errmsg("zarvo_ua: out of memory")));
 			break;

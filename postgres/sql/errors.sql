@@ -44,3 +44,5 @@ SELECT q AS query, pg_temp.outcome(q) AS outcome FROM (VALUES
 -- The hint of a case outside 1..7, as psql shows it.
 SELECT zarvo_name('Коваленко Петро Іванович', 0);
 SELECT 'still connected' AS backend;
+-- A text over the library's limit (1 MiB) is refused with SQLSTATE 54000.
+DO $$ BEGIN PERFORM zarvo_name(repeat('а', 1048577), 2, 'm'); EXCEPTION WHEN program_limit_exceeded THEN RAISE NOTICE 'too long: %', SQLERRM; END $$;
