@@ -37,7 +37,7 @@ install(FILES ${zarvo_manual_gz} DESTINATION share/man/man1 COMPONENT tool)
 # Debian's documents only in the packages: a tree installed without a
 # component (cmake --install) has LICENSE, NOTICE and README.md in
 # share/zarvo_ua instead (component standalone, not packaged here).
-install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION share/doc/libzarvo-ua-dev
+install(FILES ${PROJECT_SOURCE_DIR}/doc/README.md DESTINATION share/doc/libzarvo-ua-dev
         COMPONENT development EXCLUDE_FROM_ALL)
 foreach(component_package IN ITEMS runtime:${zarvo_runtime_package}
                                    development:libzarvo-ua-dev tool:zarvo-ua)

@@ -66,8 +66,9 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/bindings/ DESTINATION share/zarvo_ua/bin
         COMPONENT development)
 install(FILES ${PROJECT_SOURCE_DIR}/data/zarvo_ua.dic DESTINATION share/zarvo_ua COMPONENT tool)
 # The project's licence (MIT), the notice of the lexicon's (MPL-1.1) and the
-# README, which a .deb puts where Debian wants them.
-install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE
+# users' README (doc/README.md; the repository's README is the developers'),
+# which a .deb puts where Debian wants them.
+install(FILES ${PROJECT_SOURCE_DIR}/doc/README.md ${PROJECT_SOURCE_DIR}/LICENSE
               ${PROJECT_SOURCE_DIR}/NOTICE
         DESTINATION share/zarvo_ua COMPONENT standalone)
 

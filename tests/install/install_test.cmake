@@ -66,6 +66,13 @@ function(check_layout prefix)
   if(NOT sha STREQUAL dictionary_sha256)
     message(FATAL_ERROR "${dictionary_file} is not the legacy dictionary")
   endif()
+  # The users' README, not the developers' one of the repository.
+  if(EXISTS ${prefix}/share/zarvo_ua/README.md)
+    file(READ ${prefix}/share/zarvo_ua/README.md readme)
+    if(NOT readme MATCHES "## First steps" OR readme MATCHES "## Building")
+      message(FATAL_ERROR "share/zarvo_ua/README.md is not the users' README (doc/README.md)")
+    endif()
+  endif()
   file(GLOB_RECURSE present LIST_DIRECTORIES false RELATIVE ${prefix}
        ${prefix}/bin/* ${prefix}/lib/* ${prefix}/include/*)
   list(REMOVE_ITEM present ${expected})
