@@ -204,7 +204,7 @@ void RunLines(BatchRun& run, const Input& input, bool quiet, Messages* messages,
   LineReader reader(input.stream);
   std::string_view line;
   unsigned long long number = 0;
-  while (reader.Next(&line)) {
+  while (!output.Failed() && reader.Next(&line)) {
     ++number;
     progress->Tick(++tally.items);
     messages->StartItem(input.source, number);
@@ -248,7 +248,7 @@ class CsvRun {
     bool first = true;
     std::size_t column = 0;
     std::size_t width = 0;  // the fields of the first row
-    while (reader.Next()) {
+    while (!output_.Failed() && reader.Next()) {
       progress_->Tick(++tally_.items);
       messages_->StartItem(input.source, reader.line());
       std::string& out = output_.text();
@@ -436,6 +436,7 @@ int RunBatch(const Options& options, const Context& context, Messages* messages,
   CsvRun csv(options, run, messages, progress, output, tally);
   const std::string standard_input_name = Text(Msg::kStandardInput);
   for (const std::string& name : inputs) {
+    if (output.Failed()) break;  // nobody reads the output any more
     const bool standard_input = name == "-";
     Input input{standard_input ? stdin : std::fopen(name.c_str(), "rb"),
                 standard_input ? standard_input_name.c_str() : name.c_str()};

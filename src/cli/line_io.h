@@ -48,6 +48,8 @@ class OutputBuffer {
   void Flush();
   // Flushes and reports whether everything was written.
   bool Finish();
+  // A write has failed (a closed pipe, a full disk): the run stops reading.
+  bool Failed() const { return failed_; }
 
  private:
   static constexpr std::size_t kBlock = 1 << 16;

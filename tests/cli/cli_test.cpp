@@ -313,6 +313,21 @@ TEST_F(CliTest, WordsWithoutCyrillicLettersAreKeptAndReported) {
   EXPECT_EQ(r.err, "");
 }
 
+// With SIGPIPE ignored (as some service managers start programs), a batch
+// whose reader has gone ends at its first failed write with status 3
+// instead of reading its endless input. Bounded: timeout ends a run that
+// does not stop (status 124).
+TEST(CliPipe, AClosedOutputEndsTheBatchAtOnce) {
+  const std::string command =
+      std::string("trap '' PIPE; yes 'Коваленко Петро Іванович' | timeout 20 ") + ZARVO_CLI_PATH +
+      " batch name -c 2 2>/dev/null | head -n 1 >/dev/null; exit ${PIPESTATUS[1]}";
+  const std::string script = ::testing::TempDir() + "zarvo_closed_pipe.sh";
+  std::ofstream(script) << command << "\n";
+  const int status = std::system(("bash " + script).c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 3);
+}
+
 TEST_F(CliTest, SplitsAFullName) {
   Outcome r = Run({"split", "Коваленко Петро Іванович"});
   EXPECT_EQ(r.status, kOk);
