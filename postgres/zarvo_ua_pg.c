@@ -184,11 +184,31 @@ sex_argument(FunctionCallInfo fcinfo, int n)
 	return ZARVO_SEX_AUTO;
 }
 
-/* Raises the SQL error of a code other than ZARVO_OK; input is in the
+/* Characters of a text that an error message quotes. */
+#define EXCERPT_CHARACTERS 80
+
+/* input for a message: whole when short, else its first 80 characters and
+ * its length, so that a long text does not fill the client and the log. */
+static const char *
+excerpt(const char *input)
+{
+	int			bytes = (int) strlen(input);
+	int			characters = pg_mbstrlen_with_len(input, bytes);
+	int			cut;
+
+	if (characters <= EXCERPT_CHARACTERS)
+		return input;
+	cut = pg_mbcharcliplen(input, bytes, EXCERPT_CHARACTERS);
+	return psprintf("%.*s... (%d characters)", cut, input, characters);
+}
+
+/* Raises the SQL error of a code other than ZARVO_OK; text is in the
  * database encoding. */
 static void
-report(int32 code, const char *input)
+report(int32 code, const char *text)
 {
+	const char *input = excerpt(text);
+
 	switch (code)
 	{
 		case ZARVO_E_ENCODING:

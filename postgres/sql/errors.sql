@@ -46,3 +46,5 @@ SELECT zarvo_name('Коваленко Петро Іванович', 0);
 SELECT 'still connected' AS backend;
 -- A text over the library's limit (1 MiB) is refused with SQLSTATE 54000.
 DO $$ BEGIN PERFORM zarvo_name(repeat('а', 1048577), 2, 'm'); EXCEPTION WHEN program_limit_exceeded THEN RAISE NOTICE 'too long: %', SQLERRM; END $$;
+-- A message quotes at most 80 characters of a long text, and its length.
+DO $$ BEGIN PERFORM zarvo_name(repeat('Коваленко ', 1000), 2, true); EXCEPTION WHEN invalid_parameter_value THEN RAISE NOTICE 'length %: %', length(SQLERRM), SQLERRM; END $$;

@@ -138,6 +138,23 @@ def test_sex_not_found_names_the_text():
     assert "Коваленко Петро" in str(error.value)
 
 
+def test_messages_quote_a_short_excerpt_of_a_long_text_and_the_position():
+    long_name = "Коваленко " * 50_000 + "\u00e9"  # a character Windows-1251 lacks at the end
+    with pytest.raises(zarvo_ua.DeclensionError) as error:
+        zarvo_ua.name(long_name, 2, sex="m")
+    message = str(error.value)
+    assert len(message) < 400
+    assert f"position {len(long_name) - 1}" in message and "\u00e9" in message
+    assert f"({len(long_name)} characters)" in message
+    with pytest.raises(zarvo_ua.DeclensionError) as error:
+        zarvo_ua.name("Коваленко " * 500, 2, rules="legacy")
+    assert len(str(error.value)) < 400
+    # A short text is quoted whole.
+    with pytest.raises(zarvo_ua.DeclensionError) as error:
+        zarvo_ua.name("Коваленко Петро", 2, rules="legacy")
+    assert "'Коваленко Петро'" in str(error.value)
+
+
 def test_a_name_in_latin_letters_is_reported_and_left_as_written():
     # Norm declines no word without a Cyrillic letter; look-alike Latin
     # letters inside a Cyrillic word are read as Cyrillic.

@@ -189,15 +189,30 @@ def _reason(code: int) -> str:
     return _lib.zarvo_result_message(code).decode("utf-8")
 
 
-def _without_cp1251_form(text: str) -> Optional[str]:
-    """The first character of text that the library cannot take, if any."""
-    for character in text:
+_EXCERPT = 80  # characters of a text that an error message quotes
+
+
+def _excerpt(text: str, at: int = 0) -> str:
+    """text for a message: whole when short, else about 80 characters around
+    position at, with the length."""
+    if len(text) <= _EXCERPT:
+        return repr(text)
+    start = max(0, min(at - _EXCERPT // 2, len(text) - _EXCERPT))
+    part = text[start:start + _EXCERPT]
+    return (("…" if start > 0 else "") + repr(part) + ("…" if start + _EXCERPT < len(text) else "")
+            + f" ({len(text)} characters)")
+
+
+def _without_cp1251_form(text: str) -> Optional[int]:
+    """The position of the first character of text that the library cannot
+    take, if any."""
+    for at, character in enumerate(text):
         if character == "\u02bc":
             continue
         try:
             character.encode("cp1251")
         except UnicodeEncodeError:
-            return character
+            return at
     return None
 
 
@@ -205,11 +220,13 @@ def _encode(text: str, what: str) -> bytes:
     if not isinstance(text, str):
         raise TypeError(f"zarvo_ua: {what} must be a str, not {type(text).__name__}")
     if "\0" in text:
-        raise DeclensionError(f"{what} holds a NUL character: {text!r}", _E_ENCODING)
+        raise DeclensionError(f"{what} holds a NUL character at position {text.index(chr(0))}: "
+                              f"{_excerpt(text, text.index(chr(0)))}", _E_ENCODING)
     try:
         return text.encode("utf-8")
     except UnicodeEncodeError:
-        raise DeclensionError(f"{what} is not valid Unicode text: {text!r}", _E_ENCODING) from None
+        raise DeclensionError(f"{what} is not valid Unicode text: {_excerpt(text)}",
+                              _E_ENCODING) from None
 
 
 def _case(case: CaseLike) -> int:
@@ -248,14 +265,15 @@ def _fail(code: int, texts: Sequence[str]) -> NoReturn:
     reason = _reason(code)
     if code == _E_ENCODING:
         for text in texts:
-            bad = _without_cp1251_form(text)
-            if bad is not None:
-                reason += f": {bad!r} (U+{ord(bad):04X}) in {text!r}"
+            at = _without_cp1251_form(text)
+            if at is not None:
+                reason += (f": {text[at]!r} (U+{ord(text[at]):04X}) at position {at} in "
+                           f"{_excerpt(text, at)}")
                 break
     elif code == _ECHO_SEX:
-        reason += f" (pass sex='m' or 'f'): {' '.join(t for t in texts if t)!r}"
+        reason += f" (pass sex='m' or 'f'): {_excerpt(' '.join(t for t in texts if t))}"
     elif code in (_ECHO_CASE, _NOT_CYRILLIC):
-        reason += f": {' '.join(t for t in texts if t)!r}"
+        reason += f": {_excerpt(' '.join(t for t in texts if t))}"
     raise DeclensionError(reason, code)
 
 
