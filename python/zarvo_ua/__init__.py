@@ -189,17 +189,17 @@ def _reason(code: int) -> str:
     return _lib.zarvo_result_message(code).decode("utf-8")
 
 
-_EXCERPT = 80  # characters of a text that an error message quotes
+_excerpt_characters = 80  # of a text that an error message quotes
 
 
 def _excerpt(text: str, at: int = 0) -> str:
     """text for a message: whole when short, else about 80 characters around
     position at, with the length."""
-    if len(text) <= _EXCERPT:
+    if len(text) <= _excerpt_characters:
         return repr(text)
-    start = max(0, min(at - _EXCERPT // 2, len(text) - _EXCERPT))
-    part = text[start:start + _EXCERPT]
-    return (("…" if start > 0 else "") + repr(part) + ("…" if start + _EXCERPT < len(text) else "")
+    start = max(0, min(at - _excerpt_characters // 2, len(text) - _excerpt_characters))
+    part = text[start:start + _excerpt_characters]
+    return (("…" if start > 0 else "") + repr(part) + ("…" if start + _excerpt_characters < len(text) else "")
             + f" ({len(text)} characters)")
 
 

@@ -32,6 +32,10 @@ inline bool IsNorm(const Context& context) { return context.rules == Rules::kNor
 // Sends prefix + message to the sink, if there is one.
 void SendDiagnostic(const Context& context, std::string_view message, std::string_view prefix);
 
+// Whether a message would reach anyone: callers build a message only then,
+// so that a request without a sink allocates nothing for it.
+inline bool HasSink(const Context& context) { return context.diagnostics.deliver != nullptr; }
+
 }  // namespace zarvo
 
 #endif  // ZARVO_CORE_CONTEXT_H_

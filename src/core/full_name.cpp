@@ -19,6 +19,7 @@ namespace {
 GivenSex CheckedSex(const Context& context, const GivenSex& sex, std::string_view first_name,
                     std::string_view middle_name, std::string_view display_name) {
   const Sex found = FindSex(context, first_name, middle_name);
+  if (!HasSink(context)) return found == Sex::kUnknown ? sex : GivenSex(found);
   if (found == Sex::kUnknown) {
     // "to" is a Latin word in the middle of a Cyrillic sentence. Callers
     // match the message byte for byte, so it stays as it has always been.

@@ -62,6 +62,7 @@ DeclensionType TypeOf(const Context& context, const WordForm& word, int group, G
 }
 
 void ReportNoGroup(const Context& context, const WordForm& word, const GivenSex& gender) {
+  if (!HasSink(context)) return;
   std::string message;
   message.append("Неопределена группа, род: "_cp);
   AppendSexSpelling(gender, message);
@@ -73,6 +74,7 @@ void ReportNoGroup(const Context& context, const WordForm& word, const GivenSex&
 
 void ReportNoType(const Context& context, const WordForm& word, const GivenSex& gender,
                   int group) {
+  if (!HasSink(context)) return;
   std::string message;
   message.append("Неопределен тип, род: "_cp);
   AppendSexSpelling(gender, message);
