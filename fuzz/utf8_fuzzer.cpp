@@ -64,10 +64,15 @@ struct Buffer {
 // The invariants every call with a result buffer keeps.
 void CheckPlaced(int32_t code, const Buffer& buffer, int32_t capacity, bool text_converts,
                  bool arguments_valid) {
-  FUZZ_CHECK(code == ZARVO_OK || code == ZARVO_ECHO_CASE || code == ZARVO_ECHO_SEX ||
-             code == ZARVO_E_BUFFER || code == ZARVO_E_ENCODING || code == ZARVO_E_ARGUMENT);
+  FUZZ_CHECK(code == ZARVO_OK || code == ZARVO_NOT_CYRILLIC || code == ZARVO_ECHO_CASE ||
+             code == ZARVO_ECHO_SEX || code == ZARVO_E_BUFFER || code == ZARVO_E_ENCODING ||
+             code == ZARVO_E_ARGUMENT || code == ZARVO_E_TOO_LONG);
   if (!arguments_valid) {
     FUZZ_CHECK(code == ZARVO_E_ARGUMENT && buffer.Untouched());
+    return;
+  }
+  if (code == ZARVO_E_TOO_LONG) {
+    FUZZ_CHECK(buffer.Untouched() && buffer.length == capacity);
     return;
   }
   FUZZ_CHECK((code == ZARVO_E_ENCODING) == !text_converts);
