@@ -236,7 +236,7 @@ int WaitBounded(pid_t pid, int seconds) {
 
 // Runs a copy of this program from folder, in another current folder, with
 // the arguments after the program name (the library's start-up test by
-// default), for at most 60 seconds.
+// default), for at most 20 seconds.
 HostRun RunHost(const TempFolder& folder, const TempFolder& current,
                 std::vector<std::string> args = {"--child", ZARVO_SO_PATH}) {
   HostRun run;
@@ -255,7 +255,7 @@ HostRun RunHost(const TempFolder& folder, const TempFolder& current,
     execv(host.c_str(), argv.data());
     _exit(127);
   }
-  run.status = WaitBounded(pid, 60);
+  run.status = WaitBounded(pid, 20);
   std::string report;
   if (ReadFile(folder.File("report.txt"), &report)) {
     std::istringstream lines(report);
@@ -515,8 +515,11 @@ TEST(HostStartUp, AnUnreadableFileLeavesTheBuiltinDictionaryInForceAndIsReported
     TempFolder folder, current;
     ASSERT_TRUE(file.make(folder.File("zarvo_ua.dic")));
     const HostRun run = RunHost(folder, current, {"--start", ZARVO_SO_PATH});
-    ASSERT_EQ(run.status, 0) << "2000: loading the library did not return";
-    ASSERT_EQ(run.lines.size(), 3u);
+    EXPECT_EQ(run.status, 0) << "2000: loading the library did not return";
+    if (run.lines.size() != 3u) {
+      ADD_FAILURE() << run.lines.size() << " lines reported";
+      continue;
+    }
     EXPECT_EQ(run.lines[0], "Ігоря"_cp) << "the built-in dictionary is in force";
     EXPECT_EQ(run.lines[1], "1") << "one message, to the first callback registered";
     EXPECT_EQ(run.lines[2].rfind(kUnreadMessage, 0), 0u) << run.lines[2];
@@ -531,8 +534,11 @@ TEST(HostStartUp, SetDictionaryRefusesAnUnreadableFileAndKeepsTheDictionary) {
     const std::string path = files.File("own.dic");
     ASSERT_TRUE(file.make(path));
     const HostRun run = RunHost(folder, current, {"--start", ZARVO_SO_PATH, path});
-    ASSERT_EQ(run.status, 0) << "2000: SetDictionary did not return";
-    ASSERT_EQ(run.lines.size(), 7u);
+    EXPECT_EQ(run.status, 0) << "2000: SetDictionary did not return";
+    if (run.lines.size() != 7u) {
+      ADD_FAILURE() << run.lines.size() << " lines reported";
+      continue;
+    }
     EXPECT_EQ(run.lines[1], "0") << "a missing start-up file is no failure";
     EXPECT_EQ(run.lines[3], "0") << "ZARVO_DICTIONARY_NOT_LOADED";
     EXPECT_EQ(run.lines[4], "Ігоря"_cp) << "the dictionary in force stays";
@@ -570,7 +576,7 @@ TEST(HostStartUp, NeverCreatesTheStartUpFileWhileOthersRemoveAndRecreateIt) {
 // whole dictionary, whichever process wrote it, and no temporary file stays.
 TEST_F(Dictionary, ProcessesCreatingTheFileAtOnceAllReadTheWholeDictionary) {
   const std::string path = folder_.File("race.dic");
-  constexpr int kRounds = 40, kProcesses = 12;
+  constexpr int kRounds = 150, kProcesses = 16;
   int failures = 0;
   for (int round = 0; round < kRounds; ++round) {
     unlink(path.c_str());
