@@ -576,7 +576,7 @@ TEST(HostStartUp, NeverCreatesTheStartUpFileWhileOthersRemoveAndRecreateIt) {
 // whole dictionary, whichever process wrote it, and no temporary file stays.
 TEST_F(Dictionary, ProcessesCreatingTheFileAtOnceAllReadTheWholeDictionary) {
   const std::string path = folder_.File("race.dic");
-  constexpr int kRounds = 150, kProcesses = 16;
+  constexpr int kRounds = 300, kProcesses = 16;
   int failures = 0;
   for (int round = 0; round < kRounds; ++round) {
     unlink(path.c_str());
