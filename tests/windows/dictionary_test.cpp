@@ -308,28 +308,25 @@ TEST_F(Dictionary, DevicesAndPipesAreRefused) {
   EXPECT_EQ(Dll().SetDictionary("NUL"), 0) << "read as an empty file before";
   EXPECT_EQ(MaleGenitive("Ігор"_cp), "Ігоря"_cp);
 
-  // A pipe with no writer would keep a reader waiting; should the load
-  // wait, the server writes and goes after 20 s, and the test fails.
+  // A pipe whose server writes nothing keeps a reader waiting; should the
+  // load wait, the server goes after 20 s, and the test fails.
   const std::wstring pipe_name =
       L"\\\\.\\pipe\\zarvo_dictionary_" + std::to_wstring(GetCurrentProcessId());
   HANDLE server = CreateNamedPipeW(pipe_name.c_str(), PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE, 1, 4096,
                                    4096, 0, nullptr);
   ASSERT_NE(server, INVALID_HANDLE_VALUE);
-  std::atomic<bool> done{false};
+  std::atomic<bool> done{false}, released{false};
   std::thread release([&] {
     const DWORD until = GetTickCount() + 20000;
     while (!done && GetTickCount() < until) Sleep(20);
-    if (!done) {
-      DWORD put = 0;
-      WriteFile(server, "[x]\r\n", 5, &put, nullptr);
-    }
-    FlushFileBuffers(server);
+    released = !done;
+    CloseHandle(server);
   });
-  std::string narrow_pipe(pipe_name.begin(), pipe_name.end());
+  const std::string narrow_pipe(pipe_name.begin(), pipe_name.end());
   const int32_t result = Dll().SetDictionary(narrow_pipe.c_str());
   done = true;
   release.join();
-  CloseHandle(server);
+  EXPECT_FALSE(released.load()) << "the load waited on the pipe";
   EXPECT_EQ(result, 0);
   EXPECT_EQ(MaleGenitive("Ігор"_cp), "Ігоря"_cp);
 }
