@@ -286,7 +286,8 @@ typedef struct zarvo_dictionary zarvo_dictionary;
 
 /* Reads a dictionary file (UTF-8 path); never creates or writes one. The
  * handle may be shared by threads.
- * Returns: the handle, or NULL when the file cannot be read. */
+ * Returns: the handle, or NULL when the file cannot be read, is not a
+ * regular file or is over 256 MB. */
 ZARVO_API zarvo_dictionary* ZARVO_CALL zarvo_dictionary_open(const char* path);
 
 /* Frees a handle of zarvo_dictionary_open once no call uses it; NULL is
