@@ -233,9 +233,15 @@ ZARVO_API int32_t ZARVO_CALL GetOfficeZarvo(const char* cOffice, int32_t nZarvo,
  * never by a declension call. */
 
 /* Reads the dictionary file again. A missing file is created from the
- * built-in text (not the start-up file of libzarvo_ua.so, see above), and
- * exclusively: a file that another program creates meanwhile is read, never
- * overwritten. A cut-off file loads as far as it goes.
+ * built-in text (not the start-up file of libzarvo_ua.so, see above): written
+ * to a temporary file beside it and moved into place without replacing
+ * anything, so that other programs see no file or the whole one, and a file
+ * that another program creates meanwhile is read, never overwritten. A file
+ * cut off by others loads as far as it goes. What is not a regular file (a
+ * FIFO, a device) and a file over 256 MB are not read; why goes to the
+ * message callback, as for any file that cannot be read (at start-up, when
+ * no callback can be registered yet, to the first one registered, and the
+ * built-in dictionary is in force).
  * Returns: ZARVO_DICTIONARY_LOADED when the file was read (or was missing
  * and has been created); ZARVO_DICTIONARY_NOT_LOADED when it could not be
  * read (the dictionary in force stays) or not created (the built-in
@@ -288,7 +294,8 @@ typedef struct zarvo_dictionary zarvo_dictionary;
 
 /* Reads a dictionary file (UTF-8 path); never creates or writes one. The
  * handle may be shared by threads.
- * Returns: the handle, or NULL when the file cannot be read. */
+ * Returns: the handle, or NULL when the file cannot be read, is not a
+ * regular file or is over 256 MB. */
 ZARVO_API zarvo_dictionary* ZARVO_CALL zarvo_dictionary_open(const char* path);
 
 /* Frees a handle of zarvo_dictionary_open once no call uses it; NULL is

@@ -23,6 +23,7 @@
 #include "core/name_parts.h"
 #include "core/string_api.h"
 #include "core/text.h"
+#include "posix/file_system.h"
 
 #ifndef ZARVO_CLI_VERSION
 #define ZARVO_CLI_VERSION "unknown"
@@ -39,7 +40,7 @@ bool LoadDictionary(const Options& options, std::unique_ptr<ExceptionDictionary>
     return true;
   }
   const std::string& file = *options.dictionary_file;
-  const FileSystem& fs = StandardFileSystem();
+  const FileSystem& fs = posix::PosixFileSystem();
   if (!fs.IsExistingFile(file)) {
     std::error_code ec;
     const bool directory = std::filesystem::is_directory(file, ec);

@@ -11,35 +11,35 @@ std::unique_ptr<ExceptionDictionary> ReadExceptionDictionary(const std::string& 
   return ExceptionDictionary::Parse(lines);
 }
 
-DictionaryLoad LoadExceptionDictionary(const std::string& file_name, const FileSystem& fs) {
+DictionaryLoad LoadExceptionDictionary(const std::string& file_name, const FileSystem& fs,
+                                       MissingDictionary missing) {
   DictionaryLoad load;
-  load.ok = true;
   Текст lines;
-  if (fs.IsExistingFile(file_name)) {
+  bool read = fs.IsExistingFile(file_name);
+  if (!read) {
+    lines.ДобавитьСтрокиТекста(BuiltinDictionaryText());
+    load.ok = missing == MissingDictionary::kCreate;  // kLeave: nothing read nor created
+    if (missing == MissingDictionary::kCreate) {
+      try {
+        // False: another program created it since we looked; theirs is read.
+        read = !fs.CreateNew(file_name, lines.КакТекстФайла());
+      } catch (const FileError&) {
+        load.ok = false;  // the built-in text is in force
+      }
+      if (read && !fs.IsExistingFile(file_name)) {
+        read = false;  // a folder of that name, say: the built-in text is in force
+        load.ok = false;
+      }
+    }
+  }
+  if (read) {
     try {
       lines.ЗагрузитьИзФайла(file_name, fs);
-    } catch (const FileError&) {
+      load.ok = true;
+    } catch (const FileError& e) {
       load.ok = false;
+      load.failure = e.what();
       return load;
-    }
-  } else {
-    lines.ДобавитьСтрокиТекста(BuiltinDictionaryText());
-    bool created = true;
-    try {
-      created = fs.CreateNew(file_name, lines.КакТекстФайла());
-    } catch (const FileError&) {
-      load.ok = false;
-    }
-    if (!created && !fs.IsExistingFile(file_name)) {
-      load.ok = false;  // a folder of that name, say: the built-in text is in force
-    } else if (!created) {
-      // Another program created it since we looked: theirs is read.
-      try {
-        lines.ЗагрузитьИзФайла(file_name, fs);
-      } catch (const FileError&) {
-        load.ok = false;
-        return load;
-      }
     }
   }
   load.dictionary = ExceptionDictionary::Parse(lines);

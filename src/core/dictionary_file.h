@@ -18,6 +18,15 @@ struct DictionaryLoad {
   // The new dictionary; none when an existing file could not be read, in
   // which case the previous dictionary stays in force.
   std::unique_ptr<ExceptionDictionary> dictionary;
+  // Why an existing file could not be read (the FileError's text); empty
+  // when it was read or missing.
+  std::string failure;
+};
+
+// What a load does when the file is missing.
+enum class MissingDictionary {
+  kCreate,  // writes the built-in text to it
+  kLeave,   // writes nothing: the built-in dictionary is in force
 };
 
 // Reads an existing dictionary file; never creates or writes one. Throws
@@ -25,10 +34,12 @@ struct DictionaryLoad {
 std::unique_ptr<ExceptionDictionary> ReadExceptionDictionary(const std::string& file_name,
                                                              const FileSystem& fs);
 
-// Reads file_name; when it is missing, creates it with the built-in text and
-// uses that (also when creating fails). A file that another program creates
-// in between is read, not overwritten.
-DictionaryLoad LoadExceptionDictionary(const std::string& file_name, const FileSystem& fs);
+// Reads file_name; when it is missing, uses the built-in text and, with
+// kCreate, creates the file with it (the built-in text stays in use when
+// creating fails). A file that another program creates in between is read,
+// not overwritten. A file that is not regular or too large is not read.
+DictionaryLoad LoadExceptionDictionary(const std::string& file_name, const FileSystem& fs,
+                                       MissingDictionary missing = MissingDictionary::kCreate);
 
 }  // namespace zarvo
 

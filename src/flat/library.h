@@ -9,22 +9,25 @@
 #include <string_view>
 
 #include "core/context.h"
+#include "core/dictionary_file.h"
 #include "core/file_system.h"
 #include "zarvo_ua.h"
 
 namespace zarvo::library {
 
-// Whether a load may write the built-in dictionary to a missing file.
-enum class MissingFile {
-  kCreate,  // the Windows DLL's start-up, and every name a caller sets
-  kLeave,   // the POSIX start-up name: the host's folder may be /usr/bin
-};
+// Whether a load may write the built-in dictionary to a missing file:
+// kCreate at the Windows DLL's start-up and for every name a caller sets,
+// kLeave for the POSIX start-up name (the host's folder may be /usr/bin).
+using MissingFile = MissingDictionary;
 
 // Start-up: clears both callbacks, sets the file name to host_directory +
 // "zarvo_ua.dic" (host_directory ends with its separator, or is empty) and
 // loads the dictionary. With MissingFile::kLeave a missing file at that
 // name is never created: the built-in dictionary is in force, until a
-// caller sets a name of its own. fs must outlive the library.
+// caller sets a name of its own. A file that cannot be read (not a regular
+// file, too large, no access) leaves the built-in dictionary in force too;
+// why goes to the first message callback registered. fs must outlive the
+// library.
 void Initialize(std::string_view host_directory, const FileSystem& fs,
                 MissingFile missing = MissingFile::kCreate);
 // Process detach: releases the dictionary (and any replaced ones).
@@ -32,8 +35,8 @@ void Shutdown();
 
 // Reads the dictionary from the current file name, creating the file from
 // the built-in text when it is missing. False: the file could not be read
-// (the dictionary stays as it was) or could not be created (the built-in
-// dictionary is in force). The replaced dictionary is freed here, once the
+// (the dictionary stays as it was; why goes to the message callback) or
+// could not be created (the built-in dictionary is in force). The replaced dictionary is freed here, once the
 // requests that hold it end (waiting up to 50 ms), or else at the next
 // reload or at detach: never by a request.
 bool LoadDictionary();

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/file_system.h"
 #include "flat/library.h"
+#include "posix/file_system.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ __attribute__((constructor)) void OnLoad() {
   try {
     // Reads zarvo_ua.dic next to the host program when it is there, and
     // never writes one: the host may be /usr/bin/python3 run as root.
-    zarvo::library::Initialize(HostDirectory(), zarvo::StandardFileSystem(),
+    zarvo::library::Initialize(HostDirectory(), zarvo::posix::PosixFileSystem(),
                                zarvo::library::MissingFile::kLeave);
   } catch (...) {
     // Out of memory while starting: nothing to report to, the calls that

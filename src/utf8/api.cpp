@@ -16,6 +16,7 @@
 #include "boundary/c_call.h"
 #include "core/appointment.h"
 #include "core/dictionary.h"
+#include "core/file_system.h"
 #include "core/full_name.h"
 #include "core/look_alikes.h"
 #include "core/name_parts.h"
@@ -138,11 +139,14 @@ bool HoldsLatinWord(const zarvo::Context& context, std::initializer_list<std::st
 }
 
 // Reads a whole file named by a UTF-8 path (std::filesystem gives Windows
-// the wide form of the name). False when it is not a readable regular file.
+// the wide form of the name). False when it is not a readable regular file
+// or is over the 256 MB limit (kMaxReadBytes), which is checked first.
 bool ReadFile(const char* utf8_path, std::string* bytes) {
   const std::filesystem::path path(std::u8string_view(reinterpret_cast<const char8_t*>(utf8_path)));
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) return false;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error || size > zarvo::kMaxReadBytes) return false;
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
   bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

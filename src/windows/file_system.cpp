@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <memory>
 
 #include "host.h"
@@ -69,7 +71,13 @@ class WindowsFs final : public FileSystem {
       file.release();
       Fail("cannot open", path, GetLastError());
     }
+    // A pipe, a console or a device (NUL, COM1) could block or never end.
+    if (GetFileType(file.get()) != FILE_TYPE_DISK) ThrowNotRegularFile(path);
+    LARGE_INTEGER size;
+    if (!GetFileSizeEx(file.get(), &size)) Fail("cannot read", path, GetLastError());
+    CheckReadSize(path, static_cast<std::uint64_t>(size.QuadPart));
     std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(size.QuadPart));
     char buffer[16384];
     for (;;) {
       DWORD got = 0;
@@ -78,22 +86,48 @@ class WindowsFs final : public FileSystem {
       }
       if (got == 0) break;
       bytes.append(buffer, got);
+      CheckReadSize(path, bytes.size());  // grown since
     }
     return bytes;
   }
 
   void WriteAll(const std::string& path, std::string_view bytes) const override {
-    Write(path, bytes, CREATE_ALWAYS);
+    Write(WidePath("cannot create", path), path, bytes, CREATE_ALWAYS);
   }
 
   bool CreateNew(const std::string& path, std::string_view bytes) const override {
-    return Write(path, bytes, CREATE_NEW);
+    const std::wstring wide = WidePath("cannot create", path);
+    if (wide.empty()) Fail("cannot create", path, ERROR_PATH_NOT_FOUND);
+    static std::atomic<std::uint32_t> counter{0};
+    for (int attempt = 0;; ++attempt) {
+      const std::uint64_t token =
+          (static_cast<std::uint64_t>(GetCurrentProcessId()) << 32) | counter++;
+      const std::string temporary = TemporaryNameBeside(path, token);
+      const std::wstring wide_temporary = wide + L"." + ToWideAscii(temporary.substr(path.size() + 1));
+      // The temporary file beside the wide path, written whole before it
+      // gets the name; CREATE_NEW fails for one a crashed process left.
+      if (!Write(wide_temporary, path, bytes, CREATE_NEW)) {
+        if (attempt < 8) continue;
+        Fail("cannot create", path, ERROR_FILE_EXISTS);
+      }
+      // Without MOVEFILE_REPLACE_EXISTING the move never replaces a file.
+      if (MoveFileExW(wide_temporary.c_str(), wide.c_str(), MOVEFILE_WRITE_THROUGH)) return true;
+      const DWORD error = GetLastError();
+      DeleteFileW(wide_temporary.c_str());
+      if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS) return false;
+      Fail("cannot create", path, error);
+    }
   }
 
  private:
-  // False: CREATE_NEW found the file there.
-  static bool Write(const std::string& path, std::string_view bytes, DWORD disposition) {
-    const std::wstring wide = WidePath("cannot create", path);
+  // The wide form of an ASCII text (the temporary name's ending).
+  static std::wstring ToWideAscii(std::string_view text) {
+    return std::wstring(text.begin(), text.end());
+  }
+
+  // False: CREATE_NEW found the file there. Errors name path.
+  static bool Write(const std::wstring& wide, const std::string& path, std::string_view bytes,
+                    DWORD disposition) {
     if (wide.empty()) Fail("cannot create", path, ERROR_PATH_NOT_FOUND);
     Handle file(CreateFileW(wide.c_str(), GENERIC_WRITE, 0, nullptr, disposition,
                             FILE_ATTRIBUTE_NORMAL, nullptr));

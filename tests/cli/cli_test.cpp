@@ -4,15 +4,19 @@
 #include <poll.h>
 #include <spawn.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -626,6 +630,44 @@ TEST_F(LegacyCliTest, MissingDictionaryFileIsAnErrorAndIsNotCreated) {
   r = Run({"office", "відділ кадрів", "-c", "3", "-d", PathOf("")});
   EXPECT_EQ(r.status, kFileError);
   EXPECT_THAT(r.err, HasSubstr("it is a directory"));
+}
+
+// A FIFO, a device and a file over the 256 MB limit are refused at once with
+// exit status 3, never waited for or read without end.
+TEST_F(LegacyCliTest, RefusesAFifoADeviceAndAFileOverTheLimit) {
+  const std::string fifo = PathOf("fifo.dic");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+  // Should the tool wait on the FIFO, a writer that comes and goes after
+  // 20 s lets it go on, and the test fails instead of hanging.
+  std::atomic<bool> done{false};
+  std::thread release([&] {
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done.load() && std::chrono::steady_clock::now() < give_up) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    while (!done.load()) {
+      const int fd = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+      if (fd >= 0) close(fd);
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  });
+  const Outcome from_fifo = Run({"name", "Коваленко Петро Іванович", "-c", "3", "-d", fifo});
+  done = true;
+  release.join();
+  EXPECT_EQ(from_fifo.status, kFileError);
+  EXPECT_THAT(from_fifo.err, HasSubstr("not a regular file"));
+
+  const Outcome from_device = Run({"name", "Коваленко Петро Іванович", "-c", "3", "-d", "/dev/zero"});
+  EXPECT_EQ(from_device.status, kFileError);
+  EXPECT_THAT(from_device.err, HasSubstr("not a regular file"));
+
+  // Sparse: no disk is used.
+  const std::string large = WriteFile("large.dic", "");
+  ASSERT_EQ(truncate(large.c_str(), (off_t{256} << 20) + 1), 0);
+  const Outcome from_large = Run({"name", "Коваленко Петро Іванович", "-c", "3", "-d", large});
+  EXPECT_EQ(from_large.status, kFileError);
+  EXPECT_THAT(from_large.err, HasSubstr("larger than the limit of 256 MB"));
+  EXPECT_THAT(from_large.out, IsEmpty());
 }
 
 // --- Errors ---------------------------------------------------------------------

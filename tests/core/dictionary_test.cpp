@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -509,6 +510,53 @@ TEST_F(DictionaryLoading, UnreadableFileGivesFalseAndNoDictionary) {
   std::filesystem::permissions(path, std::filesystem::perms::owner_read |
                                          std::filesystem::perms::owner_write);
   EXPECT_EQ(zarvo_test::ReadBytes(path), U("[МягкаяР]\r\nкобзар\r\n"));
+}
+
+// Not a regular file, or over the 256 MB limit: refused unread, with the
+// reason for the message callback; the dictionary in force stays.
+TEST_F(DictionaryLoading, FifoAndFileOverTheLimitAreRefusedWithTheReason) {
+  const std::string large = dir_.File("large.dic");
+  zarvo_test::WriteBytes(large, "");
+  std::filesystem::resize_file(large, zarvo::kMaxReadBytes + 1);  // sparse
+  const zarvo::DictionaryLoad over = zarvo::LoadExceptionDictionary(large, fs_);
+  EXPECT_FALSE(over.ok);
+  EXPECT_EQ(over.dictionary, nullptr);
+  EXPECT_NE(over.failure.find("larger than the limit of 256 MB"), std::string::npos) << over.failure;
+  EXPECT_NE(over.failure.find(large), std::string::npos) << over.failure;
+#ifndef _WIN32
+  const zarvo::DictionaryLoad device = zarvo::LoadExceptionDictionary("/dev/zero", fs_);
+  EXPECT_FALSE(device.ok);
+  EXPECT_EQ(device.dictionary, nullptr);
+  EXPECT_NE(device.failure.find("not a regular file"), std::string::npos) << device.failure;
+#endif
+  EXPECT_NO_THROW(zarvo::CheckReadSize(large, zarvo::kMaxReadBytes));
+  EXPECT_THROW(zarvo::CheckReadSize(large, zarvo::kMaxReadBytes + 1), zarvo::FileError);
+}
+
+TEST_F(DictionaryLoading, LeaveNeverCreatesAMissingFile) {
+  const std::string path = dir_.File("zarvo_ua.dic");
+  const zarvo::DictionaryLoad load =
+      zarvo::LoadExceptionDictionary(path, fs_, zarvo::MissingDictionary::kLeave);
+  EXPECT_FALSE(load.ok) << "nothing read nor created";
+  ASSERT_NE(load.dictionary, nullptr);
+  EXPECT_EQ(DumpOf(*load.dictionary), BuiltinDump());
+  EXPECT_TRUE(load.failure.empty());
+  EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+// CreateNew writes beside the file and moves it into place: nothing but the
+// file stays in the folder, whether it was created or found there.
+TEST_F(DictionaryLoading, CreateNewLeavesNoTemporaryFile) {
+  EXPECT_TRUE(fs_.CreateNew(dir_.File("a.dic"), "ours"));
+  zarvo_test::WriteBytes(dir_.File("b.dic"), "theirs");
+  EXPECT_FALSE(fs_.CreateNew(dir_.File("b.dic"), "ours"));
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir_.path())) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"a.dic", "b.dic"}));
+  EXPECT_EQ(zarvo::TemporaryNameBeside("x/a.dic", 0x1f), "x/a.dic.000000000000001f.tmp");
 }
 
 // A file system that records what the load does and fails on demand.

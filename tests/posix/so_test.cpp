@@ -5,15 +5,22 @@
 // start-up tests instead.
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
+#include <thread>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -68,6 +75,7 @@ struct Library {
   decltype(&::zarvo_name) zarvo_name = nullptr;
   decltype(&::SetRules) SetRules = nullptr;
   decltype(&::GetRules) GetRules = nullptr;
+  decltype(&::SetMessageProc) SetMessageProc = nullptr;
 
   bool Open(const char* path) {
     handle = dlopen(path, RTLD_NOW | RTLD_LOCAL);
@@ -86,7 +94,8 @@ struct Library {
     get(zarvo_name, "zarvo_name");
     get(SetRules, "SetRules");
     get(GetRules, "GetRules");
-    return SetDictionary && GetExceptionsFileName && UpdateExceptions && GetSex && GetFIOParts &&
+    get(SetMessageProc, "SetMessageProc");
+    return SetMessageProc && SetDictionary && GetExceptionsFileName && UpdateExceptions && GetSex && GetFIOParts &&
            GetFIOZarvo && GetFIOZarvoFSAS && GetFullAppointmentZarvo && zarvo_name && SetRules &&
            GetRules;
   }
@@ -173,28 +182,80 @@ int RunChild(const char* library) {
   return WriteFile(Dir(SelfPath()) + "report.txt", report) ? 0 : 4;
 }
 
+std::vector<std::string> g_messages;
+void ZARVO_CALL RecordMessage(const char* message) { g_messages.emplace_back(message); }
+
+// "--start LIBRARY [FILE] [SECONDS]": loads the library (bounded in memory,
+// so that a file read without limit fails instead of filling the machine),
+// registers a message callback, reports the genitive of «Ігор» and the
+// messages; with FILE, sets it as the dictionary and reports the same again;
+// with SECONDS, reloads the start-up file for that long instead.
+int RunStartChild(int argc, char** argv) {
+  const rlimit memory{rlim_t{1} << 30, rlim_t{1} << 30};
+  setrlimit(RLIMIT_AS, &memory);
+  if (!g_library.Open(argv[2])) return 3;
+  g_library.SetMessageProc(RecordMessage);
+  auto report = [&] {
+    std::string text = g_library.MaleGenitive("Ігор"_cp) + "\n" + std::to_string(g_messages.size()) + "\n" +
+                       (g_messages.empty() ? std::string() : g_messages.back()) + "\n";
+    g_messages.clear();
+    return text;
+  };
+  std::string text = report();
+  if (argc > 4) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(std::atoi(argv[4]));
+    while (std::chrono::steady_clock::now() < end) g_library.UpdateExceptions();
+  } else if (argc > 3) {
+    text += std::to_string(g_library.SetDictionary(argv[3])) + "\n";
+    text += report();
+  }
+  return WriteFile(Dir(SelfPath()) + "report.txt", text) ? 0 : 4;
+}
+
 struct HostRun {
   int status = -1;
   std::vector<std::string> lines;
 };
 
-// Runs a copy of this program from folder, in another current folder.
-HostRun RunHost(const TempFolder& folder, const TempFolder& current) {
+constexpr int kTimedOut = 2000;
+
+// Waits for pid at most seconds; then kills it and gives kTimedOut.
+int WaitBounded(pid_t pid, int seconds) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  int status = 0;
+  while (waitpid(pid, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > end) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      return kTimedOut;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
+}
+
+// Runs a copy of this program from folder, in another current folder, with
+// the arguments after the program name (the library's start-up test by
+// default), for at most 20 seconds.
+HostRun RunHost(const TempFolder& folder, const TempFolder& current,
+                std::vector<std::string> args = {"--child", ZARVO_SO_PATH}) {
   HostRun run;
   const std::string host = folder.File("host");
   std::string self;
   if (!ReadFile(SelfPath(), &self) || !WriteFile(host, self) || chmod(host.c_str(), 0755) != 0) {
     return run;
   }
+  args.insert(args.begin(), host);
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
   const pid_t pid = fork();
   if (pid == 0) {
     if (chdir(current.path().c_str()) != 0) _exit(126);
-    execl(host.c_str(), host.c_str(), "--child", ZARVO_SO_PATH, static_cast<char*>(nullptr));
+    execv(host.c_str(), argv.data());
     _exit(127);
   }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
+  run.status = WaitBounded(pid, 20);
   std::string report;
   if (ReadFile(folder.File("report.txt"), &report)) {
     std::istringstream lines(report);
@@ -413,10 +474,150 @@ TEST(HostStartUp, MissingDictionaryIsNotWrittenNextToTheHostProgramAndAPresentOn
   EXPECT_EQ(bytes, own);
 }
 
+// --- Files that cannot serve as a dictionary -----------------------------------
+
+constexpr std::string_view kUnreadMessage = "Словарь исключений не загружен: "_cp;
+
+// Each is refused at once: never waited for, never read without end.
+struct UnreadableFile {
+  const char* what;
+  std::function<bool(const std::string& path)> make;
+};
+
+bool MakeSparse(const std::string& path, off_t size) {
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  const bool made = fd >= 0 && ftruncate(fd, size) == 0;
+  if (fd >= 0) close(fd);
+  return made;
+}
+
+std::vector<UnreadableFile> UnreadableFiles() {
+  std::vector<UnreadableFile> files = {
+      {"a FIFO", [](const std::string& p) { return mkfifo(p.c_str(), 0644) == 0; }},
+      {"a link to /dev/zero", [](const std::string& p) { return symlink("/dev/zero", p.c_str()) == 0; }},
+      {"a link to /proc/self/mem",
+       [](const std::string& p) { return symlink("/proc/self/mem", p.c_str()) == 0; }},
+      {"a sparse file one byte over 256 MB",
+       [](const std::string& p) { return MakeSparse(p, (off_t{256} << 20) + 1); }},
+      {"a sparse file of 8 GB", [](const std::string& p) { return MakeSparse(p, off_t{8} << 30); }},
+  };
+  if (geteuid() != 0) {  // root reads every file whatever its permissions
+    files.push_back({"a file without read permission", [](const std::string& p) {
+                       return WriteFile(p, "[МягкаяР]\r\nЗахар\r\n"_cp) && chmod(p.c_str(), 0) == 0;
+                     }});
+  }
+  return files;
+}
+
+TEST(HostStartUp, AnUnreadableFileLeavesTheBuiltinDictionaryInForceAndIsReported) {
+  for (const UnreadableFile& file : UnreadableFiles()) {
+    SCOPED_TRACE(file.what);
+    TempFolder folder, current;
+    ASSERT_TRUE(file.make(folder.File("zarvo_ua.dic")));
+    const HostRun run = RunHost(folder, current, {"--start", ZARVO_SO_PATH});
+    EXPECT_EQ(run.status, 0) << "2000: loading the library did not return";
+    if (run.lines.size() != 3u) {
+      ADD_FAILURE() << run.lines.size() << " lines reported";
+      continue;
+    }
+    EXPECT_EQ(run.lines[0], "Ігоря"_cp) << "the built-in dictionary is in force";
+    EXPECT_EQ(run.lines[1], "1") << "one message, to the first callback registered";
+    EXPECT_EQ(run.lines[2].rfind(kUnreadMessage, 0), 0u) << run.lines[2];
+    EXPECT_NE(run.lines[2].find("zarvo_ua.dic"), std::string::npos) << run.lines[2];
+  }
+}
+
+TEST(HostStartUp, SetDictionaryRefusesAnUnreadableFileAndKeepsTheDictionary) {
+  for (const UnreadableFile& file : UnreadableFiles()) {
+    SCOPED_TRACE(file.what);
+    TempFolder folder, current, files;
+    const std::string path = files.File("own.dic");
+    ASSERT_TRUE(file.make(path));
+    const HostRun run = RunHost(folder, current, {"--start", ZARVO_SO_PATH, path});
+    EXPECT_EQ(run.status, 0) << "2000: SetDictionary did not return";
+    if (run.lines.size() != 7u) {
+      ADD_FAILURE() << run.lines.size() << " lines reported";
+      continue;
+    }
+    EXPECT_EQ(run.lines[1], "0") << "a missing start-up file is no failure";
+    EXPECT_EQ(run.lines[3], "0") << "ZARVO_DICTIONARY_NOT_LOADED";
+    EXPECT_EQ(run.lines[4], "Ігоря"_cp) << "the dictionary in force stays";
+    EXPECT_EQ(run.lines[5], "1");
+    EXPECT_EQ(run.lines[6].rfind(kUnreadMessage, 0), 0u) << run.lines[6];
+  }
+}
+
+// Another program removes the start-up file and puts it back, again and
+// again, while the library reloads it: the library never writes it.
+TEST(HostStartUp, NeverCreatesTheStartUpFileWhileOthersRemoveAndRecreateIt) {
+  TempFolder folder, current;
+  const std::string own = folder.File("own.dic");
+  const std::string target = folder.File("zarvo_ua.dic");
+  ASSERT_TRUE(WriteFile(own, "[МягкаяР]\r\nЗахар\r\n"_cp));
+  std::atomic<bool> stop{false};
+  std::atomic<long> created{0}, rounds{0};
+  std::thread churn([&] {
+    while (!stop.load()) {
+      // link() fails with EEXIST only when someone else created the file.
+      if (link(own.c_str(), target.c_str()) != 0 && errno == EEXIST) created++;
+      unlink(target.c_str());
+      rounds++;
+    }
+  });
+  const HostRun run = RunHost(folder, current, {"--start", ZARVO_SO_PATH, "-", "2"});
+  stop = true;
+  churn.join();
+  EXPECT_EQ(run.status, 0);
+  EXPECT_GT(rounds.load(), 100);
+  EXPECT_EQ(created.load(), 0) << "files the library wrote";
+}
+
+// Processes that all find the file missing create it at once: each reads the
+// whole dictionary, whichever process wrote it, and no temporary file stays.
+TEST_F(Dictionary, ProcessesCreatingTheFileAtOnceAllReadTheWholeDictionary) {
+  const std::string path = folder_.File("race.dic");
+  constexpr int kRounds = 300, kProcesses = 16;
+  int failures = 0;
+  for (int round = 0; round < kRounds; ++round) {
+    unlink(path.c_str());
+    int gate[2];
+    ASSERT_EQ(pipe(gate), 0);
+    std::vector<pid_t> children;
+    for (int i = 0; i < kProcesses; ++i) {
+      const pid_t pid = fork();
+      if (pid == 0) {
+        close(gate[1]);
+        char go;
+        while (read(gate[0], &go, 1) < 0 && errno == EINTR) {
+        }
+        const int32_t code = g_library.SetDictionary(path.c_str());
+        _exit(code != 1 ? 1 : g_library.MaleGenitive("Ігор"_cp) != "Ігоря"_cp ? 2 : 0);
+      }
+      ASSERT_GT(pid, 0);
+      children.push_back(pid);
+    }
+    close(gate[0]);
+    close(gate[1]);  // all start
+    for (const pid_t pid : children) failures += WaitBounded(pid, 60) != 0;
+    std::string bytes;
+    ASSERT_TRUE(ReadFile(path, &bytes));
+    ASSERT_EQ(Sha256Hex(bytes), kBuiltinDictionarySha256) << "round " << round;
+  }
+  EXPECT_EQ(failures, 0) << "processes that loaded a cut-off or empty file, of "
+                         << kRounds * kProcesses;
+  int entries = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder_.path())) {
+    EXPECT_EQ(entry.path().filename(), "race.dic");
+    ++entries;
+  }
+  EXPECT_EQ(entries, 1);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "--child") == 0) return RunChild(argv[2]);
+  if (argc >= 3 && std::strcmp(argv[1], "--start") == 0) return RunStartChild(argc, argv);
   testing::InitGoogleTest(&argc, argv);
   if (!GTEST_FLAG_GET(list_tests)) {
     if (!g_library.Open(ZARVO_SO_PATH)) {

@@ -21,7 +21,9 @@
 #include <vector>
 
 #include "core/cp1251.h"
+#include "core/context.h"
 #include "core/dictionary.h"
+#include "core/full_name.h"
 #include "core/line_list.h"
 #include "flat/library.h"
 #include "zarvo_ua.h"
@@ -250,6 +252,77 @@ TEST_F(ReloadRace, DeclinesSucceedWhileTheDictionaryIsReloaded) {
   EXPECT_EQ(Decline(requests[1], &out), 0);
   EXPECT_GT(g_messages_one.load(), before);
   SetMessageProc(nullptr);
+}
+
+// A file with «[Правопис] 2019» asks for norm, the other for legacy; the
+// first alternates the і of «Гривіч» (Гривочу), the second has «Ігор» hard. A request reads the dictionary and the rule set
+// it implies together: norm with the first file's dictionary, or legacy with
+// the other's, never a pair torn from two reloads.
+TEST_F(ReloadRace, RequestsSeeTheDictionaryAndItsRuleSetTogether) {
+  const std::string norm_file = dir_ + "norm.dic", legacy_file = dir_ + "legacy.dic";
+  const std::string norm_text =
+      std::string("[Правопис]\r\n2019\r\n[ЧергуванняІО]\r\nГривіч\r\n"_cp) +
+      std::string(zarvo::BuiltinDictionaryText());
+  const std::string legacy_text = BuiltinWithout({"Ігор"_cp});
+  WriteFile(norm_file, norm_text);
+  WriteFile(legacy_file, legacy_text);
+
+  const std::string name("Гривіч Ігор Петрович"_cp);
+  auto decline = [&](const std::string& text, zarvo::Rules rules) {
+    zarvo::Текст lines;
+    lines.ДобавитьСтрокиТекста(text);
+    const auto dictionary = zarvo::ExceptionDictionary::Parse(lines);
+    zarvo::Context context;
+    context.dictionary = dictionary.get();
+    context.rules = rules;
+    zarvo::DeclinedText out;
+    zarvo::DeclineFullNameInto(context, name, zarvo::Sex::kMale, 3, false, out);
+    return std::string(out.view());
+  };
+  const std::string with_norm = decline(norm_text, zarvo::Rules::kNorm);
+  const std::string with_legacy = decline(legacy_text, zarvo::Rules::kLegacy);
+  // The torn pairs give results of their own, so a reader would see them.
+  const std::string torn[] = {decline(legacy_text, zarvo::Rules::kNorm),
+                              decline(norm_text, zarvo::Rules::kLegacy)};
+  for (const std::string& t : torn) {
+    ASSERT_NE(t, with_norm);
+    ASSERT_NE(t, with_legacy);
+  }
+
+  ASSERT_EQ(SetDictionary(norm_file.c_str()), 1);
+  std::atomic<bool> stop{false};
+  std::atomic<long> reloads{0}, reload_failures{0}, norm{0}, legacy{0}, wrong{0};
+  std::thread reloader([&] {
+    for (int i = 0; i < 4000; ++i) {
+      if (SetDictionary((i % 2 ? norm_file : legacy_file).c_str()) != 1) reload_failures++;
+      reloads++;
+    }
+    stop = true;
+  });
+  std::vector<std::thread> readers;
+  for (int t = 0; t < 6; ++t) {
+    readers.emplace_back([&] {
+      char buffer[256];
+      while (!stop.load(std::memory_order_relaxed)) {
+        int32_t length = sizeof buffer;
+        if (GetFIOZarvoFS(name.c_str(), 1, 3, buffer, &length) != 0) {
+          wrong++;
+          continue;
+        }
+        const std::string_view got(buffer, static_cast<std::size_t>(length));
+        if (got == with_norm) norm++;
+        else if (got == with_legacy) legacy++;
+        else wrong++;
+      }
+    });
+  }
+  reloader.join();
+  for (std::thread& reader : readers) reader.join();
+  EXPECT_EQ(reload_failures.load(), 0);
+  EXPECT_EQ(wrong.load(), 0) << "results of a torn pair, of " << norm + legacy + wrong;
+  EXPECT_GT(norm.load(), 0);
+  EXPECT_GT(legacy.load(), 0);
+  ASSERT_EQ(SetDictionary(a_.c_str()), 1);
 }
 
 TEST_F(ReloadRace, ReadersOfTheFileNameSeeWholeNames) {

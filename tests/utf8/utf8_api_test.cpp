@@ -2,6 +2,7 @@
 // errors, apostrophes, dictionaries and rule sets per call.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -575,6 +576,13 @@ TEST_F(Utf8Dictionary, OpenNeverCreatesAFileAndRefusesWhatItCannotRead) {
   EXPECT_EQ(zarvo_dictionary_open(folder_.string().c_str()), nullptr) << "a folder";
   EXPECT_EQ(zarvo_dictionary_open(""), nullptr);
   EXPECT_EQ(zarvo_dictionary_open(nullptr), nullptr);
+#ifndef _WIN32
+  // A device, and a sparse file over the 256 MB limit, refused unread.
+  EXPECT_EQ(zarvo_dictionary_open("/dev/zero"), nullptr);
+  const std::string large = Write("великий.dic", "");
+  std::filesystem::resize_file(large, (std::uintmax_t{256} << 20) + 1);
+  EXPECT_EQ(zarvo_dictionary_open(large.c_str()), nullptr) << "over the limit";
+#endif
   zarvo_dictionary* empty = zarvo_dictionary_open(Write("порожній.dic", "").c_str());
   ASSERT_NE(empty, nullptr) << "an empty file is a dictionary without sections";
   EXPECT_EQ(Name("Ігор", 2, kMale, kLegacy, empty).text, "Ігора");

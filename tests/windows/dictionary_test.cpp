@@ -301,5 +301,69 @@ TEST_F(Dictionary, FileCreatedByAnotherWriterMeanwhileIsNeverOverwritten) {
   EXPECT_EQ(lost.load(), 0) << "of " << saves.load() << " saves";
 }
 
+// What is no disk file (a device, a pipe) is refused without reading: the
+// load fails and the dictionary in force stays.
+TEST_F(Dictionary, DevicesAndPipesAreRefused) {
+  ASSERT_EQ(MaleGenitive("Ігор"_cp), "Ігоря"_cp);
+  EXPECT_EQ(Dll().SetDictionary("NUL"), 0) << "read as an empty file before";
+  EXPECT_EQ(MaleGenitive("Ігор"_cp), "Ігоря"_cp);
+
+  // A pipe whose server writes nothing keeps a reader waiting; should the
+  // load wait, the server goes after 20 s, and the test fails.
+  const std::wstring pipe_name =
+      L"\\\\.\\pipe\\zarvo_dictionary_" + std::to_wstring(GetCurrentProcessId());
+  HANDLE server = CreateNamedPipeW(pipe_name.c_str(), PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE, 1, 4096,
+                                   4096, 0, nullptr);
+  ASSERT_NE(server, INVALID_HANDLE_VALUE);
+  std::atomic<bool> done{false}, released{false};
+  std::thread release([&] {
+    const DWORD until = GetTickCount() + 20000;
+    while (!done && GetTickCount() < until) Sleep(20);
+    released = !done;
+    CloseHandle(server);
+  });
+  const std::string narrow_pipe(pipe_name.begin(), pipe_name.end());
+  const int32_t result = Dll().SetDictionary(narrow_pipe.c_str());
+  done = true;
+  release.join();
+  EXPECT_FALSE(released.load()) << "the load waited on the pipe";
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(MaleGenitive("Ігор"_cp), "Ігоря"_cp);
+}
+
+// The library writes a missing file under a temporary name and moves it into
+// place: whoever looks sees no file or the whole one, and no temporary file
+// stays behind.
+TEST_F(Dictionary, ACreatedFileAppearsWhole) {
+  const std::wstring path = folder_.WideFile(L"whole.dic");
+  const std::string name = folder_.File("whole.dic");
+  std::atomic<bool> stop{false};
+  std::atomic<long> seen{0}, partial{0};
+  std::thread watcher([&] {
+    while (!stop) {
+      WIN32_FILE_ATTRIBUTE_DATA data;
+      if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) continue;
+      ++seen;
+      if (data.nFileSizeHigh != 0 || data.nFileSizeLow != kBuiltinDictionarySize) ++partial;
+    }
+  });
+  int created = 0;
+  const DWORD until = GetTickCount() + 3000;
+  while (GetTickCount() < until && created < 300) {
+    DeleteFileW(path.c_str());
+    created += Dll().SetDictionary(name.c_str()) == 1;
+  }
+  stop = true;
+  watcher.join();
+  EXPECT_GT(created, 0);
+  EXPECT_GT(seen.load(), 0);
+  EXPECT_EQ(partial.load(), 0) << "cut-off or empty files seen, of " << seen.load();
+  ExpectBuiltinFile(path);
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW(folder_.WideFile(L"*.tmp").c_str(), &found);
+  EXPECT_EQ(search, INVALID_HANDLE_VALUE) << "a temporary file stayed";
+  if (search != INVALID_HANDLE_VALUE) FindClose(search);
+}
+
 }  // namespace
 }  // namespace zarvo_test

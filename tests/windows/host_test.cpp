@@ -106,9 +106,10 @@ TEST(HostStartUp, ExistingDictionaryIsReadAndLeftAlone) {
   EXPECT_EQ(bytes, own);
 }
 
-// A dictionary that cannot be read at start-up: the library starts all the
-// same, with no dictionary, and does not touch the file.
-TEST(HostStartUp, UnreadableDictionaryStartsWithNone) {
+// A dictionary that cannot be read at start-up (locked by another process):
+// the library starts with the built-in dictionary, and does not touch the
+// file.
+TEST(HostStartUp, UnreadableDictionaryStartsWithTheBuiltInOne) {
   TempFolder folder, current;
   const std::wstring path = folder.WideFile(L"zarvo_ua.dic");
   const std::string own = std::string("[МягкаяР]\r\nЗахар\r\n"_cp);
@@ -120,7 +121,7 @@ TEST(HostStartUp, UnreadableDictionaryStartsWithNone) {
   CloseHandle(writer);
   ASSERT_EQ(run.exit_code, 0u);
   EXPECT_EQ(run.zakhar, "Захара"_cp);
-  EXPECT_EQ(run.igor, "Ігора"_cp);
+  EXPECT_EQ(run.igor, "Ігоря"_cp) << "the built-in dictionary, not none";
   std::string bytes;
   ASSERT_TRUE(ReadBytes(path, &bytes));
   EXPECT_EQ(bytes, own);
