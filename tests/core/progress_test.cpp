@@ -98,6 +98,24 @@ TEST_P(ProgressTest, AStopEndsEveryPassAtItsFirstQuestion) {
   }
 }
 
+// A department alone goes through the word engine only. Hyphenated Latin
+// words take it a round each part (most texts take one round past their
+// head word): stopped at the first question of each of its two passes (the
+// case asked for, the instrumental), it has written a small part.
+TEST_P(ProgressTest, TheWordEngineStopsAfterAStep) {
+  const TitleInput department{"department", "", Repeat("a-b ", 20000)};
+  CountingCheck going_on;
+  const std::string full = Declined(department, &going_on);
+  EXPECT_EQ(full, Declined(department, nullptr));
+  EXPECT_GT(going_on.asked, 2);
+
+  CountingCheck stopping{0, 1};
+  const std::string stopped = Declined(department, &stopping);
+  EXPECT_EQ(stopping.asked, 2);
+  EXPECT_LT(stopped.size(), full.size() / 4);
+  EXPECT_GT(stopped.size(), 0u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Rules, ProgressTest,
                          ::testing::Values(zarvo::Rules::kLegacy, zarvo::Rules::kNorm));
 
