@@ -1,5 +1,6 @@
-// What a declension request reads: the dictionary in force and where its
-// diagnostic messages go. The core keeps no state of its own.
+// What a declension request reads: the dictionary in force, where its
+// diagnostic messages go and whether to stop early. The core keeps no state
+// of its own.
 #ifndef ZARVO_CORE_CONTEXT_H_
 #define ZARVO_CORE_CONTEXT_H_
 
@@ -16,8 +17,6 @@ struct DiagnosticSink {
   void* user = nullptr;
 };
 
-// The rule set a request declines by: the rules of the first releases, or
-// the 2019 orthography.
 // Asked now and then during a long input whether to stop early; a request
 // that stops leaves an incomplete result, which the caller discards.
 struct ProgressCheck {
@@ -49,6 +48,8 @@ class ProgressCounter {
   bool stopped_ = false;
 };
 
+// The rule set a request declines by: the rules of the first releases, or
+// the 2019 orthography.
 enum class Rules : unsigned char { kLegacy = 0, kNorm = 1 };
 
 struct Context {
