@@ -4,6 +4,8 @@
  * called with the built-in dictionary, their codes turned into SQL errors
  * (or, for a text that cannot be declined, into that text as given unless
  * strict => true). Nothing is kept between calls, so every function is parallel safe.
+ * A long text is declined with a stop check, so that a cancel, a timeout or
+ * a termination does not wait for the end of the call.
  */
 #include "postgres.h"
 
@@ -15,8 +17,10 @@
 #include "funcapi.h"
 #include "lib/stringinfo.h"
 #include "mb/pg_wchar.h"
+#include "miscadmin.h"
 #include "utils/builtins.h"
 
+#include "utf8/checked.h"
 #include "zarvo_ua.h"
 
 PG_MODULE_MAGIC;
@@ -333,21 +337,60 @@ given_text(const Call *c)
 	return cstring_to_text_with_len(joined.data, joined.len);
 }
 
+/*
+ * The core's stop check: true once an interrupt waits that
+ * CHECK_FOR_INTERRUPTS() would serve. It only notes it in *stopped; the
+ * interrupt is served after the core has returned, since an error must not
+ * unwind through its C++ frames.
+ */
+static bool
+stop_for_interrupt(void *stopped)
+{
+	if (INTERRUPTS_PENDING_CONDITION() && INTERRUPTS_CAN_BE_PROCESSED())
+		*(bool *) stopped = true;
+	return *(bool *) stopped;
+}
+
 static int32
-invoke(const Call *c, char *result, int32 *length)
+invoke_checked(const Call *c, zarvo_stop_check check, char *result, int32 *length)
 {
 	switch (c->signature->kind)
 	{
 		case kName:
-			return zarvo_name(NULL, c->texts[0], c->case_number, c->sex, c->rules, result, length);
+			return zarvo_name_checked(check, NULL, c->texts[0], c->case_number, c->sex, c->rules,
+									  result, length);
 		case kNameParts:
-			return zarvo_name_parts(NULL, c->texts[0], c->texts[1], c->texts[2], c->case_number,
-									c->sex, c->rules, result, length);
+			return zarvo_name_parts_checked(check, NULL, c->texts[0], c->texts[1], c->texts[2],
+											c->case_number, c->sex, c->rules, result, length);
 		case kTitle:
-			return zarvo_title(NULL, c->texts[0], c->texts[1], c->case_number, c->rules, result,
-							   length);
+			return zarvo_title_checked(check, NULL, c->texts[0], c->texts[1], c->case_number,
+									   c->rules, result, length);
 		default:
-			return zarvo_office(NULL, c->texts[0], c->case_number, c->rules, result, length);
+			return zarvo_office_checked(check, NULL, c->texts[0], c->case_number, c->rules, result,
+										length);
+	}
+}
+
+/*
+ * A call that the stop check ended early is discarded: the interrupt is
+ * served (a cancel or a timeout raises its error here), and when it raises
+ * none, the call is made again.
+ */
+static int32
+invoke(const Call *c, char *result, int32 *length)
+{
+	const int32 capacity = *length;
+
+	for (;;)
+	{
+		bool		stopped = false;
+		zarvo_stop_check check = {stop_for_interrupt, &stopped};
+		int32		code = invoke_checked(c, check, result, length);
+
+		if (!stopped)
+			return code;
+		CHECK_FOR_INTERRUPTS();
+		*length = capacity;
 	}
 }
 

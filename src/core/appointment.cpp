@@ -63,8 +63,8 @@ void DeclineAppointmentAndOfficeInto(const Context& context, std::string_view ap
     head_declined = false;
     DeclineWordInto(context, office, Sex::kMale, head_declined, 5, PartKind::kOffice,
                     SpeechPart::kUndecided, instrumental);
-    WithoutRepeatedWordsInto(title, department, title_before_genitive);
-    WithoutRepeatedWordsInto(title, instrumental, title_before_instrumental);
+    WithoutRepeatedWordsInto(title, department, title_before_genitive, context.progress);
+    WithoutRepeatedWordsInto(title, instrumental, title_before_instrumental, context.progress);
     if (CountPieces(title_before_genitive) > CountPieces(title_before_instrumental)) {
       chosen_title = &title_before_instrumental;
       chosen_department = &instrumental;

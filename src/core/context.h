@@ -1,8 +1,10 @@
-// What a declension request reads: the dictionary in force and where its
-// diagnostic messages go. The core keeps no state of its own.
+// What a declension request reads: the dictionary in force, where its
+// diagnostic messages go and whether to stop early. The core keeps no state
+// of its own.
 #ifndef ZARVO_CORE_CONTEXT_H_
 #define ZARVO_CORE_CONTEXT_H_
 
+#include <cstddef>
 #include <string_view>
 
 namespace zarvo {
@@ -15,6 +17,37 @@ struct DiagnosticSink {
   void* user = nullptr;
 };
 
+// Asked now and then during a long input whether to stop early; a request
+// that stops leaves an incomplete result, which the caller discards.
+struct ProgressCheck {
+  bool (*stop)(void* user) = nullptr;
+  void* user = nullptr;
+};
+
+// Units of work (words or bytes) between two questions: a shorter input is
+// never asked about.
+inline constexpr std::size_t kProgressStep = 4096;
+
+// Asks a check once per kProgressStep units of a loop's work; once it says
+// stop, stays stopped.
+class ProgressCounter {
+ public:
+  explicit ProgressCounter(const ProgressCheck& progress) : progress_(progress) {}
+  // Counts work units more; whether to stop.
+  bool Stopping(std::size_t work) {
+    if (stopped_ || (done_ += work) < kProgressStep) return stopped_;
+    done_ = 0;
+    stopped_ = progress_.stop != nullptr && progress_.stop(progress_.user);
+    return stopped_;
+  }
+  bool stopped() const { return stopped_; }
+
+ private:
+  const ProgressCheck& progress_;
+  std::size_t done_ = 0;
+  bool stopped_ = false;
+};
+
 // The rule set a request declines by: the rules of the first releases, or
 // the 2019 orthography.
 enum class Rules : unsigned char { kLegacy = 0, kNorm = 1 };
@@ -23,6 +56,7 @@ struct Context {
   const ExceptionDictionary* dictionary = nullptr;  // none: every section absent
   Rules rules = Rules::kLegacy;
   DiagnosticSink diagnostics;
+  ProgressCheck progress;  // none: never stops
 };
 
 // Whether the request declines by the 2019 orthography. Every rule that

@@ -295,6 +295,7 @@ class Driver {
   const PartKind kind_;
   const SpeechPart hint_;
   DeclinedText& out_;
+  ProgressCounter progress_{context_.progress};  // by the rounds of Decline
 };
 
 bool Driver::KeepsItsForm(Marks& marks, std::size_t start, std::string_view w) {
@@ -397,7 +398,7 @@ void Driver::Decline(std::string_view text, uint8_t held) {
   for (;;) {
     std::size_t from = start;
     while (from < end && IsBlankChar(text[from])) ++from;
-    if (from >= end) break;
+    if (from >= end || progress_.Stopping(1)) break;
     const std::string_view w = text.substr(from, end - from);
     if (KeepsItsForm(marks, start, w)) break;
 

@@ -48,15 +48,22 @@ class Trie {
  public:
   Trie() : keys_(16, 0), children_(16) {}
 
-  // The node of blank + text, or of blank + text reversed.
-  uint32_t AddAfterBlank(std::string_view text) {
+  // The node of blank + text, or of blank + text reversed; progress counts
+  // the bytes added (stopped, the node is of a part of the text).
+  uint32_t AddAfterBlank(std::string_view text, ProgressCounter& progress) {
     uint32_t node = Step(0, ' ');
-    for (const char c : text) node = Step(node, c);
+    for (const char c : text) {
+      if (progress.Stopping(1)) break;
+      node = Step(node, c);
+    }
     return node;
   }
-  uint32_t AddReversedBeforeBlank(std::string_view text) {
+  uint32_t AddReversedBeforeBlank(std::string_view text, ProgressCounter& progress) {
     uint32_t node = Step(0, ' ');
-    for (auto c = text.rbegin(); c != text.rend(); ++c) node = Step(node, *c);
+    for (auto c = text.rbegin(); c != text.rend(); ++c) {
+      if (progress.Stopping(1)) break;
+      node = Step(node, *c);
+    }
     return node;
   }
 
@@ -110,8 +117,10 @@ class Trie {
 
 // Which pieces the department repeats: one walk of each trie from each
 // blank of the department, forwards for " " + w, backwards for w + " ".
+// Stopped, it says none; progress counts the bytes of the pieces and the
+// blanks of the department.
 std::vector<bool> RepeatedPieces(const std::vector<std::string_view>& pieces,
-                                 std::string_view department) {
+                                 std::string_view department, ProgressCounter& progress) {
   Trie after_blank;
   Trie before_blank;
   std::vector<uint32_t> after_nodes;
@@ -119,13 +128,15 @@ std::vector<bool> RepeatedPieces(const std::vector<std::string_view>& pieces,
   after_nodes.reserve(pieces.size());
   before_nodes.reserve(pieces.size());
   for (const std::string_view piece : pieces) {
-    after_nodes.push_back(after_blank.AddAfterBlank(piece));
-    before_nodes.push_back(before_blank.AddReversedBeforeBlank(piece));
+    after_nodes.push_back(after_blank.AddAfterBlank(piece, progress));
+    before_nodes.push_back(before_blank.AddReversedBeforeBlank(piece, progress));
+    if (progress.stopped()) return std::vector<bool>(pieces.size());
   }
   std::vector<bool> after_found(after_blank.size());
   std::vector<bool> before_found(before_blank.size());
   for (std::size_t blank = 0; blank < department.size(); ++blank) {
     if (department[blank] != ' ') continue;
+    if (progress.Stopping(1)) return std::vector<bool>(pieces.size());
     uint32_t node = 0;
     for (std::size_t i = blank; i < department.size(); ++i) {
       node = after_blank.Child(node, department[i]);
@@ -329,9 +340,9 @@ bool SearchesDirectly(std::size_t title_size, std::size_t department_size) {
 }
 
 void WithoutRepeatedWordsInto(std::string_view title, std::string_view department,
-                              DeclinedText& out) {
+                              DeclinedText& out, const ProgressCheck& progress) {
   if (!SearchesDirectly(title.size(), department.size())) {
-    WithoutRepeatedWordsLinearInto(title, department, out);
+    WithoutRepeatedWordsLinearInto(title, department, out, progress);
     return;
   }
   DeclinedText lower_department(department);
@@ -359,22 +370,27 @@ std::string WithoutRepeatedWordsLinear(std::string_view title, std::string_view 
 }
 
 void WithoutRepeatedWordsLinearInto(std::string_view title, std::string_view department,
-                                    DeclinedText& out) {
+                                    DeclinedText& out, const ProgressCheck& progress) {
   std::vector<std::string_view> pieces;
   ForEachPiece(title, [&pieces](std::string_view piece) { pieces.push_back(piece); });
   if (pieces.empty()) {
     out.assign(title);
     return;
   }
-  const std::vector<bool> repeated = RepeatedPieces(pieces, LowerText(department));
+  ProgressCounter counter(progress);
+  const std::vector<bool> repeated = RepeatedPieces(pieces, LowerText(department), counter);
+  if (counter.stopped()) {
+    out.assign(title);
+    return;
+  }
 
   // The texts to cut, " " + w, numbered by their trie nodes.
   Trie cut_texts;
   std::vector<uint32_t> node_of_piece(pieces.size(), 0);
   for (std::size_t k = 0; k < pieces.size(); ++k) {
-    if (repeated[k]) node_of_piece[k] = cut_texts.AddAfterBlank(pieces[k]);
+    if (repeated[k]) node_of_piece[k] = cut_texts.AddAfterBlank(pieces[k], counter);
   }
-  if (cut_texts.size() == 1) {
+  if (cut_texts.size() == 1 || counter.stopped()) {
     out.assign(title);
     return;
   }
@@ -386,7 +402,9 @@ void WithoutRepeatedWordsLinearInto(std::string_view title, std::string_view dep
 
   Cutter cutter(title, cut_texts, text_of_node, static_cast<std::size_t>(text_count));
   for (std::size_t k = 0; k < pieces.size(); ++k) {
-    if (repeated[k]) cutter.CutAll(text_of_node[node_of_piece[k]], pieces[k].size() + 1);
+    if (!repeated[k]) continue;
+    if (counter.Stopping(pieces[k].size() + 1)) break;
+    cutter.CutAll(text_of_node[node_of_piece[k]], pieces[k].size() + 1);
   }
   cutter.WriteTo(out);
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/context.h"
 #include "core/engine_types.h"
 
 namespace zarvo {
@@ -37,14 +38,15 @@ std::string WithoutRepeatedWords(std::string_view title, std::string_view depart
 // WithoutRepeatedWords writing to out (replacing what it held; neither text
 // may view out). Short texts are cut in out's own bytes, without a heap
 // block when they fit there.
+// A check that stops the search leaves out incomplete.
 void WithoutRepeatedWordsInto(std::string_view title, std::string_view department,
-                              DeclinedText& out);
+                              DeclinedText& out, const ProgressCheck& progress = {});
 // The same in time linear in both lengths, by walking each text once.
 std::string WithoutRepeatedWordsLinear(std::string_view title, std::string_view department);
 // The same writing to out (replacing what it held; neither text may view
 // out), in one block of the title's size.
 void WithoutRepeatedWordsLinearInto(std::string_view title, std::string_view department,
-                                    DeclinedText& out);
+                                    DeclinedText& out, const ProgressCheck& progress = {});
 
 // Whether WithoutRepeatedWords searches texts of these lengths directly:
 // when the work of the direct search, below |title| * (|title| +

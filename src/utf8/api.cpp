@@ -21,6 +21,7 @@
 #include "core/look_alikes.h"
 #include "core/name_parts.h"
 #include "utf8/caller_text.h"
+#include "utf8/checked.h"
 #include "zarvo_ua.h"
 
 struct zarvo_dictionary {
@@ -39,8 +40,10 @@ const zarvo::ExceptionDictionary& BuiltinDictionary() {
   return *builtin;
 }
 
-bool MakeContext(const zarvo_dictionary* dictionary, int32_t rules, zarvo::Context* context) {
+bool MakeContext(const zarvo_dictionary* dictionary, int32_t rules, zarvo::Context* context,
+                 zarvo_stop_check check = {}) {
   if (rules != ZARVO_RULES_LEGACY && rules != ZARVO_RULES_NORM) return false;
+  context->progress = {check.stop, check.user};
   context->rules = rules == ZARVO_RULES_NORM ? zarvo::Rules::kNorm : zarvo::Rules::kLegacy;
   context->dictionary = dictionary != nullptr ? dictionary->dictionary.get() : &BuiltinDictionary();
   return true;
@@ -172,13 +175,13 @@ ZARVO_API zarvo_dictionary* ZARVO_CALL zarvo_dictionary_open(const char* path) {
 
 ZARVO_API void ZARVO_CALL zarvo_dictionary_close(zarvo_dictionary* dictionary) { delete dictionary; }
 
-ZARVO_API int32_t ZARVO_CALL zarvo_name(const zarvo_dictionary* dictionary, const char* full_name,
-                                        int32_t case_number, int32_t sex_argument, int32_t rules,
-                                        char* result, int32_t* length) {
+int32_t zarvo_name_checked(zarvo_stop_check check, const zarvo_dictionary* dictionary,
+                           const char* full_name, int32_t case_number, int32_t sex_argument,
+                           int32_t rules, char* result, int32_t* length) {
   return DeclineCall(result, length, [&]() -> int32_t {
     zarvo::Context context;
     zarvo::Sex sex;
-    if (!MakeContext(dictionary, rules, &context) || !ReadSexArgument(sex_argument, &sex)) {
+    if (!MakeContext(dictionary, rules, &context, check) || !ReadSexArgument(sex_argument, &sex)) {
       return ZARVO_E_ARGUMENT;
     }
     CallerTexts texts;
@@ -202,15 +205,14 @@ ZARVO_API int32_t ZARVO_CALL zarvo_name(const zarvo_dictionary* dictionary, cons
   });
 }
 
-ZARVO_API int32_t ZARVO_CALL zarvo_name_parts(const zarvo_dictionary* dictionary,
-                                              const char* surname, const char* first_name,
-                                              const char* patronymic, int32_t case_number,
-                                              int32_t sex_argument, int32_t rules, char* result,
-                                              int32_t* length) {
+int32_t zarvo_name_parts_checked(zarvo_stop_check check, const zarvo_dictionary* dictionary,
+                                 const char* surname, const char* first_name,
+                                 const char* patronymic, int32_t case_number, int32_t sex_argument,
+                                 int32_t rules, char* result, int32_t* length) {
   return DeclineCall(result, length, [&]() -> int32_t {
     zarvo::Context context;
     zarvo::Sex sex;
-    if (!MakeContext(dictionary, rules, &context) || !ReadSexArgument(sex_argument, &sex)) {
+    if (!MakeContext(dictionary, rules, &context, check) || !ReadSexArgument(sex_argument, &sex)) {
       return ZARVO_E_ARGUMENT;
     }
     CallerTexts texts;
@@ -235,12 +237,12 @@ ZARVO_API int32_t ZARVO_CALL zarvo_name_parts(const zarvo_dictionary* dictionary
   });
 }
 
-ZARVO_API int32_t ZARVO_CALL zarvo_title(const zarvo_dictionary* dictionary, const char* title,
-                                         const char* office, int32_t case_number, int32_t rules,
-                                         char* result, int32_t* length) {
+int32_t zarvo_title_checked(zarvo_stop_check check, const zarvo_dictionary* dictionary,
+                            const char* title, const char* office, int32_t case_number,
+                            int32_t rules, char* result, int32_t* length) {
   return DeclineCall(result, length, [&]() -> int32_t {
     zarvo::Context context;
-    if (!MakeContext(dictionary, rules, &context)) return ZARVO_E_ARGUMENT;
+    if (!MakeContext(dictionary, rules, &context, check)) return ZARVO_E_ARGUMENT;
     CallerTexts texts;
     if (const int32_t code = AddAll(texts, {title, office}); code != ZARVO_OK) return code;
     if (!IsCaseNumber(case_number)) {
@@ -255,12 +257,12 @@ ZARVO_API int32_t ZARVO_CALL zarvo_title(const zarvo_dictionary* dictionary, con
   });
 }
 
-ZARVO_API int32_t ZARVO_CALL zarvo_office(const zarvo_dictionary* dictionary, const char* office,
-                                          int32_t case_number, int32_t rules, char* result,
-                                          int32_t* length) {
+int32_t zarvo_office_checked(zarvo_stop_check check, const zarvo_dictionary* dictionary,
+                             const char* office, int32_t case_number, int32_t rules, char* result,
+                             int32_t* length) {
   return DeclineCall(result, length, [&]() -> int32_t {
     zarvo::Context context;
-    if (!MakeContext(dictionary, rules, &context)) return ZARVO_E_ARGUMENT;
+    if (!MakeContext(dictionary, rules, &context, check)) return ZARVO_E_ARGUMENT;
     CallerTexts texts;
     if (const int32_t code = AddAll(texts, {office}); code != ZARVO_OK) return code;
     if (!IsCaseNumber(case_number)) return PlaceText(Arg(office), ZARVO_ECHO_CASE, result, length);
@@ -268,6 +270,35 @@ ZARVO_API int32_t ZARVO_CALL zarvo_office(const zarvo_dictionary* dictionary, co
     zarvo::DeclineAppointmentAndOfficeInto(context, {}, texts[0], CaseByte(case_number), declined);
     return PlaceDeclined(declined, texts, result, length);
   });
+}
+
+// The public declining functions: their checked forms without a check.
+ZARVO_API int32_t ZARVO_CALL zarvo_name(const zarvo_dictionary* dictionary, const char* full_name,
+                                        int32_t case_number, int32_t sex_argument, int32_t rules,
+                                        char* result, int32_t* length) {
+  return zarvo_name_checked({}, dictionary, full_name, case_number, sex_argument, rules, result,
+                            length);
+}
+
+ZARVO_API int32_t ZARVO_CALL zarvo_name_parts(const zarvo_dictionary* dictionary,
+                                              const char* surname, const char* first_name,
+                                              const char* patronymic, int32_t case_number,
+                                              int32_t sex_argument, int32_t rules, char* result,
+                                              int32_t* length) {
+  return zarvo_name_parts_checked({}, dictionary, surname, first_name, patronymic, case_number,
+                                  sex_argument, rules, result, length);
+}
+
+ZARVO_API int32_t ZARVO_CALL zarvo_title(const zarvo_dictionary* dictionary, const char* title,
+                                         const char* office, int32_t case_number, int32_t rules,
+                                         char* result, int32_t* length) {
+  return zarvo_title_checked({}, dictionary, title, office, case_number, rules, result, length);
+}
+
+ZARVO_API int32_t ZARVO_CALL zarvo_office(const zarvo_dictionary* dictionary, const char* office,
+                                          int32_t case_number, int32_t rules, char* result,
+                                          int32_t* length) {
+  return zarvo_office_checked({}, dictionary, office, case_number, rules, result, length);
 }
 
 ZARVO_API int32_t ZARVO_CALL zarvo_split(const char* full_name, char* surname,

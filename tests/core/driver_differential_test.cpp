@@ -79,7 +79,7 @@ std::string Reference(const Context& context, std::string_view word, const zarvo
 }
 
 TEST(DriverDifferential, SplitsLikeTheRecursiveRules) {
-  const Context context{&zarvo_test::BuiltinDictionary(), zarvo::Rules::kLegacy, {}};
+  const Context context{&zarvo_test::BuiltinDictionary(), zarvo::Rules::kLegacy, {}, {}};
   const char* const pieces[] = {"а",  "і",  "о",  "н",      "к",      "ов",    "ий",  "ська",
                                 "ТОВ", "Т",  "5",  "05",     "-",      " ",     "  ",  ".",
                                 "/",  "(",  ")",  "\t",     "ь",      "й",     "я",   "є",
@@ -126,7 +126,7 @@ TEST(DriverDifferential, PlainWordsDeclineAsWithATrailingBlank) {
                             PartKind::kAppointment, PartKind::kOffice};
   std::mt19937 random(20261219);
   for (const zarvo::Rules rules : {zarvo::Rules::kLegacy, zarvo::Rules::kNorm}) {
-    const Context context{&zarvo_test::BuiltinDictionary(), rules, {}};
+    const Context context{&zarvo_test::BuiltinDictionary(), rules, {}, {}};
     for (int round = 0; round < 20000; ++round) {
       std::string word;
       const int length = 1 + static_cast<int>(random() % 5);
