@@ -57,12 +57,8 @@ std::string CheckSexReport(const Context& context, const Options& options, const
 }
 
 bool HoldsWordNormKeeps(const Context& context, const NameItem& name) {
-  if (!IsNorm(context)) return false;
-  if (name.one_text) return HoldsWordWithoutCyrillic(name.full);
-  for (const std::string& part : name.parts) {
-    if (HoldsWordWithoutCyrillic(part)) return true;
-  }
-  return false;
+  if (name.one_text) return NormKeepsAWordAsWritten(context, {name.full});
+  return NormKeepsAWordAsWritten(context, {name.parts[0], name.parts[1], name.parts[2]});
 }
 
 std::string DeclineName(const Context& context, const Options& options, const NameItem& name,

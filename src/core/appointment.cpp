@@ -25,15 +25,10 @@ void LowerTitle(const Context& context, DeclinedText& title) {
     for (char& c : title) c = LowerChar(c);
     return;
   }
-  const std::size_t n = title.size();
-  std::size_t start = 0;
-  for (std::size_t i = 0; i <= n; ++i) {
-    if (i < n && title[i] != ' ' && title[i] != '-') continue;
-    if (HasCyrillicLetter(title.view().substr(start, i - start))) {
-      for (std::size_t k = start; k < i; ++k) title[k] = LowerChar(title[k]);
-    }
-    start = i + 1;
-  }
+  ForEachWord(title.view(), [&title](std::string_view word, std::size_t start) {
+    if (!HasCyrillicLetter(word)) return;
+    for (std::size_t k = start; k < start + word.size(); ++k) title[k] = LowerChar(title[k]);
+  });
 }
 
 }  // namespace

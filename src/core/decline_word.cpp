@@ -488,23 +488,23 @@ AdjectiveChoice Driver::ChooseAdjective(const WordForm& word, SpeechPart hint,
 }
 
 // Decision point: under norm a word in -о of a job title or department
-// that is no neuter noun is an adverb («тимчасово виконуючий обов'язки»): it stays as it is and
-// is no head.
+// that is no neuter noun is an adverb («тимчасово виконуючий обов'язки»):
+// it stays as it is and is no head.
 bool Driver::IsNormAdverb(const WordForm& word, SpeechPart hint, bool indeclinable) const {
   return norm_appointment() && word.e == "о"_cp && hint == SpeechPart::kUndecided && !indeclinable;
 }
 
 // Decision point: under norm a department's masculine adjective takes the
-// inanimate accusative,
-// the nominative («науково-технічний відділ»).
+// inanimate accusative, the nominative («науково-технічний відділ»).
 bool Driver::IsNormInanimateAccusative(const AdjectiveChoice& choice) const {
   return IsNorm(context_) && kind_ == PartKind::kOffice && case_number_ == 4 &&
          choice.sex == Sex::kMale;
 }
 
-// Decision point: under norm an ordinal in figures with its ending («1-й заступник», «2-а
-// категорія») takes the case's ending; a department's masculine one the
-// inanimate accusative («2-й відділ»). Appends it and says whether it did.
+// Decision point: under norm an ordinal in figures with its ending («1-й
+// заступник», «2-а категорія») takes the case's ending; a department's
+// masculine one the inanimate accusative («2-й відділ»). Appends it and
+// says whether it did.
 bool Driver::NormNumberedOrdinal(std::string_view lower) {
   const std::size_t hyphen = lower.find('-');
   if (hyphen == std::string_view::npos || case_number_ < 2 || case_number_ > 7) return false;
@@ -603,13 +603,9 @@ void AsTitle(std::string_view text, const char* lower, char* title) {
 // Copies back into copy the bytes of each word of text (between blanks and
 // hyphens) that has no Cyrillic letter.
 void KeepWordsWithoutCyrillic(std::string_view text, char* copy) {
-  std::size_t start = 0;
-  for (std::size_t i = 0; i <= text.size(); ++i) {
-    if (i < text.size() && text[i] != ' ' && text[i] != '-' && !IsBlankChar(text[i])) continue;
-    const std::string_view run = text.substr(start, i - start);
-    if (!HasCyrillicLetter(run)) std::copy(run.begin(), run.end(), copy + start);
-    start = i + 1;
-  }
+  ForEachWord(text, [copy](std::string_view word, std::size_t start) {
+    if (!HasCyrillicLetter(word)) std::copy(word.begin(), word.end(), copy + start);
+  });
 }
 
 }  // namespace

@@ -1,22 +1,24 @@
 #include "core/look_alikes.h"
 
-#include "core/text.h"  // IsBlankChar
-
 namespace zarvo {
 
 bool HoldsWordWithoutCyrillic(std::string_view text) {
-  bool letter = false;
-  bool cyrillic = false;
-  for (std::size_t i = 0; i <= text.size(); ++i) {
-    const char c = i < text.size() ? text[i] : ' ';
-    if (c == ' ' || c == '-' || IsBlankChar(c)) {
-      if (letter && !cyrillic) return true;
-      letter = cyrillic = false;
-    } else if (IsCyrillicLetter(c)) {
-      letter = cyrillic = true;
-    } else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
-      letter = true;
+  bool found = false;
+  ForEachWord(text, [&found](std::string_view word, std::size_t) {
+    bool latin = false;
+    for (const char c : word) {
+      if (IsCyrillicLetter(c)) return;
+      latin = latin || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
     }
+    found = found || latin;
+  });
+  return found;
+}
+
+bool NormKeepsAWordAsWritten(const Context& context, std::initializer_list<std::string_view> texts) {
+  if (!IsNorm(context)) return false;
+  for (const std::string_view text : texts) {
+    if (HoldsWordWithoutCyrillic(text)) return true;
   }
   return false;
 }

@@ -4,9 +4,13 @@
 #define ZARVO_CORE_LOOK_ALIKES_H_
 
 #include <array>
+#include <cstddef>
+#include <initializer_list>
 #include <string_view>
 
+#include "core/context.h"
 #include "core/cp1251.h"
+#include "core/text.h"
 
 namespace zarvo {
 
@@ -44,10 +48,25 @@ inline bool HasCyrillicLetter(std::string_view text) {
   return false;
 }
 
-// Whether the text holds a word (between blanks and hyphens) that has a
-// letter but no Cyrillic one («Kovalenko»). Norm leaves such a word as it is
-// written; a boundary reports it.
+// Calls visit(word, start) for each word of text: a run between blanks,
+// hyphens and control characters, with its position.
+template <typename Visit>
+void ForEachWord(std::string_view text, Visit&& visit) {
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    if (i < text.size() && !IsBlankChar(text[i]) && text[i] != '-') continue;
+    visit(text.substr(start, i - start), start);
+    start = i + 1;
+  }
+}
+
+// Whether the text holds a word that has a letter but no Cyrillic one
+// («Kovalenko»). Norm leaves such a word as it is written.
 bool HoldsWordWithoutCyrillic(std::string_view text);
+
+// Whether norm leaves a word of these texts (the parts of one name) as it is
+// written: the boundaries report such a name.
+bool NormKeepsAWordAsWritten(const Context& context, std::initializer_list<std::string_view> texts);
 
 }  // namespace zarvo
 

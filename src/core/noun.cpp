@@ -194,10 +194,9 @@ bool LexiconStemChange(const Context& context, const WordForm& word, uint8_t cas
   stem.assign(genitive.head).append(genitive.tail);
   // The vocative's ч after a hard consonant, as -ець has it (швець, шевче);
   // after й, ь the stem stays soft (боєць, бійцю).
-  if (ets && case_number == 7 && stem.size() >= 2 && stem.ends_with("ц"_cp) &&
-      !IsVowel(std::string_view(stem).substr(stem.size() - 2, 1)) &&
-      !IsOneOf(std::string_view(stem).substr(stem.size() - 2, 1), "йь"_cp)) {
-    stem[stem.size() - 1] = "ч"_cp[0];
+  if (ets && case_number == 7 && stem.size() >= 2 && stem.ends_with("ц"_cp)) {
+    const std::string_view before = std::string_view(stem).substr(stem.size() - 2, 1);
+    if (!IsVowel(before) && !IsOneOf(before, "йь"_cp)) stem[stem.size() - 1] = "ч"_cp[0];
   }
   return true;
 }

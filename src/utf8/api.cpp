@@ -131,15 +131,6 @@ int32_t PlaceDeclined(std::string_view cp1251, const CallerTexts& texts, char* r
   return latin ? ZARVO_NOT_CYRILLIC : ZARVO_OK;
 }
 
-// Norm leaves a word of a name without a Cyrillic letter as it is written;
-// the name functions say so.
-bool HoldsLatinWord(const zarvo::Context& context, std::initializer_list<std::string_view> texts) {
-  if (!zarvo::IsNorm(context)) return false;
-  for (const std::string_view text : texts) {
-    if (zarvo::HoldsWordWithoutCyrillic(text)) return true;
-  }
-  return false;
-}
 
 // Reads a whole file named by a UTF-8 path (std::filesystem gives Windows
 // the wide form of the name). False when it is not a readable regular file
@@ -187,7 +178,7 @@ int32_t zarvo_name_checked(zarvo_stop_check check, const zarvo_dictionary* dicti
     CallerTexts texts;
     if (const int32_t code = AddAll(texts, {full_name}); code != ZARVO_OK) return code;
     const std::string_view name = texts[0];
-    const bool latin = HoldsLatinWord(context, {name});
+    const bool latin = zarvo::NormKeepsAWordAsWritten(context, {name});
     if (sex == zarvo::Sex::kUnknown) {
       const zarvo::NameViews parts = zarvo::SplitFullNameViews(name);
       sex = zarvo::FindSex(context, parts.first_name, parts.middle_name);
@@ -220,7 +211,7 @@ int32_t zarvo_name_parts_checked(zarvo_stop_check check, const zarvo_dictionary*
       return code;
     }
     const std::string_view last = texts[0], first = texts[1], middle = texts[2];
-    const bool latin = HoldsLatinWord(context, {last, first, middle});
+    const bool latin = zarvo::NormKeepsAWordAsWritten(context, {last, first, middle});
     if (sex == zarvo::Sex::kUnknown) sex = zarvo::FindSex(context, first, middle);
     if (sex == zarvo::Sex::kUnknown || !IsCaseNumber(case_number)) {
       zarvo::DeclinedText echo;
