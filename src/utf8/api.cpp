@@ -22,11 +22,8 @@
 #include "core/name_parts.h"
 #include "utf8/caller_text.h"
 #include "utf8/checked.h"
+#include "utf8/dictionary_handle.h"
 #include "zarvo_ua.h"
-
-struct zarvo_dictionary {
-  std::unique_ptr<zarvo::ExceptionDictionary> dictionary;
-};
 
 namespace {
 
@@ -156,11 +153,7 @@ ZARVO_API zarvo_dictionary* ZARVO_CALL zarvo_dictionary_open(const char* path) {
   return Guarded<zarvo_dictionary*>(nullptr, [&]() -> zarvo_dictionary* {
     std::string bytes;
     if (!ReadFile(path, &bytes)) return nullptr;
-    zarvo::Текст lines;
-    lines.ДобавитьСтрокиТекста(bytes);
-    auto handle = std::make_unique<zarvo_dictionary>();
-    handle->dictionary = zarvo::ExceptionDictionary::Parse(lines);
-    return handle.release();
+    return zarvo::utf8::DictionaryFromBytes(bytes).release();
   });
 }
 

@@ -1,0 +1,394 @@
+// The functions of the package over the WebAssembly module. This file is the
+// body of every entry point: tools/assemble.mjs puts a loader before it
+// (src/loader-*.js, which defines newInstance and init) and the exports after
+// it.
+
+// The named values of zarvo_ua.h that the package uses.
+const OK = 0;
+const E_BUFFER = -3;
+const E_FAILED = -6;
+const E_ENCODING = -7;
+const E_ARGUMENT = -8;
+const E_TOO_LONG = -10;
+const MAX_TEXT_BYTES = 1048576;
+const RULES = { legacy: 0, norm: 1 };
+const SEX_AUTO = 0;
+const SEXES = {
+  m: 1, male: 1, 'м': 1, 'ч': 1,
+  f: 2, female: 2, 'ж': 2,
+  auto: SEX_AUTO,
+};
+const CODE_NAMES = {
+  [-1]: 'ZARVO_ECHO_CASE', [-2]: 'ZARVO_ECHO_SEX', [-3]: 'ZARVO_E_BUFFER',
+  [-4]: 'ZARVO_E_FIRST_NAME_BUFFER', [-5]: 'ZARVO_E_PATRONYMIC_BUFFER',
+  [-6]: 'ZARVO_E_FAILED', [-7]: 'ZARVO_E_ENCODING', [-8]: 'ZARVO_E_ARGUMENT',
+  [-9]: 'ZARVO_NOT_CYRILLIC', [-10]: 'ZARVO_E_TOO_LONG',
+};
+
+/** The seven cases, numbered as the library numbers them. */
+const Case = Object.freeze({
+  NOMINATIVE: 1, GENITIVE: 2, DATIVE: 3, ACCUSATIVE: 4,
+  INSTRUMENTAL: 5, LOCATIVE: 6, VOCATIVE: 7,
+});
+const CASE_NAMES = new Map();
+[
+  ['nominative', 'nom', 'називний'], ['genitive', 'gen', 'родовий'],
+  ['dative', 'dat', 'давальний'], ['accusative', 'acc', 'знахідний'],
+  ['instrumental', 'ins', 'орудний'], ['locative', 'loc', 'місцевий'],
+  ['vocative', 'voc', 'кличний'],
+].forEach((names, index) => names.forEach((name) => CASE_NAMES.set(name, index + 1)));
+
+/** An error of the library: `code` is the name of its result code in
+ * zarvo_ua.h ('ZARVO_ECHO_SEX', ...), `number` the code itself; `result`
+ * holds the library's text where it gave one (the echo of the input, or a
+ * name with a word left as written). */
+class ZarvoError extends Error {
+  constructor(message, number, result) {
+    super(message);
+    this.name = 'ZarvoError';
+    this.number = number;
+    this.code = CODE_NAMES[number] || 'ZARVO_E_UNAVAILABLE';
+    if (result !== undefined) this.result = result;
+  }
+}
+
+// ---- The instance ----------------------------------------------------------
+
+const encoder = new TextEncoder();
+const decoder = new TextDecoder('utf-8');
+let wasm = null;        // the exports of the live instance
+let bytes = null;       // a Uint8Array over its memory, renewed when it grows
+let generation = 0;     // counts instances, so that a dictionary knows its own
+let input = 0, inputSize = 0;    // one buffer for the texts of a call
+let output = 0, outputSize = 0;  // one for its result
+let lengths = 0;                 // three int32 lengths
+
+function makeImports() {
+  return {
+    env: { emscripten_notify_memory_growth() { bytes = null; } },
+    wasi_snapshot_preview1: {
+      proc_exit(status) { throw new WebAssembly.RuntimeError(`zarvo_ua.wasm exited with ${status}`); },
+    },
+  };
+}
+
+// Takes a new instance's exports as the live instance.
+function adopt(exports) {
+  exports._initialize();
+  const fresh = exports.malloc(12);
+  if (fresh === 0) throw new ZarvoError('zarvo-ua: no memory for the module', E_FAILED);
+  wasm = exports;
+  bytes = null;
+  generation += 1;
+  input = inputSize = output = outputSize = 0;
+  lengths = fresh;
+}
+
+// newInstance(imports) is the loader's: a WebAssembly.Instance made at once,
+// or null while a browser has not called init().
+function instantiate() {
+  const instance = newInstance(makeImports());
+  if (instance === null) {
+    throw new ZarvoError('zarvo-ua: call and await init() once before declining in a browser', E_FAILED);
+  }
+  adopt(instance.exports);
+}
+
+function heap() {
+  if (bytes === null || bytes.buffer !== wasm.memory.buffer) bytes = new Uint8Array(wasm.memory.buffer);
+  return bytes;
+}
+
+function int32s() {
+  return new Int32Array(wasm.memory.buffer, lengths, 3);
+}
+
+// A block of the module's memory of at least size bytes, kept for the next
+// calls: [address, size].
+function reserve(address, have, size) {
+  if (have >= size) return [address, have];
+  const grown = Math.max(size, have * 2, 1024);
+  if (address !== 0) wasm.free(address);
+  const fresh = wasm.malloc(grown);
+  if (fresh === 0) throw new ZarvoError('zarvo-ua: no memory for the texts', E_FAILED);
+  return [fresh, grown];
+}
+
+// Runs body() against the live instance. A trap (the module ran out of
+// memory or stack) leaves the instance unusable: it is dropped, the next
+// call makes a new one, and this call fails with ZARVO_E_FAILED.
+function call(body) {
+  if (wasm === null) instantiate();
+  try {
+    return body();
+  } catch (error) {
+    if (error instanceof WebAssembly.RuntimeError) {
+      wasm = null;
+      throw new ZarvoError(`zarvo-ua: the request could not be completed (${error.message})`, E_FAILED);
+    }
+    throw error;
+  }
+}
+
+// ---- Arguments -------------------------------------------------------------
+
+function text(value, what) {
+  if (typeof value !== 'string') {
+    throw new TypeError(`zarvo-ua: ${what} must be a string, not ${value === null ? 'null' : typeof value}`);
+  }
+  const nul = value.indexOf('\0');
+  if (nul >= 0) throw new ZarvoError(`${what} holds a NUL character at position ${nul}`, E_ENCODING);
+  // Every UTF-16 unit takes at least one byte: longer than the limit already.
+  if (value.length > MAX_TEXT_BYTES) {
+    throw new ZarvoError(`${what} is longer than ${MAX_TEXT_BYTES} bytes`, E_TOO_LONG);
+  }
+  return value;
+}
+
+function caseNumber(value) {
+  if (typeof value === 'number') {
+    if (Number.isInteger(value) && value >= 1 && value <= 7) return value;
+    throw new ZarvoError(`unknown case ${value}: use 1..7`, -1);
+  }
+  if (typeof value === 'string') {
+    const number = CASE_NAMES.get(value.trim().toLowerCase());
+    if (number !== undefined) return number;
+    throw new ZarvoError(`unknown case ${JSON.stringify(value)}: use 1..7, nominative … vocative or називний … кличний`, -1);
+  }
+  throw new TypeError(`zarvo-ua: the case must be 1..7 or a case name, not ${typeof value}`);
+}
+
+function sexArgument(value) {
+  if (value === undefined || value === null) return SEX_AUTO;
+  const number = typeof value === 'string' ? SEXES[value.trim().toLowerCase()] : undefined;
+  if (number === undefined) {
+    throw new ZarvoError(`unknown sex ${JSON.stringify(value)}: use 'm', 'f' or leave it out to find it from the name`, E_ARGUMENT);
+  }
+  return number;
+}
+
+function rulesArgument(value) {
+  if (value === undefined) return RULES.norm;
+  const number = typeof value === 'string' ? RULES[value] : undefined;
+  if (number === undefined) throw new ZarvoError(`unknown rules ${JSON.stringify(value)}: use 'norm' or 'legacy'`, E_ARGUMENT);
+  return number;
+}
+
+function readOptions(options, allowed) {
+  if (options === undefined || options === null) return {};
+  if (typeof options !== 'object') throw new TypeError('zarvo-ua: options must be an object');
+  for (const key of Object.keys(options)) {
+    if (!allowed.includes(key)) {
+      throw new TypeError(`zarvo-ua: unknown option ${JSON.stringify(key)} (known: ${allowed.join(', ')})`);
+    }
+  }
+  return options;
+}
+
+function dictionaryHandle(dictionary) {
+  if (dictionary === undefined || dictionary === null) return 0;
+  if (!(dictionary instanceof Dictionary)) {
+    throw new TypeError('zarvo-ua: options.dictionary must be made by createDictionary()');
+  }
+  const { handle, generation: made } = dictionaries.get(dictionary);
+  if (handle === 0) throw new ZarvoError('zarvo-ua: this dictionary is closed', E_ARGUMENT);
+  if (made !== generation || wasm === null) {
+    throw new ZarvoError('zarvo-ua: this dictionary was lost when the module failed; create it again', E_FAILED);
+  }
+  return handle;
+}
+
+// ---- Calls -----------------------------------------------------------------
+
+// Copies the texts (null: a NULL pointer) into the input buffer as
+// NUL-terminated UTF-8 and returns their addresses.
+function place(texts) {
+  let need = 0;
+  for (const t of texts) if (t !== null) need += 3 * t.length + 1;
+  [input, inputSize] = reserve(input, inputSize, need);
+  const memory = heap();
+  const addresses = [];
+  let at = input;
+  for (const t of texts) {
+    if (t === null) { addresses.push(0); continue; }
+    const { written } = encoder.encodeInto(t, memory.subarray(at, input + inputSize - 1));
+    memory[at + written] = 0;
+    addresses.push(at);
+    at += written + 1;
+  }
+  return addresses;
+}
+
+// A static NUL-terminated text of the library.
+function cString(pointer) {
+  const memory = heap();
+  const end = memory.indexOf(0, pointer);
+  return decoder.decode(memory.subarray(pointer, end));
+}
+
+function message(code, texts) {
+  const reason = cString(wasm.zarvo_result_message(code));
+  const given = texts.filter((t) => t).join(' ');
+  return given.length > 0 && given.length <= 200 ? `${reason}: ${JSON.stringify(given)}` : reason;
+}
+
+// Calls a zarvo_* function that writes one text, with the result buffer
+// grown as the library asks: fn(addresses of the texts, result, length).
+function declined(texts, fn) {
+  return call(() => {
+    const addresses = place(texts);
+    [output, outputSize] = reserve(output, outputSize, 64 + 3 * texts.reduce((n, t) => n + (t ? t.length : 0), 0));
+    for (;;) {
+      int32s()[0] = outputSize;
+      const code = fn(addresses, output, lengths);
+      const length = int32s()[0];
+      if (code === E_BUFFER && length >= outputSize) {
+        [output, outputSize] = reserve(output, outputSize, length + 1);
+        continue;
+      }
+      // An echo that did not fit keeps its code: there is then no text.
+      const result = code === E_BUFFER || length >= outputSize ? undefined
+        : decoder.decode(heap().subarray(output, output + length));
+      if (code === OK) return result;
+      throw new ZarvoError(message(code, texts), code, result);
+    }
+  });
+}
+
+/** Declines a full name, "Surname First-name Patronymic" in one text or an
+ * object { surname, firstName, patronymic }, into a case (1..7 or a name). */
+function decline(fullName, grammaticalCase, options) {
+  const o = readOptions(options, ['sex', 'rules', 'dictionary']);
+  const number = caseNumber(grammaticalCase);
+  const sex = sexArgument(o.sex), rules = rulesArgument(o.rules);
+  if (fullName !== null && typeof fullName === 'object') {
+    const parts = [text(fullName.surname ?? '', 'surname'), text(fullName.firstName ?? '', 'firstName'),
+      text(fullName.patronymic ?? '', 'patronymic')];
+    return declined(parts, ([s, f, p], out, len) =>
+      wasm.zarvo_name_parts(dictionaryHandle(o.dictionary), s, f, p, number, sex, rules, out, len));
+  }
+  return declined([text(fullName, 'fullName')], ([t], out, len) =>
+    wasm.zarvo_name(dictionaryHandle(o.dictionary), t, number, sex, rules, out, len));
+}
+
+/** Declines a job title, followed by its department (options.office). */
+function title(jobTitle, grammaticalCase, options) {
+  const o = readOptions(options, ['office', 'rules', 'dictionary']);
+  const number = caseNumber(grammaticalCase), rules = rulesArgument(o.rules);
+  const office = o.office === undefined || o.office === null ? null : text(o.office, 'office');
+  return declined([text(jobTitle, 'title'), office], ([t, d], out, len) =>
+    wasm.zarvo_title(dictionaryHandle(o.dictionary), t, d, number, rules, out, len));
+}
+
+/** Declines a department name. */
+function office(department, grammaticalCase, options) {
+  const o = readOptions(options, ['rules', 'dictionary']);
+  const number = caseNumber(grammaticalCase), rules = rulesArgument(o.rules);
+  return declined([text(department, 'office')], ([t], out, len) =>
+    wasm.zarvo_office(dictionaryHandle(o.dictionary), t, number, rules, out, len));
+}
+
+/** The nominative of a full name given in another case (options.from:
+ * that case; by default the library finds it). Needs a module built with
+ * zarvo_nominative; otherwise throws ZarvoError 'ZARVO_E_UNAVAILABLE'. */
+function nominative(fullName, options) {
+  const o = readOptions(options, ['from', 'sex', 'rules', 'dictionary']);
+  const from = o.from === undefined || o.from === null ? 0 : caseNumber(o.from);
+  const sex = sexArgument(o.sex), rules = rulesArgument(o.rules);
+  const name = text(fullName, 'fullName');
+  if (!hasNominative()) {
+    throw new ZarvoError('zarvo-ua: nominative() is not available in this build of zarvo_ua.wasm', undefined);
+  }
+  return declined([name], ([t], out, len) =>
+    wasm.zarvo_nominative(dictionaryHandle(o.dictionary), t, from, sex, rules, out, len));
+}
+
+function hasNominative() {
+  return call(() => typeof wasm.zarvo_nominative === 'function');
+}
+
+/** Splits a full name at its first two blanks: { surname, firstName,
+ * patronymic }; everything after the second blank is the patronymic. */
+function split(fullName) {
+  const name = text(fullName, 'fullName');
+  return call(() => {
+    const [address] = place([name]);
+    const size = encoder.encode(name).length + 1;
+    [output, outputSize] = reserve(output, outputSize, 3 * size);
+    const n = int32s();
+    n[0] = n[1] = n[2] = size;
+    const code = wasm.zarvo_split(address, output, lengths, output + size, lengths + 4,
+      output + 2 * size, lengths + 8);
+    if (code !== OK) throw new ZarvoError(message(code, [name]), code);
+    const got = int32s(), memory = heap();
+    const part = (i) => decoder.decode(memory.subarray(output + i * size, output + i * size + got[i]));
+    return { surname: part(0), firstName: part(1), patronymic: part(2) };
+  });
+}
+
+/** 'm', 'f' or null: the sex of a patronymic, a full name or (norm) a
+ * first name. */
+function sex(textOfName, options) {
+  const o = readOptions(options, ['rules']);
+  const rules = rulesArgument(o.rules);
+  const given = text(textOfName, 'text');
+  return call(() => {
+    const [address] = place([given]);
+    const code = wasm.zarvo_sex(address, rules);
+    if (code === 1) return 'm';
+    if (code === 2) return 'f';
+    if (code === SEX_AUTO) return null;
+    throw new ZarvoError(message(code, [given]), code);
+  });
+}
+
+/** An exception dictionary for options.dictionary: the text of a dictionary
+ * file as a string, or the file's bytes (Windows-1251) as a Uint8Array.
+ * close() frees it; a closed dictionary cannot be used. */
+const dictionaries = new WeakMap();  // Dictionary -> { handle, generation }
+
+class Dictionary {
+  constructor(source) {
+    const utf8 = typeof source === 'string';
+    if (!utf8 && !(source instanceof Uint8Array)) {
+      throw new TypeError('zarvo-ua: a dictionary is made from a string or a Uint8Array');
+    }
+    const data = utf8 ? encoder.encode(text(source, 'dictionary')) : source;
+    const handle = call(() => {
+      [input, inputSize] = reserve(input, inputSize, data.length + 1);
+      heap().set(data, input);
+      const made = wasm.zarvo_js_dictionary(input, data.length, utf8 ? 1 : 0);
+      if (made === 0) {
+        throw new ZarvoError('the dictionary text holds a character that Windows-1251 lacks', E_ENCODING);
+      }
+      return made;
+    });
+    dictionaries.set(this, { handle, generation });
+  }
+
+  /** Frees the dictionary; calls that name it afterwards fail. */
+  close() {
+    const entry = dictionaries.get(this);
+    if (entry && entry.handle !== 0 && entry.generation === generation && wasm !== null) {
+      wasm.zarvo_dictionary_close(entry.handle);
+    }
+    dictionaries.set(this, { handle: 0, generation: 0 });
+  }
+}
+
+function createDictionary(source) {
+  return new Dictionary(source);
+}
+
+const inCase = (number) => (fullName, options) => decline(fullName, number, options);
+const inGenitive = inCase(2);
+const inDative = inCase(3);
+const inAccusative = inCase(4);
+const inInstrumental = inCase(5);
+const inLocative = inCase(6);
+const inVocative = inCase(7);
+
+/** The version of the library inside ("1.0.0"). */
+function version() {
+  return call(() => cString(wasm.zarvo_version()));
+}
