@@ -22,7 +22,15 @@ packages=(
   postgresql-15 postgresql-server-dev-15 postgresql-common
   mono-mcs mono-runtime fp-compiler
   libgmock-dev file
+  emscripten  # the JavaScript package's WebAssembly module (scripts/js_test.sh)
 )
+# The JavaScript package's tests run under node --test, which needs Node.js
+# 18 or later: Debian 12's nodejs (18.19) and npm, unless a Node.js of 18 or
+# later with its npm is installed already (NodeSource's nodejs brings npm).
+node_major=$(node -p 'process.versions.node.split(".")[0]' 2>/dev/null || echo 0)
+if [ "$node_major" -lt 18 ] || ! command -v npm >/dev/null 2>&1; then
+  packages+=(nodejs npm)
+fi
 
 if ! dpkg --print-foreign-architectures | grep -qx i386; then
   $SUDO dpkg --add-architecture i386

@@ -8,6 +8,8 @@
 #   python    scripts/python_test.sh: the Python package with pytest
 #   postgres  scripts/postgres_test.sh: the PostgreSQL extension, pg_regress
 #             in a throw-away cluster (pg_virtualenv)
+#   js        scripts/js_test.sh: the npm package zarvo-ua (WebAssembly),
+#             installed from its tarball into a temporary folder, node --test
 #   lexicon   scripts/lexicon/check.sh: the committed lexicon table is what
 #             the generator makes from the pinned hunspell-uk
 # Ends with one line "N passed, M failed" over all stages and exits non-zero
@@ -95,7 +97,7 @@ run_script() {
   echo "== $name: $p passed, $f failed"
 }
 
-stages=${ZARVO_STAGES:-"lexicon native win32 win64 sanitize fuzz python postgres"}
+stages=${ZARVO_STAGES:-"lexicon native win32 win64 sanitize fuzz python postgres js"}
 for stage in $stages; do
   start=$(date +%s)
   case "$stage" in
@@ -107,7 +109,8 @@ for stage in $stages; do
     python)   run_script python scripts/python_test.sh ;;
     postgres) run_script postgres scripts/postgres_test.sh ;;
     lexicon)  run_script lexicon scripts/lexicon/check.sh ;;
-    *) echo "unknown stage: $stage (stages: lexicon native win32 win64 sanitize fuzz python postgres)"; failed=$((failed + 1)) ;;
+    js)       run_script js scripts/js_test.sh ;;
+    *) echo "unknown stage: $stage (stages: lexicon native win32 win64 sanitize fuzz python postgres js)"; failed=$((failed + 1)) ;;
   esac
   seconds=$(( $(date +%s) - start ))
   durations+=("$(printf '%-9s %4d:%02d' "$stage" $((seconds / 60)) $((seconds % 60)))")

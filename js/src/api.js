@@ -174,12 +174,14 @@ function rulesArgument(value) {
   return number;
 }
 
+// The object of options (or of a name's parts), refusing keys it has no use
+// for: a misspelt option would otherwise be silently ignored.
 function readOptions(options, allowed) {
   if (options === undefined || options === null) return {};
   if (typeof options !== 'object') throw new TypeError('zarvo-ua: options must be an object');
   for (const key of Object.keys(options)) {
     if (!allowed.includes(key)) {
-      throw new TypeError(`zarvo-ua: unknown option ${JSON.stringify(key)} (known: ${allowed.join(', ')})`);
+      throw new TypeError(`zarvo-ua: unknown key ${JSON.stringify(key)} (known: ${allowed.join(', ')})`);
     }
   }
   return options;
@@ -261,9 +263,10 @@ function decline(fullName, grammaticalCase, options) {
   const o = readOptions(options, ['sex', 'rules', 'dictionary']);
   const number = caseNumber(grammaticalCase);
   const sex = sexArgument(o.sex), rules = rulesArgument(o.rules);
-  if (fullName !== null && typeof fullName === 'object') {
-    const parts = [text(fullName.surname ?? '', 'surname'), text(fullName.firstName ?? '', 'firstName'),
-      text(fullName.patronymic ?? '', 'patronymic')];
+  if (fullName !== null && typeof fullName === 'object' && !Array.isArray(fullName)) {
+    const given = readOptions(fullName, ['surname', 'firstName', 'patronymic']);
+    const parts = [text(given.surname ?? '', 'surname'), text(given.firstName ?? '', 'firstName'),
+      text(given.patronymic ?? '', 'patronymic')];
     return declined(parts, ([s, f, p], out, len) =>
       wasm.zarvo_name_parts(dictionaryHandle(o.dictionary), s, f, p, number, sex, rules, out, len));
   }

@@ -1,0 +1,214 @@
+// The package's functions, options and errors, as installed from its
+// tarball (ES module entry).
+import { describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import * as zarvo from 'zarvo-ua';
+import {
+  Case, ZarvoError, createDictionary, decline, title, office, split, sex, nominative, version,
+  inGenitive, inDative, inAccusative, inInstrumental, inLocative, inVocative, init,
+} from 'zarvo-ua';
+
+const SHEVCHENKO = 'Шевченко Тарас Григорович';
+
+// fn() throws a ZarvoError with this code (and, when given, this result).
+function throwsCode(fn, code, result) {
+  assert.throws(fn, (error) => {
+    assert.ok(error instanceof ZarvoError && error instanceof Error, `${error}`);
+    assert.equal(error.code, code, error.message);
+    if (result !== undefined) assert.equal(error.result, result);
+    return true;
+  });
+}
+
+describe('decline', () => {
+  test('a case by number, by Case, by English and Ukrainian name', () => {
+    for (const grammaticalCase of [2, Case.GENITIVE, 'genitive', 'GEN', ' родовий ', 'Родовий']) {
+      assert.equal(decline(SHEVCHENKO, grammaticalCase), 'Шевченка Тараса Григоровича', `${grammaticalCase}`);
+    }
+  });
+
+  test('norm is the default; legacy keeps the rules of the first releases', () => {
+    assert.equal(decline(SHEVCHENKO, 7), 'Шевченку Тарасе Григоровичу');
+    assert.equal(decline(SHEVCHENKO, 7, { rules: 'norm' }), 'Шевченку Тарасе Григоровичу');
+    assert.equal(decline(SHEVCHENKO, 7, { rules: 'legacy' }), 'Шевченку Тарасу Григоровиче');
+  });
+
+  test('the in<Case> helpers are decline with their case', () => {
+    const helpers = [inGenitive, inDative, inAccusative, inInstrumental, inLocative, inVocative];
+    helpers.forEach((helper, index) => {
+      assert.equal(helper(SHEVCHENKO), decline(SHEVCHENKO, index + 2), helper.name);
+      assert.equal(helper('Коваленко Ольга', { rules: 'legacy', sex: 'f' }),
+        decline('Коваленко Ольга', index + 2, { rules: 'legacy', sex: 'f' }), helper.name);
+    });
+    assert.equal(inDative('Коваленко Ольга Петрівна'), 'Коваленко Ользі Петрівні');
+  });
+
+  test('a name given as its parts; missing parts are left out', () => {
+    assert.equal(decline({ surname: 'Коваленко', firstName: 'Петро', patronymic: 'Іванович' }, 3),
+      'Коваленку Петру Івановичу');
+    assert.equal(decline({ surname: 'Коваленко', firstName: 'Петро' }, 3, { sex: 'm' }), 'Коваленку Петру');
+    assert.equal(decline({ firstName: 'Петро', patronymic: 'Іванович' }, 2), 'Петра Івановича');
+    assert.throws(() => decline({ lastName: 'Коваленко', firstName: 'Петро' }, 2), /unknown key "lastName"/);
+  });
+
+  test('the sex option, in every spelling', () => {
+    for (const s of ['m', 'M', 'male', 'м', 'ч']) assert.equal(decline('Коваленко Олександр', 2, { sex: s }), 'Коваленка Олександра', s);
+    for (const s of ['f', 'female', 'ж']) assert.equal(decline('Коваленко Олександра', 3, { sex: s }), 'Коваленко Олександрі', s);
+    assert.equal(decline('Коваленко Петро Іванович', 2, { sex: 'auto' }), 'Коваленка Петра Івановича');
+    assert.equal(decline('Коваленко Петро Іванович', 2, { sex: null }), 'Коваленка Петра Івановича');
+  });
+
+  test('the apostrophe a name is written with comes back', () => {
+    assert.equal(decline({ firstName: 'Дарʼя' }, 2, { sex: 'f' }), 'Дарʼї');
+    assert.equal(decline({ firstName: "Дар'я" }, 2, { sex: 'f' }), "Дар'ї");
+  });
+
+  test('a sex that cannot be found is ZARVO_ECHO_SEX with the name as the echo', () => {
+    throwsCode(() => decline('Коваленко Петро', 2, { rules: 'legacy' }), 'ZARVO_ECHO_SEX', 'Коваленко Петро');
+    throwsCode(() => decline('Коваленко', 2), 'ZARVO_ECHO_SEX', 'Коваленко');
+    assert.equal(decline('Коваленко', 2, { sex: 'm' }), 'Коваленка');
+  });
+
+  test('a word without a Cyrillic letter is ZARVO_NOT_CYRILLIC, with the name declined around it', () => {
+    throwsCode(() => decline('Smith Тарас Григорович', 2), 'ZARVO_NOT_CYRILLIC', 'Smith Тараса Григоровича');
+  });
+
+  test('cases that are none are ZARVO_ECHO_CASE; wrong types are TypeErrors', () => {
+    for (const bad of [0, 8, -1, 2.5, NaN, 'bogus', '']) throwsCode(() => decline(SHEVCHENKO, bad), 'ZARVO_ECHO_CASE');
+    for (const bad of [undefined, null, {}, [2], 2n]) assert.throws(() => decline(SHEVCHENKO, bad), TypeError);
+    for (const bad of [undefined, null, 42, ['Шевченко']]) assert.throws(() => decline(bad, 2), TypeError);
+  });
+
+  test('unknown sex, rules and options are refused', () => {
+    throwsCode(() => decline(SHEVCHENKO, 2, { sex: 'x' }), 'ZARVO_E_ARGUMENT');
+    throwsCode(() => decline(SHEVCHENKO, 2, { sex: 1 }), 'ZARVO_E_ARGUMENT');
+    throwsCode(() => decline(SHEVCHENKO, 2, { rules: 'Norm' }), 'ZARVO_E_ARGUMENT');
+    throwsCode(() => decline(SHEVCHENKO, 2, { rules: 1 }), 'ZARVO_E_ARGUMENT');
+    assert.throws(() => decline(SHEVCHENKO, 2, { gender: 'f' }), /unknown key "gender"/);
+    assert.throws(() => decline(SHEVCHENKO, 2, 'norm'), TypeError);
+  });
+
+  test('texts the library cannot take: no Windows-1251 form, a NUL, over 1 MiB', () => {
+    throwsCode(() => decline('Шевченко 😀', 2, { sex: 'm' }), 'ZARVO_E_ENCODING');
+    throwsCode(() => decline('Шевченко \ud800', 2, { sex: 'm' }), 'ZARVO_E_ENCODING');  // a lone surrogate
+    throwsCode(() => decline('Шевченко\0Тарас', 2, { sex: 'm' }), 'ZARVO_E_ENCODING');
+    throwsCode(() => decline('а'.repeat(1048577), 2, { sex: 'm' }), 'ZARVO_E_TOO_LONG');
+    // Fewer characters than the limit, more bytes: the library's own check.
+    throwsCode(() => decline('а'.repeat(600000), 2, { sex: 'm' }), 'ZARVO_E_TOO_LONG');
+  });
+
+  test('a long result grows the buffer, and the next short one is not disturbed', () => {
+    const surname = 'Коваленко-'.repeat(3000) + 'Шевченко';
+    const long = decline(`${surname} Тарас Григорович`, 5);
+    assert.equal(long, `${'Коваленком-'.repeat(3000)}Шевченком Тарасом Григоровичем`);
+    assert.equal(decline('Бабій Андрій', 2, { sex: 'm' }), 'Бабія Андрія');
+    assert.equal(decline(SHEVCHENKO, 2), 'Шевченка Тараса Григоровича');
+  });
+
+  test('many calls in a row give the same answers', () => {
+    for (let i = 0; i < 20000; i += 1) {
+      if (decline(SHEVCHENKO, 1 + (i % 7)) !== decline(SHEVCHENKO, 1 + (i % 7))) assert.fail(`call ${i}`);
+    }
+    assert.equal(decline(SHEVCHENKO, 3), 'Шевченку Тарасу Григоровичу');
+  });
+});
+
+describe('title and office', () => {
+  test('a job title alone, with its department, and a department alone', () => {
+    assert.equal(title('головний бухгалтер', 5), 'головним бухгалтером');
+    assert.equal(title('головний бухгалтер', 3, { office: 'відділ кадрів' }), 'головному бухгалтеру відділу кадрів');
+    assert.equal(title('голова', 7), 'голово');
+    assert.equal(title('голова', 7, { rules: 'legacy' }), title('голова', 7, { rules: 'legacy', office: null }));
+    assert.equal(office('відділ кадрів', 6), 'відділі кадрів');
+    assert.equal(office('відділ постачання', 4), 'відділ постачання');
+  });
+
+  test('bad arguments', () => {
+    throwsCode(() => title('директор', 9), 'ZARVO_ECHO_CASE');
+    throwsCode(() => office('відділ', 2, { rules: 'new' }), 'ZARVO_E_ARGUMENT');
+    assert.throws(() => title('директор', 2, { office: 5 }), TypeError);
+    assert.throws(() => office('відділ', 2, { sex: 'm' }), /unknown key "sex"/);
+  });
+});
+
+describe('split and sex', () => {
+  test('split cuts at the first two blanks', () => {
+    const table = [
+      ['Коваленко Петро Іванович', ['Коваленко', 'Петро', 'Іванович']],
+      ['Мамедов Гейдар Алі огли', ['Мамедов', 'Гейдар', 'Алі огли']],
+      ['Коваленко', ['Коваленко', '', '']],
+      ['', ['', '', '']],
+    ];
+    for (const [name, [surname, firstName, patronymic]] of table) {
+      assert.deepEqual(split(name), { surname, firstName, patronymic }, name);
+    }
+    throwsCode(() => split('Коваленко 😀'), 'ZARVO_E_ENCODING');
+  });
+
+  test('sex from the patronymic, under norm also from the first name', () => {
+    const table = [
+      ['Коваленко Петро Іванович', 'm'], ['Петрівна', 'f'], ['Мамедов Гейдар Алі огли', 'm'],
+      ['Коваленко Ольга', 'f'], ['Коваленко', null], ['', null],
+    ];
+    for (const [text, expected] of table) assert.equal(sex(text), expected, text);
+    assert.equal(sex('Коваленко Ольга', { rules: 'legacy' }), null);
+    assert.equal(sex('Петрівна', { rules: 'legacy' }), 'f');
+    throwsCode(() => sex('Ольга', { rules: 'x' }), 'ZARVO_E_ARGUMENT');
+  });
+});
+
+describe('dictionaries', () => {
+  test('a dictionary text serves the calls that name it, the built-in one the others', () => {
+    const own = createDictionary('[МягкаяР]\r\nЗахар\r\n');
+    const legacy = { rules: 'legacy', sex: 'm' };
+    assert.equal(decline({ firstName: 'Захар' }, 2, legacy), 'Захара');
+    assert.equal(decline({ firstName: 'Захар' }, 2, { ...legacy, dictionary: own }), 'Захаря');
+    assert.equal(decline({ firstName: 'Ігор' }, 2, { ...legacy, dictionary: own }), 'Ігора');
+    assert.equal(decline({ firstName: 'Ігор' }, 2, legacy), 'Ігоря');
+    own.close();
+    own.close();
+    throwsCode(() => decline({ firstName: 'Захар' }, 2, { ...legacy, dictionary: own }), 'ZARVO_E_ARGUMENT');
+  });
+
+  test('the bytes of a Windows-1251 file give the same dictionary', () => {
+    const file = readFileSync(process.env.ZARVO_DICTIONARY);
+    const fromFile = createDictionary(new Uint8Array(file));
+    for (const name of [SHEVCHENKO, 'Коваленко Ігор Лазарович', 'Капуста Ольга Петрівна']) {
+      for (const rules of ['norm', 'legacy']) {
+        assert.equal(decline(name, 2, { rules, dictionary: fromFile }), decline(name, 2, { rules }), name);
+      }
+    }
+    fromFile.close();
+  });
+
+  test('what cannot be a dictionary', () => {
+    throwsCode(() => createDictionary('[МягкаяР]\n😀\n'), 'ZARVO_E_ENCODING');
+    assert.throws(() => createDictionary(42), TypeError);
+    assert.throws(() => decline(SHEVCHENKO, 2, { dictionary: {} }), TypeError);
+  });
+});
+
+test('nominative: from the case the name is in, or unavailable in this build', () => {
+  if (process.env.ZARVO_JS_NOMINATIVE === 'ON') {
+    assert.equal(nominative('Шевченка Тараса Григоровича', { from: 2 }), SHEVCHENKO);
+    assert.equal(nominative('Шевченку Тарасу Григоровичу'), SHEVCHENKO);
+  } else {
+    throwsCode(() => nominative('Шевченка Тараса Григоровича'), 'ZARVO_E_UNAVAILABLE');
+  }
+  throwsCode(() => nominative('Шевченка', { from: 9 }), 'ZARVO_ECHO_CASE');
+});
+
+test('the version is the package version, and init() resolves at once under Node.js', async () => {
+  const manifest = JSON.parse(readFileSync(new URL('./node_modules/zarvo-ua/package.json', import.meta.url)));
+  assert.equal(version(), manifest.version);
+  assert.match(version(), /^\d+\.\d+\.\d+$/);
+  await init();
+  assert.equal(decline(SHEVCHENKO, 2), 'Шевченка Тараса Григоровича');
+});
+
+test('every function the type declarations name is exported, and nothing else', () => {
+  const declarations = readFileSync(new URL('./node_modules/zarvo-ua/dist/index.d.ts', import.meta.url), 'utf8');
+  const declared = [...declarations.matchAll(/^export declare (?:function|class|const) (\w+)/gm)].map((m) => m[1]);
+  assert.deepEqual([...declared].sort(), Object.keys(zarvo).sort());
+});

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# The JavaScript package as its users get it: js/build.sh builds and packs
+# it, npm installs the tarball (offline) into a fresh temporary folder, and
+# Node's own test runner runs js/test/*.test.mjs there against it: the shared
+# table of paradigms, the functions and errors, the CommonJS and browser
+# entry points. Ends with "N passed, M failed".
+set -uo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+fail() { echo "$1" >&2; echo "0 passed, 1 failed"; exit 1; }
+
+version=$(node -p 'process.versions.node.split(".")[0]' 2>/dev/null) || fail "node is not installed"
+[ "$version" -ge 18 ] || fail "node $version is too old: node --test needs 18 or later"
+
+tarball=$(bash "$root/js/build.sh" | tail -n 1) || fail "building the package failed"
+[ -f "$tarball" ] || fail "js/build.sh made no tarball"
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/zarvo-js.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+cp "$root"/js/test/*.test.mjs "$work/"
+printf '{ "name": "zarvo-js-test", "private": true, "type": "module" }\n' >"$work/package.json"
+(cd "$work" && npm install --offline --no-audit --no-fund --no-package-lock --silent "$tarball") ||
+  fail "npm could not install $tarball"
+
+log=$work/test.log
+(cd "$work" && ZARVO_PARADIGMS="$root/tests/paradigms/names.tsv" \
+  ZARVO_DICTIONARY="$root/data/zarvo_ua.dic" ZARVO_JS_NOMINATIVE="${ZARVO_JS_NOMINATIVE:-OFF}" \
+  node --test --test-reporter=tap ./*.test.mjs) >"$log" 2>&1
+status=$?
+grep -E -B2 -A25 '^ *not ok ' "$log" | head -150
+passed=$(sed -n 's/^# pass \([0-9]*\)$/\1/p' "$log" | tail -n 1)
+failed=$(sed -n 's/^# fail \([0-9]*\)$/\1/p' "$log" | tail -n 1)
+if [ -z "$passed" ] || [ -z "$failed" ]; then
+  tail -n 30 "$log"; fail "node --test gave no totals"
+fi
+if [ "$status" -ne 0 ] && [ "$failed" -eq 0 ]; then failed=1; fi
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
