@@ -5,9 +5,10 @@ Attribute VB_Name = "zarvo_ua"
 '     ZarvoLoad "C:\Program Files\zarvo_ua\bin"
 ' The DLL must have the bitness of Office: the 32-bit zarvo_ua.dll for 32-bit
 ' Office, the 64-bit one for 64-bit Office (File > Account > About shows it).
-' Then, for example in a worksheet cell:
-'     =ZarvoFIO(A2; 2)            the full name in A2 in the genitive
-'     =ZarvoAppointment(B2; C2; 3) job title B2 with department C2, dative
+' Then, for example in a worksheet cell (see "worksheet functions" below):
+'     =ZarvoName(A2; 2)           the full name in A2 in the genitive (2019 rules)
+'     =ZarvoTitle(B2; 3; C2)      job title B2 with department C2, dative
+'     =ZarvoFIO(A2; 2)            the same name by the DLL's rule set (legacy)
 '
 ' Texts: VBA strings are UTF-16. A "Declare ... As String" would convert them
 ' through the system's ANSI code page and lose Cyrillic on a Windows whose
@@ -143,6 +144,11 @@ Public Declare PtrSafe Function zarvo_split Lib "zarvo_ua.dll" (ByVal full_name 
     ByVal patronymic As LongPtr, ByRef patronymic_length As Long) As Long
 Public Declare PtrSafe Function zarvo_sex Lib "zarvo_ua.dll" (ByVal text As LongPtr, _
     ByVal rules As Long) As Long
+' The nominative of a full name in from_case (0: found by the DLL). Only a
+' zarvo_ua.dll that exports it can run it (see ZarvoNominative).
+Public Declare PtrSafe Function zarvo_nominative Lib "zarvo_ua.dll" (ByVal dictionary As LongPtr, _
+    ByVal text As LongPtr, ByVal from_case As Long, ByVal sex As Long, ByVal rules As Long, _
+    ByVal result As LongPtr, ByRef length As Long) As Long
 Public Declare PtrSafe Function zarvo_result_message Lib "zarvo_ua.dll" (ByVal code As Long) As LongPtr
 Public Declare PtrSafe Function zarvo_version Lib "zarvo_ua.dll" () As LongPtr
 
@@ -297,14 +303,29 @@ Public Function ZarvoAppointment(ByVal Appointment As String, ByVal Office As St
     ZarvoAppointment = Decode(r, n, CP_1251)
 End Function
 
-' "m", "f" or "" (not found) for a patronymic or a full name.
-Public Function ZarvoSex(ByVal Text As String) As String
-    Dim t() As Byte
-    t = Encode(Text, CP_1251)
-    Select Case GetSex(VarPtr(t(0)))
-        Case ZARVO_GETSEX_MALE: ZarvoSex = "m"
-        Case ZARVO_GETSEX_FEMALE: ZarvoSex = "f"
-        Case Else: ZarvoSex = ""
+' "m", "f" or "" (not found) for a patronymic or a full name. Under norm
+' (the default, through zarvo_sex) also for a first name without a
+' patronymic ("Olha" gives "f"), and in a cell a text that the DLL refuses
+' (a character that Windows-1251 lacks) gives #VALUE!. Rules
+' ZARVO_RULES_LEGACY is GetSex: the patronymic alone, such characters "?".
+Public Function ZarvoSex(ByVal Text As String, Optional ByVal Rules As Long = ZARVO_RULES_NORM) As Variant
+    Dim t() As Byte, code As Long
+    If Rules = ZARVO_RULES_LEGACY Then
+        t = Encode(Text, CP_1251)
+        Select Case GetSex(VarPtr(t(0)))
+            Case ZARVO_GETSEX_MALE: ZarvoSex = "m"
+            Case ZARVO_GETSEX_FEMALE: ZarvoSex = "f"
+            Case Else: ZarvoSex = ""
+        End Select
+        Exit Function
+    End If
+    t = Encode(Text, CP_UTF8)
+    code = zarvo_sex(VarPtr(t(0)), Rules)
+    Select Case code
+        Case ZARVO_SEX_MALE: ZarvoSex = "m"
+        Case ZARVO_SEX_FEMALE: ZarvoSex = "f"
+        Case ZARVO_SEX_AUTO: ZarvoSex = ""
+        Case Else: ZarvoSex = Refused(code)
     End Select
 End Function
 
@@ -337,58 +358,161 @@ Public Function ZarvoSetDictionary(ByVal FileName As String) As Boolean
     ZarvoSetDictionary = (SetDictionary(VarPtr(t(0))) = ZARVO_DICTIONARY_LOADED)
 End Function
 
-' ---- UTF-8 functions with VBA strings ---------------------------------------
+' ---- UTF-8 functions with VBA strings: worksheet functions ------------------
 ' Rules: ZARVO_RULES_NORM (the 2019 orthography, the default here) or
-' ZARVO_RULES_LEGACY. Sex: ZARVO_SEX_AUTO, ZARVO_SEX_MALE, ZARVO_SEX_FEMALE.
+' ZARVO_RULES_LEGACY, per call: these functions never change the DLL's
+' process-wide rule set (SetRules), which the legacy functions and the
+' automation object of the same Office process share. Sex: ZARVO_SEX_AUTO
+' (0, found from the name), ZARVO_SEX_MALE (1), ZARVO_SEX_FEMALE (2), or in a
+' cell the letters "m", "f" (also the Cyrillic letters for them); empty is
+' auto. CaseNumber: 1..7.
+'
+' In a worksheet cell a refused request gives a cell error value instead of
+' raising an error: #N/A when the sex cannot be found from the name (give it
+' as an argument) or the function is missing from the DLL, #VALUE! for
+' anything else (a case number outside 1..7, an unknown sex or rule set, a
+' character that Windows-1251 lacks, a text over 1 MiB); an empty cell gives
+' an empty text, and a name with a word in Latin letters gives that word as
+' written. Called from VBA code, they raise vbObjectError + 1000 - code as
+' the other functions do (ZARVO_NOT_CYRILLIC included).
+'     =ZarvoName(A2; 2)          =ZarvoName(A2; 3; "f")
+'     =ZarvoTitle(B2; 3; C2)     =ZarvoOffice(C2; 6)
+'     =ZarvoSex(A2)              =ZarvoNominative(A2)
+'     =IFERROR(ZarvoName(A2; 2); A2)    the name unchanged where it is refused
 
-Public Function ZarvoName(ByVal FullName As String, ByVal CaseNumber As Long, _
-                          Optional ByVal Sex As Long = ZARVO_SEX_AUTO, _
-                          Optional ByVal Rules As Long = ZARVO_RULES_NORM) As String
-    Dim t() As Byte, r() As Byte, n As Long, code As Long
-    t = Encode(FullName, CP_UTF8)
-    ReDim r(FIRST_BUFFER - 1)
-    n = FIRST_BUFFER
-    code = zarvo_name(0, VarPtr(t(0)), CaseNumber, Sex, Rules, VarPtr(r(0)), n)
-    If code = ZARVO_E_BUFFER And n >= FIRST_BUFFER Then
-        ReDim r(n)
-        n = n + 1
-        code = zarvo_name(0, VarPtr(t(0)), CaseNumber, Sex, Rules, VarPtr(r(0)), n)
+' Excel's cell error values (xlErrNA, xlErrValue), named here so that the
+' module also compiles in Word and Access.
+Private Const XL_ERR_NA As Long = 2042
+Private Const XL_ERR_VALUE As Long = 2015
+' VBA's "Can't find DLL entry point": the DLL is older than the function.
+Private Const ERR_NO_ENTRY_POINT As Long = 453
+' The UTF-8 functions that CallUtf8 calls.
+Private Const CALL_NAME As Long = 1
+Private Const CALL_TITLE As Long = 2
+Private Const CALL_OFFICE As Long = 3
+Private Const CALL_NOMINATIVE As Long = 4
+
+' Whether the running function was called from a worksheet cell. Late bound,
+' so that the module compiles where Application has no Caller (Word).
+Private Function FromCell() As Boolean
+    Dim host As Object
+    On Error Resume Next
+    Set host = Application
+    FromCell = (TypeName(host.Caller) = "Range")
+End Function
+
+' A refused request: a cell error value in a cell, else the error raised.
+Private Function Refused(ByVal Code As Long) As Variant
+    If Not FromCell() Then RaiseCode Code
+    If Code = ZARVO_ECHO_SEX Then
+        Refused = CVErr(XL_ERR_NA)
+    Else
+        Refused = CVErr(XL_ERR_VALUE)
     End If
-    If code <> ZARVO_OK Then RaiseCode code
-    ZarvoName = Decode(r, n, CP_UTF8)
+End Function
+
+' A worksheet function's answer for the result code of its call.
+Private Function Answer(ByVal Code As Long, ByVal Text As String, ByVal Given As String) As Variant
+    If Code = ZARVO_OK Then
+        Answer = Text
+    ElseIf Len(Given) = 0 And FromCell() Then
+        Answer = ""
+    ElseIf Code = ZARVO_NOT_CYRILLIC And FromCell() Then
+        Answer = Text
+    Else
+        Answer = Refused(Code)
+    End If
+End Function
+
+' A sex argument: ZARVO_SEX_* as a number, or "m", "f", their Cyrillic
+' letters or "" in a cell; -1 for anything else (refused by the DLL).
+Private Function SexCode(ByVal Sex As Variant) As Long
+    Dim letter As String
+    If IsNumeric(Sex) And VarType(Sex) <> vbString Then
+        SexCode = CLng(Sex)
+        Exit Function
+    End If
+    letter = LCase$(Trim$(CStr(Sex)))
+    Select Case letter
+        Case "", "0": SexCode = ZARVO_SEX_AUTO
+        Case "m", "1", ChrW(&H43C), ChrW(&H447): SexCode = ZARVO_SEX_MALE   ' m, ch
+        Case "f", "2", ChrW(&H436): SexCode = ZARVO_SEX_FEMALE             ' zh
+        Case Else: SexCode = -1
+    End Select
+End Function
+
+' Calls the UTF-8 function Which (CALL_*) with a buffer of 256 bytes, and
+' again with the size that the DLL asked for when that was too small.
+' Result receives the text (also the name of ZARVO_NOT_CYRILLIC).
+Private Function CallUtf8(ByVal Which As Long, ByVal Text As String, ByVal Other As String, _
+                          ByVal CaseNumber As Long, ByVal Sex As Long, ByVal Rules As Long, _
+                          ByRef Result As String) As Long
+    Dim t() As Byte, o() As Byte, r() As Byte, n As Long, capacity As Long, code As Long
+    t = Encode(Text, CP_UTF8)
+    o = Encode(Other, CP_UTF8)
+    capacity = FIRST_BUFFER
+    Do
+        ReDim r(capacity - 1)
+        n = capacity
+        Select Case Which
+            Case CALL_NAME
+                code = zarvo_name(0, VarPtr(t(0)), CaseNumber, Sex, Rules, VarPtr(r(0)), n)
+            Case CALL_TITLE
+                code = zarvo_title(0, VarPtr(t(0)), VarPtr(o(0)), CaseNumber, Rules, VarPtr(r(0)), n)
+            Case CALL_OFFICE
+                code = zarvo_office(0, VarPtr(t(0)), CaseNumber, Rules, VarPtr(r(0)), n)
+            Case Else
+                code = zarvo_nominative(0, VarPtr(t(0)), CaseNumber, Sex, Rules, VarPtr(r(0)), n)
+        End Select
+        If code <> ZARVO_E_BUFFER Or n < capacity Or capacity > FIRST_BUFFER Then Exit Do
+        capacity = n + 1
+    Loop
+    If code = ZARVO_OK Or code = ZARVO_NOT_CYRILLIC Then Result = Decode(r, n, CP_UTF8)
+    CallUtf8 = code
+End Function
+
+' A full name "Surname First-name Patronymic" in CaseNumber.
+Public Function ZarvoName(ByVal FullName As String, ByVal CaseNumber As Long, _
+                          Optional ByVal Sex As Variant = ZARVO_SEX_AUTO, _
+                          Optional ByVal Rules As Long = ZARVO_RULES_NORM) As Variant
+    Dim declined As String, code As Long
+    code = CallUtf8(CALL_NAME, FullName, "", CaseNumber, SexCode(Sex), Rules, declined)
+    ZarvoName = Answer(code, declined, FullName)
 End Function
 
 ' A job title, followed by its department when Office is not empty.
 Public Function ZarvoTitle(ByVal Title As String, ByVal CaseNumber As Long, _
                            Optional ByVal Office As String = "", _
-                           Optional ByVal Rules As Long = ZARVO_RULES_NORM) As String
-    Dim t() As Byte, o() As Byte, r() As Byte, n As Long, code As Long
-    t = Encode(Title, CP_UTF8)
-    o = Encode(Office, CP_UTF8)
-    ReDim r(FIRST_BUFFER - 1)
-    n = FIRST_BUFFER
-    code = zarvo_title(0, VarPtr(t(0)), VarPtr(o(0)), CaseNumber, Rules, VarPtr(r(0)), n)
-    If code = ZARVO_E_BUFFER And n >= FIRST_BUFFER Then
-        ReDim r(n)
-        n = n + 1
-        code = zarvo_title(0, VarPtr(t(0)), VarPtr(o(0)), CaseNumber, Rules, VarPtr(r(0)), n)
-    End If
-    If code <> ZARVO_OK Then RaiseCode code
-    ZarvoTitle = Decode(r, n, CP_UTF8)
+                           Optional ByVal Rules As Long = ZARVO_RULES_NORM) As Variant
+    Dim declined As String, code As Long
+    code = CallUtf8(CALL_TITLE, Title, Office, CaseNumber, ZARVO_SEX_AUTO, Rules, declined)
+    ZarvoTitle = Answer(code, declined, Title & Office)
 End Function
 
+' A department name alone.
 Public Function ZarvoOffice(ByVal Office As String, ByVal CaseNumber As Long, _
-                            Optional ByVal Rules As Long = ZARVO_RULES_NORM) As String
-    Dim o() As Byte, r() As Byte, n As Long, code As Long
-    o = Encode(Office, CP_UTF8)
-    ReDim r(FIRST_BUFFER - 1)
-    n = FIRST_BUFFER
-    code = zarvo_office(0, VarPtr(o(0)), CaseNumber, Rules, VarPtr(r(0)), n)
-    If code = ZARVO_E_BUFFER And n >= FIRST_BUFFER Then
-        ReDim r(n)
-        n = n + 1
-        code = zarvo_office(0, VarPtr(o(0)), CaseNumber, Rules, VarPtr(r(0)), n)
+                            Optional ByVal Rules As Long = ZARVO_RULES_NORM) As Variant
+    Dim declined As String, code As Long
+    code = CallUtf8(CALL_OFFICE, Office, "", CaseNumber, ZARVO_SEX_AUTO, Rules, declined)
+    ZarvoOffice = Answer(code, declined, Office)
+End Function
+
+' The nominative of a full name given in another case: FromCase 1..7 is
+' that case, 0 (the default) lets the DLL find it. It needs a zarvo_ua.dll
+' that exports zarvo_nominative; with an older one it gives #N/A in a cell
+' and raises error 453 ("Can't find DLL entry point") in VBA code.
+Public Function ZarvoNominative(ByVal FullName As String, Optional ByVal FromCase As Long = 0, _
+                                Optional ByVal Sex As Variant = ZARVO_SEX_AUTO, _
+                                Optional ByVal Rules As Long = ZARVO_RULES_NORM) As Variant
+    Dim declined As String, code As Long
+    On Error GoTo Unavailable
+    code = CallUtf8(CALL_NOMINATIVE, FullName, "", FromCase, SexCode(Sex), Rules, declined)
+    On Error GoTo 0
+    ZarvoNominative = Answer(code, declined, FullName)
+    Exit Function
+Unavailable:
+    If Err.Number <> ERR_NO_ENTRY_POINT Or Not FromCell() Then
+        Err.Raise Err.Number, Err.Source, Err.Description
     End If
-    If code <> ZARVO_OK Then RaiseCode code
-    ZarvoOffice = Decode(r, n, CP_UTF8)
+    ZarvoNominative = CVErr(XL_ERR_NA)
 End Function

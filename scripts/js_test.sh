@@ -19,7 +19,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/zarvo-js.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 cp "$root"/js/test/*.test.mjs "$work/"
 printf '{ "name": "zarvo-js-test", "private": true, "type": "module" }\n' >"$work/package.json"
-(cd "$work" && npm install --offline --no-audit --no-fund --no-package-lock --silent "$tarball") ||
+(cd "$work" && npm_config_cache="$work/npm-cache" npm install --offline --no-audit --no-fund --no-package-lock --silent "$tarball") ||
   fail "npm could not install $tarball"
 
 log=$work/test.log

@@ -10,7 +10,12 @@ its parameters in order and of matching kinds:
 
 A VBA "As String" or "As Long" where the C function takes a pointer would
 lose Cyrillic or cut 64-bit pointers; this check is the test that the VBA
-module, which cannot run here, gets.
+module, which cannot run here, gets. A function that a binding declares
+ahead of the header (AHEAD_OF_HEADER) is checked against the signature it
+is to have, and against the header's once the header has it. The VBA
+module's worksheet functions (WORKSHEET_FUNCTIONS) must exist and return a
+Variant (a cell error value is a Variant), and every zarvo_* function the
+module calls must be declared.
 
 Every named value of zarvo_ua.h (#define ZARVO_... number) is declared by
 each binding with the header's number, and no binding declares one that the
@@ -72,8 +77,13 @@ def vba_kind(param):
             ("byref", "fiopartsrecord"): "record"}.get((by, type_), "?" + param)
 
 
+def vba_text(path):
+    """The VBA module with its continued lines joined."""
+    return read(path, "ascii").replace(" _\r\n", " ").replace(" _\n", " ")
+
+
 def vba_functions(path):
-    text = read(path, "ascii").replace(" _\r\n", " ").replace(" _\n", " ")
+    text = vba_text(path)
     functions = {}
     for m in re.finditer(r'^Public Declare (PtrSafe )?(Function|Sub) (\w+) Lib "zarvo_ua\.dll"'
                          r'(?: Alias "(\w+)")?\s*\((.*?)\)(?: As (\w+))?\s*$', text, re.M):
@@ -151,6 +161,53 @@ def pas_functions(path):
             result = pas_kind(False, m.group(4)) if m.group(4).lower() != "int32" else "int"
         functions[m.group(5)] = (result, kinds)
     return functions
+
+
+# Functions a binding declares before zarvo_ua.h has them, with the kinds
+# they are to have there (binding -> name -> (result, parameters)).
+AHEAD_OF_HEADER = {
+    "VBA": {"zarvo_nominative": ("int", ["pointer", "pointer", "int", "int", "int", "pointer",
+                                         "int*"])},
+}
+
+# What a worksheet cell calls in the VBA module.
+WORKSHEET_FUNCTIONS = ("ZarvoName", "ZarvoTitle", "ZarvoOffice", "ZarvoSex", "ZarvoNominative")
+
+
+def expected_for(binding, header):
+    """The header's functions with those the binding declares ahead of it,
+    and a failure message for each of those whose header signature differs."""
+    expected, failures = dict(header), []
+    for name, kinds in AHEAD_OF_HEADER.get(binding, {}).items():
+        if name in header and header[name] != kinds:
+            failures.append("%s declares %s ahead of zarvo_ua.h as %s, and zarvo_ua.h has %s"
+                            % (binding, name, kinds, header[name]))
+        expected.setdefault(name, kinds)
+    return expected, failures
+
+
+def check_worksheet_functions(path, declared):
+    """The number of right checks and the failures of the VBA module's
+    worksheet functions and of its calls of zarvo_* functions."""
+    text = vba_text(path)
+    right, failures = 0, []
+    for name in WORKSHEET_FUNCTIONS:
+        m = re.search(r"^Public Function %s\((.*?)\)(?: As (\w+))?\s*$" % name, text, re.M)
+        if not m:
+            failures.append("VBA lacks the worksheet function %s" % name)
+        elif (m.group(2) or "").lower() != "variant":
+            failures.append("VBA worksheet function %s returns %s, not Variant"
+                            % (name, m.group(2) or "nothing declared"))
+        else:
+            right += 1
+    body = re.sub(r"^Public Declare .*$", "", text, flags=re.M)
+    body = re.sub(r"'.*$", "", body, flags=re.M)
+    for name in sorted(set(re.findall(r"\b(zarvo_\w+)\(", body))):
+        if name in declared:
+            right += 1
+        else:
+            failures.append("VBA calls %s, which it does not declare" % name)
+    return right, failures
 
 
 # ---- Named values -----------------------------------------------------------
@@ -262,18 +319,28 @@ def main(argv):
         print("0 passed, 1 failed")
         return 1
     passed = failed = 0
-    for binding, found in (("VBA", vba_functions(bas)), ("C#", cs_functions(cs)),
+    vba = vba_functions(bas)
+    for binding, found in (("VBA", vba), ("C#", cs_functions(cs)),
                            ("Pascal", pas_functions(pas))):
-        for name, want in sorted(expected.items()):
+        wanted, failures = expected_for(binding, expected)
+        for failure in failures:
+            print(failure)
+        failed += len(failures)
+        for name, want in sorted(wanted.items()):
             got = found.get(name)
             if got == want:
                 passed += 1
             else:
                 failed += 1
                 print("%s %s: expected %s, declared %s" % (binding, name, want, got))
-        for name in sorted(set(found) - set(expected)):
+        for name in sorted(set(found) - set(wanted)):
             failed += 1
             print("%s declares %s, which zarvo_ua.h does not" % (binding, name))
+    right, failures = check_worksheet_functions(bas, vba)
+    for failure in failures:
+        print(failure)
+    passed += right
+    failed += len(failures)
     for binding, declared in (("VBA", vba_constants(bas)), ("C#", cs_constants(cs, constants)),
                               ("Pascal", pas_constants(pas)), ("Python", py_constants(py))):
         right, failures = check_constants(binding, constants, declared)

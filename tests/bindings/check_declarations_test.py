@@ -41,6 +41,33 @@ PLANTED = [
     ("a value the header lacks", PASCAL, "  ZARVO_RULES_NORM = 1;",
      "  ZARVO_RULES_NORM = 1;\n  ZARVO_RULES_2019 = 1;",
      ["Pascal declares ZARVO_RULES_2019 = 1, which zarvo_ua.h does not name"]),
+    ("a worksheet function that returns a String", VBA,
+     "Public Function ZarvoTitle(ByVal Title As String, ByVal CaseNumber As Long, _\n"
+     "                           Optional ByVal Office As String = \"\", _\n"
+     "                           Optional ByVal Rules As Long = ZARVO_RULES_NORM) As Variant",
+     "Public Function ZarvoTitle(ByVal Title As String, ByVal CaseNumber As Long) As String",
+     ["VBA worksheet function ZarvoTitle returns String, not Variant"]),
+    ("a worksheet function missing", VBA, "Public Function ZarvoSex(", "Public Function ZarvoGender(",
+     ["VBA lacks the worksheet function ZarvoSex"]),
+    ("a call of an undeclared function", VBA, "code = zarvo_sex(VarPtr(t(0)), Rules)",
+     "code = zarvo_gender(VarPtr(t(0)), Rules)",
+     ["VBA calls zarvo_gender, which it does not declare"]),
+    ("a function declared ahead of the header with a wrong kind", VBA,
+     "ByVal text As LongPtr, ByVal from_case As Long", "ByVal text As LongPtr, ByRef from_case As Long",
+     ["VBA zarvo_nominative: expected ('int', ['pointer', 'pointer', 'int', 'int', 'int', 'pointer', "
+      "'int*']), declared ('int', ['pointer', 'pointer', 'int*', 'int', 'int', 'pointer', 'int*'])"]),
+    ("the header with another signature than the one declared ahead", HEADER,
+     "ZARVO_API const char* ZARVO_CALL zarvo_version(void);",
+     "ZARVO_API const char* ZARVO_CALL zarvo_version(void);\n"
+     "ZARVO_API int32_t ZARVO_CALL zarvo_nominative(const char* text, int32_t from_case, char* result,"
+     " int32_t* length);",
+     ["VBA declares zarvo_nominative ahead of zarvo_ua.h as ('int', ['pointer', 'pointer', 'int', "
+      "'int', 'int', 'pointer', 'int*']), and zarvo_ua.h has ('int', ['pointer', 'int', 'pointer', "
+      "'int*'])",
+      "VBA zarvo_nominative: expected ('int', ['pointer', 'int', 'pointer', 'int*']), declared "
+      "('int', ['pointer', 'pointer', 'int', 'int', 'int', 'pointer', 'int*'])",
+      "C# zarvo_nominative: expected ('int', ['pointer', 'int', 'pointer', 'int*']), declared None",
+      "Pascal zarvo_nominative: expected ('int', ['pointer', 'int', 'pointer', 'int*']), declared None"]),
     ("a new header value no binding has", HEADER, "#define ZARVO_RULES_NORM 1",
      "#define ZARVO_RULES_NORM 1\n#define ZARVO_RULES_NEXT 2",
      ["VBA lacks ZARVO_RULES_NEXT (2)", "C# lacks ZARVO_RULES_NEXT (2)",
