@@ -12,7 +12,12 @@ fail() { echo "$1" >&2; echo "0 passed, 1 failed"; exit 1; }
 version=$(node -p 'process.versions.node.split(".")[0]' 2>/dev/null) || fail "node is not installed"
 [ "$version" -ge 18 ] || fail "node $version is too old: node --test needs 18 or later"
 
-tarball=$(bash "$root/js/build.sh" | tail -n 1) || fail "building the package failed"
+mkdir -p "$root/build"
+build_log=$root/build/js-build.log
+if ! bash "$root/js/build.sh" >"$build_log" 2>&1; then
+  tail -n 40 "$build_log"; fail "building the package failed (build/js-build.log)"
+fi
+tarball=$(tail -n 1 "$build_log")
 [ -f "$tarball" ] || fail "js/build.sh made no tarball"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zarvo-js.XXXXXX")
@@ -24,7 +29,7 @@ printf '{ "name": "zarvo-js-test", "private": true, "type": "module" }\n' >"$wor
 
 log=$work/test.log
 (cd "$work" && ZARVO_PARADIGMS="$root/tests/paradigms/names.tsv" \
-  ZARVO_DICTIONARY="$root/data/zarvo_ua.dic" ZARVO_JS_NOMINATIVE="${ZARVO_JS_NOMINATIVE:-OFF}" \
+  ZARVO_DICTIONARY="$root/data/zarvo_ua.dic" ZARVO_README="$root/README.md" ZARVO_JS_NOMINATIVE="${ZARVO_JS_NOMINATIVE:-OFF}" \
   node --test --test-reporter=tap ./*.test.mjs) >"$log" 2>&1
 status=$?
 grep -E -B2 -A25 '^ *not ok ' "$log" | head -150
