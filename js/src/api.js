@@ -57,15 +57,18 @@ class ZarvoError extends Error {
 const encoder = new TextEncoder();
 const decoder = new TextDecoder('utf-8');
 let wasm = null;        // the exports of the live instance
-let bytes = null;       // a Uint8Array over its memory, renewed when it grows
+let bytes = null;       // views of its memory, renewed when it grows
+let words = null;
 let generation = 0;     // counts instances, so that a dictionary knows its own
-let input = 0, inputSize = 0;    // one buffer for the texts of a call
-let output = 0, outputSize = 0;  // one for its result
-let lengths = 0;                 // three int32 lengths
+// Blocks of the module's memory that every call reuses: the texts of a call,
+// its result, and three int32 lengths.
+const input = { address: 0, size: 0 };
+const output = { address: 0, size: 0 };
+let lengths = 0;        // the address of the lengths
 
 function makeImports() {
   return {
-    env: { emscripten_notify_memory_growth() { bytes = null; } },
+    env: { emscripten_notify_memory_growth() { bytes = words = null; } },
     wasi_snapshot_preview1: {
       proc_exit(status) { throw new WebAssembly.RuntimeError(`zarvo_ua.wasm exited with ${status}`); },
     },
@@ -78,9 +81,9 @@ function adopt(exports) {
   const fresh = exports.malloc(12);
   if (fresh === 0) throw new ZarvoError('zarvo-ua: no memory for the module', E_FAILED);
   wasm = exports;
-  bytes = null;
+  bytes = words = null;
   generation += 1;
-  input = inputSize = output = outputSize = 0;
+  input.address = input.size = output.address = output.size = 0;
   lengths = fresh;
 }
 
@@ -95,23 +98,35 @@ function instantiate() {
 }
 
 function heap() {
-  if (bytes === null || bytes.buffer !== wasm.memory.buffer) bytes = new Uint8Array(wasm.memory.buffer);
+  if (bytes === null || bytes.buffer !== wasm.memory.buffer) {
+    bytes = new Uint8Array(wasm.memory.buffer);
+    words = new Int32Array(wasm.memory.buffer);
+  }
   return bytes;
 }
 
-function int32s() {
-  return new Int32Array(wasm.memory.buffer, lengths, 3);
+// The index-th of the three lengths.
+function lengthAt(index) {
+  heap();
+  return words[(lengths >> 2) + index];
 }
 
-// A block of the module's memory of at least size bytes, kept for the next
-// calls: [address, size].
-function reserve(address, have, size) {
-  if (have >= size) return [address, have];
-  const grown = Math.max(size, have * 2, 1024);
-  if (address !== 0) wasm.free(address);
+function setLengths(...values) {
+  heap();
+  values.forEach((value, index) => { words[(lengths >> 2) + index] = value; });
+}
+
+// Grows a block (input, output) to at least size bytes; its old bytes are
+// not kept.
+function reserve(block, size) {
+  if (block.size >= size) return;
+  const grown = Math.max(size, block.size * 2, 1024);
+  if (block.address !== 0) wasm.free(block.address);
+  block.address = block.size = 0;
   const fresh = wasm.malloc(grown);
   if (fresh === 0) throw new ZarvoError('zarvo-ua: no memory for the texts', E_FAILED);
-  return [fresh, grown];
+  block.address = fresh;
+  block.size = grown;
 }
 
 // Runs body() against the live instance. A trap (the module ran out of
@@ -207,13 +222,13 @@ function dictionaryHandle(dictionary) {
 function place(texts) {
   let need = 0;
   for (const t of texts) if (t !== null) need += 3 * t.length + 1;
-  [input, inputSize] = reserve(input, inputSize, need);
+  reserve(input, need);
   const memory = heap();
   const addresses = [];
-  let at = input;
+  let at = input.address;
   for (const t of texts) {
     if (t === null) { addresses.push(0); continue; }
-    const { written } = encoder.encodeInto(t, memory.subarray(at, input + inputSize - 1));
+    const { written } = encoder.encodeInto(t, memory.subarray(at, input.address + input.size - 1));
     memory[at + written] = 0;
     addresses.push(at);
     at += written + 1;
@@ -239,18 +254,18 @@ function message(code, texts) {
 function declined(texts, fn) {
   return call(() => {
     const addresses = place(texts);
-    [output, outputSize] = reserve(output, outputSize, 64 + 3 * texts.reduce((n, t) => n + (t ? t.length : 0), 0));
+    reserve(output, 64 + 3 * texts.reduce((n, t) => n + (t ? t.length : 0), 0));
     for (;;) {
-      int32s()[0] = outputSize;
-      const code = fn(addresses, output, lengths);
-      const length = int32s()[0];
-      if (code === E_BUFFER && length >= outputSize) {
-        [output, outputSize] = reserve(output, outputSize, length + 1);
+      setLengths(output.size);
+      const code = fn(addresses, output.address, lengths);
+      const length = lengthAt(0);
+      if (code === E_BUFFER && length >= output.size) {
+        reserve(output, length + 1);
         continue;
       }
       // An echo that did not fit keeps its code: there is then no text.
-      const result = code === E_BUFFER || length >= outputSize ? undefined
-        : decoder.decode(heap().subarray(output, output + length));
+      const result = code === E_BUFFER || length >= output.size ? undefined
+        : decoder.decode(heap().subarray(output.address, output.address + length));
       if (code === OK) return result;
       throw new ZarvoError(message(code, texts), code, result);
     }
@@ -316,15 +331,15 @@ function split(fullName) {
   const name = text(fullName, 'fullName');
   return call(() => {
     const [address] = place([name]);
+    // Each part gets room for the whole name.
     const size = encoder.encode(name).length + 1;
-    [output, outputSize] = reserve(output, outputSize, 3 * size);
-    const n = int32s();
-    n[0] = n[1] = n[2] = size;
-    const code = wasm.zarvo_split(address, output, lengths, output + size, lengths + 4,
-      output + 2 * size, lengths + 8);
+    reserve(output, 3 * size);
+    setLengths(size, size, size);
+    const at = output.address;
+    const code = wasm.zarvo_split(address, at, lengths, at + size, lengths + 4, at + 2 * size, lengths + 8);
     if (code !== OK) throw new ZarvoError(message(code, [name]), code);
-    const got = int32s(), memory = heap();
-    const part = (i) => decoder.decode(memory.subarray(output + i * size, output + i * size + got[i]));
+    const memory = heap();
+    const part = (i) => decoder.decode(memory.subarray(at + i * size, at + i * size + lengthAt(i)));
     return { surname: part(0), firstName: part(1), patronymic: part(2) };
   });
 }
@@ -358,9 +373,9 @@ class Dictionary {
     }
     const data = utf8 ? encoder.encode(text(source, 'dictionary')) : source;
     const handle = call(() => {
-      [input, inputSize] = reserve(input, inputSize, data.length + 1);
-      heap().set(data, input);
-      const made = wasm.zarvo_js_dictionary(input, data.length, utf8 ? 1 : 0);
+      reserve(input, data.length + 1);
+      heap().set(data, input.address);
+      const made = wasm.zarvo_js_dictionary(input.address, data.length, utf8 ? 1 : 0);
       if (made === 0) {
         throw new ZarvoError('the dictionary text holds a character that Windows-1251 lacks', E_ENCODING);
       }
