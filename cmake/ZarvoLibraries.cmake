@@ -23,6 +23,19 @@ function(zarvo_add_libraries root core flat)
   endif()
 endfunction()
 
+# The UTF-8 functions (src/utf8) as a static library on a core target, for
+# the projects that compile them with flags of their own (the main build
+# lists their sources in src/utf8/CMakeLists.txt).
+#   zarvo_add_utf8_library(<repository root> <target> <core target> <version text>)
+function(zarvo_add_utf8_library root target core version)
+  file(GLOB sources CONFIGURE_DEPENDS ${root}/src/utf8/*.cpp)
+  add_library(${target} STATIC ${sources})
+  target_link_libraries(${target} PUBLIC ${core})
+  zarvo_use_internal_headers(${target})
+  target_compile_definitions(${target} PRIVATE ZARVO_BUILDING_LIBRARY
+                             ZARVO_VERSION_TEXT="${version}")
+endfunction()
+
 # Norm's word lists, data/norm/*.dic, as the include core/norm_lists.inc
 # under <build folder>/<folder>, written by cmake/NormLists.cmake (CMake
 # alone, so every tree builds it alike). Editing a list rebuilds it; a list

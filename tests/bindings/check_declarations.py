@@ -14,8 +14,9 @@ module, which cannot run here, gets. A function that a binding declares
 ahead of the header (AHEAD_OF_HEADER) is checked against the signature it
 is to have, and against the header's once the header has it. The VBA
 module's worksheet functions (WORKSHEET_FUNCTIONS) must exist and return a
-Variant (a cell error value is a Variant), and every zarvo_* function the
-module calls must be declared.
+Variant (a cell error value is a Variant), every zarvo_* function the
+module calls must be declared, and the module must be ASCII with CR LF
+line ends.
 
 Every named value of zarvo_ua.h (#define ZARVO_... number) is declared by
 each binding with the header's number, and no binding declares one that the
@@ -186,6 +187,23 @@ def expected_for(binding, header):
     return expected, failures
 
 
+def check_vba_file(path):
+    """Failures of the VBA module as a file: the VBA editor imports a module
+    right only with CR LF line ends, and alike under every code page only
+    when it is ASCII."""
+    data = pathlib.Path(path).read_bytes()
+    failures = []
+    bare = [number for number, line in enumerate(data.split(b"\n")[:-1], start=1)
+            if not line.endswith(b"\r")]
+    if bare:
+        failures.append("VBA module: line %d ends with LF alone, not CR LF (%d such lines)"
+                        % (bare[0], len(bare)))
+    other = [at for at, byte in enumerate(data) if byte > 0x7F]
+    if other:
+        failures.append("VBA module: a byte outside ASCII at offset %d" % other[0])
+    return failures
+
+
 def check_worksheet_functions(path, declared):
     """The number of right checks and the failures of the VBA module's
     worksheet functions and of its calls of zarvo_* functions."""
@@ -319,6 +337,13 @@ def main(argv):
         print("0 passed, 1 failed")
         return 1
     passed = failed = 0
+    file_failures = check_vba_file(bas)
+    for failure in file_failures:
+        print(failure)
+    if file_failures:
+        print("%d passed, %d failed" % (passed, len(file_failures)))
+        return 1
+    passed += 1
     vba = vba_functions(bas)
     for binding, found in (("VBA", vba), ("C#", cs_functions(cs)),
                            ("Pascal", pas_functions(pas))):

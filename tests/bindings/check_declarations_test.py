@@ -42,8 +42,8 @@ PLANTED = [
      "  ZARVO_RULES_NORM = 1;\n  ZARVO_RULES_2019 = 1;",
      ["Pascal declares ZARVO_RULES_2019 = 1, which zarvo_ua.h does not name"]),
     ("a worksheet function that returns a String", VBA,
-     "Public Function ZarvoTitle(ByVal Title As String, ByVal CaseNumber As Long, _\n"
-     "                           Optional ByVal Office As String = \"\", _\n"
+     "Public Function ZarvoTitle(ByVal Title As String, ByVal CaseNumber As Long, _\r\n"
+     "                           Optional ByVal Office As String = \"\", _\r\n"
      "                           Optional ByVal Rules As Long = ZARVO_RULES_NORM) As Variant",
      "Public Function ZarvoTitle(ByVal Title As String, ByVal CaseNumber As Long) As String",
      ["VBA worksheet function ZarvoTitle returns String, not Variant"]),
@@ -68,6 +68,11 @@ PLANTED = [
       "('int', ['pointer', 'pointer', 'int', 'int', 'int', 'pointer', 'int*'])",
       "C# zarvo_nominative: expected ('int', ['pointer', 'int', 'pointer', 'int*']), declared None",
       "Pascal zarvo_nominative: expected ('int', ['pointer', 'int', 'pointer', 'int*']), declared None"]),
+    ("a VBA module with a line that ends with LF", VBA, 'Attribute VB_Name = "zarvo_ua"\r\n',
+     'Attribute VB_Name = "zarvo_ua"\n',
+     ["VBA module: line 1 ends with LF alone, not CR LF (1 such lines)"]),
+    ("a VBA module with a letter outside ASCII", VBA, "Attribute VB_Name", "Атрибут VB_Name",
+     ["VBA module: a byte outside ASCII at offset 0"]),
     ("a new header value no binding has", HEADER, "#define ZARVO_RULES_NORM 1",
      "#define ZARVO_RULES_NORM 1\n#define ZARVO_RULES_NEXT 2",
      ["VBA lacks ZARVO_RULES_NEXT (2)", "C# lacks ZARVO_RULES_NEXT (2)",
