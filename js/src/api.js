@@ -307,11 +307,11 @@ function office(department, grammaticalCase, options) {
 }
 
 /** The nominative of a full name given in another case (options.from:
- * that case; by default the library finds it). Needs a module built with
+ * that case; left out or 0, the library finds it). Needs a module built with
  * zarvo_nominative; otherwise throws ZarvoError 'ZARVO_E_UNAVAILABLE'. */
 function nominative(fullName, options) {
   const o = readOptions(options, ['from', 'sex', 'rules', 'dictionary']);
-  const from = o.from === undefined || o.from === null ? 0 : caseNumber(o.from);
+  const from = o.from === undefined || o.from === null || o.from === 0 ? 0 : caseNumber(o.from);
   const sex = sexArgument(o.sex), rules = rulesArgument(o.rules);
   const name = text(fullName, 'fullName');
   if (!hasNominative()) {

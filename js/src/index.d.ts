@@ -35,7 +35,7 @@ export interface OfficeOptions {
   dictionary?: Dictionary | null;
 }
 export interface NominativeOptions extends NameOptions {
-  /** The case the name is in; left out, the library finds it. */
+  /** The case the name is in; left out or 0, the library finds it. */
   from?: CaseLike | null;
 }
 

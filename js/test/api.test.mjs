@@ -193,6 +193,7 @@ test('nominative: from the case the name is in, or unavailable in this build', (
   if (process.env.ZARVO_JS_NOMINATIVE === 'ON') {
     assert.equal(nominative('Шевченка Тараса Григоровича', { from: 2 }), SHEVCHENKO);
     assert.equal(nominative('Шевченку Тарасу Григоровичу'), SHEVCHENKO);
+    assert.equal(nominative('Шевченку Тарасу Григоровичу', { from: 0 }), SHEVCHENKO);
   } else {
     throwsCode(() => nominative('Шевченка Тараса Григоровича'), 'ZARVO_E_UNAVAILABLE');
   }
