@@ -22,7 +22,7 @@ packages=(
   postgresql-15 postgresql-server-dev-15 postgresql-common
   mono-mcs mono-runtime fp-compiler
   libgmock-dev file
-  emscripten  # the JavaScript package's WebAssembly module (scripts/js_test.sh)
+  emscripten node-typescript  # the JavaScript package: its WebAssembly module, its declarations' check
 )
 # The JavaScript package's tests run under node --test, which needs Node.js
 # 18 or later: Debian 12's nodejs (18.19) and npm, unless a Node.js of 18 or

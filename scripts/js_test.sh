@@ -3,13 +3,15 @@
 # it, npm installs the tarball (offline) into a fresh temporary folder, and
 # Node's own test runner runs js/test/*.test.mjs there against it: the shared
 # table of paradigms, the functions and errors, the CommonJS and browser
-# entry points. Ends with "N passed, M failed".
+# entry points, the README examples; then tsc checks the TypeScript
+# declarations. Ends with "N passed, M failed".
 set -uo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 fail() { echo "$1" >&2; echo "0 passed, 1 failed"; exit 1; }
 
 version=$(node -p 'process.versions.node.split(".")[0]' 2>/dev/null) || fail "node is not installed"
+command -v tsc >/dev/null || fail "tsc is not installed (Debian's node-typescript)"
 [ "$version" -ge 18 ] || fail "node $version is too old: node --test needs 18 or later"
 
 mkdir -p "$root/build"
@@ -22,7 +24,7 @@ tarball=$(tail -n 1 "$build_log")
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zarvo-js.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-cp "$root"/js/test/*.test.mjs "$work/"
+cp "$root"/js/test/*.test.mjs "$root"/js/test/types.mts "$root"/js/test/types.cts "$work/"
 printf '{ "name": "zarvo-js-test", "private": true, "type": "module" }\n' >"$work/package.json"
 (cd "$work" && npm_config_cache="$work/npm-cache" npm install --offline --no-audit --no-fund --no-package-lock --silent "$tarball") ||
   fail "npm could not install $tarball"
@@ -39,5 +41,18 @@ if [ -z "$passed" ] || [ -z "$failed" ]; then
   tail -n 30 "$log"; fail "node --test gave no totals"
 fi
 if [ "$status" -ne 0 ] && [ "$failed" -eq 0 ]; then failed=1; fi
+
+# The TypeScript declarations, as an ES module and as CommonJS, with the ES
+# library alone (no DOM, no Node.js types).
+cat >"$work/tsconfig.json" <<'JSON'
+{ "compilerOptions": { "noEmit": true, "strict": true, "target": "es2020", "lib": ["es2020"],
+                       "types": [], "module": "node16", "moduleResolution": "node16" },
+  "files": ["types.mts", "types.cts"] }
+JSON
+if (cd "$work" && tsc -p .); then
+  passed=$((passed + 1))
+else
+  echo "tsc: the declarations failed (js/test/types.mts, types.cts)"; failed=$((failed + 1))
+fi
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -82,4 +82,8 @@ export declare function inVocative(fullName: string | Partial<NameParts>, option
 export declare function version(): string;
 /** Browsers: loads zarvo_ua.wasm (from beside the module, or from source) and
  * resolves when every function is ready. Node.js: resolves at once. */
-export declare function init(source?: string | URL | Response | BufferSource | WebAssembly.Module): Promise<void>;
+export declare function init(source?: WasmSource): Promise<void>;
+/** What init() loads zarvo_ua.wasm from: its URL, a fetch() Response, its
+ * bytes, or a compiled WebAssembly.Module (the last two as plain objects, so
+ * that the declarations need neither the DOM's types nor Node's). */
+export type WasmSource = string | ArrayBuffer | ArrayBufferView | object;
