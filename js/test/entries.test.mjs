@@ -23,7 +23,8 @@ test('the browser module refuses calls before init() and works after it', async 
   const browser = await import(new URL('dist/browser.mjs', installed));
   assert.throws(() => browser.decline('Шевченко Тарас Григорович', 2), /init\(\)/);
   await assert.rejects(browser.init(new URL('http://127.0.0.1:9/zarvo_ua.wasm')));
-  await browser.init(readFileSync(new URL('dist/zarvo_ua.wasm', installed)));
+  const bytes = readFileSync(new URL('dist/zarvo_ua.wasm', installed));
+  await Promise.all([browser.init(bytes), browser.init(bytes)]);  // two at once: both resolve
   assert.equal(browser.decline('Шевченко Тарас Григорович', 2), 'Шевченка Тараса Григоровича');
   assert.equal(browser.title('головний бухгалтер', 3, { office: 'відділ кадрів' }), 'головному бухгалтеру відділу кадрів');
   await browser.init();  // already loaded: nothing to fetch
