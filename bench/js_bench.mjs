@@ -64,6 +64,9 @@ const zarvoRate = await measure(() => {
     zarvoInput.forEach((name, i) => zarvoResults.push(decline(name, { sex: people[i].sex })));
   }
 }, seconds);
+const zarvoAutoRate = await measure(() => {
+  for (const decline of zarvoCases) zarvoInput.forEach((name) => decline(name));
+}, seconds);
 const shevchenkoRate = await measure(async () => {
   shevchenkoResults.length = 0;
   for (const decline of shevchenkoCases) {
@@ -78,6 +81,7 @@ const same = zarvoResults.filter((r, i) => r === shevchenkoResults[i]).length;
 const round = (n) => Math.round(n).toLocaleString('en-US');
 console.log(`names: ${people.length} full names, genitive and dative, the sex given; best of ${seconds} s each`);
 console.log(`zarvo-ua ${zarvo.version()}:   ${round(zarvoRate)} names/s (synchronous)`);
+console.log(`zarvo-ua, the sex found from the name: ${round(zarvoAutoRate)} names/s`);
 console.log(`shevchenko:         ${round(shevchenkoRate)} names/s (a Promise per name, awaited in turn)`);
 console.log(`ratio: zarvo-ua is ${(zarvoRate / shevchenkoRate).toFixed(1)} times as fast`);
 console.log(`the same result for ${same} of ${zarvoResults.length} declined names`);
