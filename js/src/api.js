@@ -3,26 +3,37 @@
 // (src/loader-*.js, which defines newInstance and init) and the exports after
 // it.
 
-// The named values of zarvo_ua.h that the package uses.
+// The named values of zarvo_ua.h (ZARVO_ECHO_SEX is ECHO_SEX), those of the
+// UTF-8 functions; tests/bindings/check_declarations.py compares them.
 const OK = 0;
+const ECHO_CASE = -1;
+const ECHO_SEX = -2;
 const E_BUFFER = -3;
+const E_FIRST_NAME_BUFFER = -4;
+const E_PATRONYMIC_BUFFER = -5;
 const E_FAILED = -6;
 const E_ENCODING = -7;
 const E_ARGUMENT = -8;
+const NOT_CYRILLIC = -9;
 const E_TOO_LONG = -10;
 const MAX_TEXT_BYTES = 1048576;
-const RULES = { legacy: 0, norm: 1 };
+const RULES_LEGACY = 0;
+const RULES_NORM = 1;
 const SEX_AUTO = 0;
+const SEX_MALE = 1;
+const SEX_FEMALE = 2;
+
+const RULES = { legacy: RULES_LEGACY, norm: RULES_NORM };
 const SEXES = {
-  m: 1, male: 1, 'м': 1, 'ч': 1,
-  f: 2, female: 2, 'ж': 2,
+  m: SEX_MALE, male: SEX_MALE, 'м': SEX_MALE, 'ч': SEX_MALE,
+  f: SEX_FEMALE, female: SEX_FEMALE, 'ж': SEX_FEMALE,
   auto: SEX_AUTO,
 };
 const CODE_NAMES = {
-  [-1]: 'ZARVO_ECHO_CASE', [-2]: 'ZARVO_ECHO_SEX', [-3]: 'ZARVO_E_BUFFER',
-  [-4]: 'ZARVO_E_FIRST_NAME_BUFFER', [-5]: 'ZARVO_E_PATRONYMIC_BUFFER',
-  [-6]: 'ZARVO_E_FAILED', [-7]: 'ZARVO_E_ENCODING', [-8]: 'ZARVO_E_ARGUMENT',
-  [-9]: 'ZARVO_NOT_CYRILLIC', [-10]: 'ZARVO_E_TOO_LONG',
+  [ECHO_CASE]: 'ZARVO_ECHO_CASE', [ECHO_SEX]: 'ZARVO_ECHO_SEX', [E_BUFFER]: 'ZARVO_E_BUFFER',
+  [E_FIRST_NAME_BUFFER]: 'ZARVO_E_FIRST_NAME_BUFFER', [E_PATRONYMIC_BUFFER]: 'ZARVO_E_PATRONYMIC_BUFFER',
+  [E_FAILED]: 'ZARVO_E_FAILED', [E_ENCODING]: 'ZARVO_E_ENCODING', [E_ARGUMENT]: 'ZARVO_E_ARGUMENT',
+  [NOT_CYRILLIC]: 'ZARVO_NOT_CYRILLIC', [E_TOO_LONG]: 'ZARVO_E_TOO_LONG',
 };
 
 /** The seven cases, numbered as the library numbers them. */
@@ -47,7 +58,7 @@ class ZarvoError extends Error {
     super(message);
     this.name = 'ZarvoError';
     this.number = number;
-    this.code = CODE_NAMES[number] || 'ZARVO_E_UNAVAILABLE';
+    this.code = number === undefined ? 'ZARVO_E_UNAVAILABLE' : CODE_NAMES[number] ?? `ZARVO_${number}`;
     if (result !== undefined) this.result = result;
   }
 }
@@ -163,12 +174,12 @@ function text(value, what) {
 function caseNumber(value) {
   if (typeof value === 'number') {
     if (Number.isInteger(value) && value >= 1 && value <= 7) return value;
-    throw new ZarvoError(`unknown case ${value}: use 1..7`, -1);
+    throw new ZarvoError(`unknown case ${value}: use 1..7`, ECHO_CASE);
   }
   if (typeof value === 'string') {
     const number = CASE_NAMES.get(value.trim().toLowerCase());
     if (number !== undefined) return number;
-    throw new ZarvoError(`unknown case ${JSON.stringify(value)}: use 1..7, nominative … vocative or називний … кличний`, -1);
+    throw new ZarvoError(`unknown case ${JSON.stringify(value)}: use 1..7, nominative … vocative or називний … кличний`, ECHO_CASE);
   }
   throw new TypeError(`zarvo-ua: the case must be 1..7 or a case name, not ${typeof value}`);
 }
@@ -183,7 +194,7 @@ function sexArgument(value) {
 }
 
 function rulesArgument(value) {
-  if (value === undefined) return RULES.norm;
+  if (value === undefined) return RULES_NORM;
   const number = typeof value === 'string' ? RULES[value] : undefined;
   if (number === undefined) throw new ZarvoError(`unknown rules ${JSON.stringify(value)}: use 'norm' or 'legacy'`, E_ARGUMENT);
   return number;
@@ -245,8 +256,9 @@ function cString(pointer) {
 
 function message(code, texts) {
   const reason = cString(wasm.zarvo_result_message(code));
+  const hint = code === ECHO_SEX ? " (pass { sex: 'm' } or { sex: 'f' })" : '';
   const given = texts.filter((t) => t).join(' ');
-  return given.length > 0 && given.length <= 200 ? `${reason}: ${JSON.stringify(given)}` : reason;
+  return reason + hint + (given.length > 0 && given.length <= 200 ? `: ${JSON.stringify(given)}` : '');
 }
 
 // Calls a zarvo_* function that writes one text, with the result buffer
@@ -353,8 +365,8 @@ function sex(textOfName, options) {
   return call(() => {
     const [address] = place([given]);
     const code = wasm.zarvo_sex(address, rules);
-    if (code === 1) return 'm';
-    if (code === 2) return 'f';
+    if (code === SEX_MALE) return 'm';
+    if (code === SEX_FEMALE) return 'f';
     if (code === SEX_AUTO) return null;
     throw new ZarvoError(message(code, [given]), code);
   });

@@ -22,15 +22,16 @@ Every named value of zarvo_ua.h (#define ZARVO_... number) is declared by
 each binding with the header's number, and no binding declares one that the
 header lacks:
 
-  C                  VBA and Pascal     C#                    Python (private)
-  ZARVO_E_BUFFER     ZARVO_E_BUFFER     ResultCode.Buffer     _E_BUFFER
-  ZARVO_RULES_NORM   ZARVO_RULES_NORM   Rules.Norm            _RULES_NORM
-  ZARVO_GETSEX_MALE  ZARVO_GETSEX_MALE  GetSexResult.Male     (not needed)
+  C                  VBA and Pascal     C#                    Python (private)  JavaScript
+  ZARVO_E_BUFFER     ZARVO_E_BUFFER     ResultCode.Buffer     _E_BUFFER         E_BUFFER
+  ZARVO_RULES_NORM   ZARVO_RULES_NORM   Rules.Norm            _RULES_NORM       RULES_NORM
+  ZARVO_GETSEX_MALE  ZARVO_GETSEX_MALE  GetSexResult.Male     (not needed)      (not needed)
 
-The Python package calls only the UTF-8 functions, so it needs no values of
-the flat functions' own (GetSex, SetRules, the dictionary file).
+The Python and JavaScript packages call only the UTF-8 functions, so they
+need no values of the flat functions' own (GetSex, SetRules, the dictionary
+file).
 
-  check_declarations.py zarvo_ua.h zarvo_ua.bas ZarvoUa.cs zarvo_ua.pas __init__.py
+  check_declarations.py zarvo_ua.h zarvo_ua.bas ZarvoUa.cs zarvo_ua.pas __init__.py api.js
 Prints every failure and "N passed, M failed" (one check a function and
 binding, one a named value and binding).
 """
@@ -251,6 +252,12 @@ def pas_constants(path):
             re.findall(r"^\s*(ZARVO_\w+)\s*=\s*" + NUMBER + r"\s*;", text, re.M)]
 
 
+def js_constants(path):
+    text = read(path, "utf-8")
+    return [(name, "ZARVO_" + name, int(value)) for name, value in
+            re.findall(r"^const ([A-Z][A-Z0-9_]*) = (-?\d+);", text, re.M)]
+
+
 def py_constants(path):
     text = read(path, "utf-8")
     return [("_" + name, "ZARVO_" + name, int(value)) for name, value in
@@ -297,7 +304,8 @@ def cs_constants(path, header_names):
 
 
 # Values that a binding does not need: the Python package calls no flat function.
-NOT_NEEDED = {"Python": ("ZARVO_GETSEX_", "ZARVO_SETRULES_", "ZARVO_DICTIONARY_")}
+NOT_NEEDED = {"Python": ("ZARVO_GETSEX_", "ZARVO_SETRULES_", "ZARVO_DICTIONARY_"),
+              "JavaScript": ("ZARVO_GETSEX_", "ZARVO_SETRULES_", "ZARVO_DICTIONARY_")}
 
 
 def check_constants(binding, header, declared):
@@ -324,11 +332,11 @@ def check_constants(binding, header, declared):
 
 
 def main(argv):
-    if len(argv) != 5:
+    if len(argv) != 6:
         print("usage: check_declarations.py zarvo_ua.h zarvo_ua.bas ZarvoUa.cs zarvo_ua.pas "
-              "__init__.py")
+              "__init__.py api.js")
         return 2
-    header, bas, cs, pas, py = argv
+    header, bas, cs, pas, py, js = argv
     expected = header_functions(header)
     constants = dict(header_constants(header))
     if len(expected) < 20 or len(constants) < 10:
@@ -367,7 +375,8 @@ def main(argv):
     passed += right
     failed += len(failures)
     for binding, declared in (("VBA", vba_constants(bas)), ("C#", cs_constants(cs, constants)),
-                              ("Pascal", pas_constants(pas)), ("Python", py_constants(py))):
+                              ("Pascal", pas_constants(pas)), ("Python", py_constants(py)),
+                              ("JavaScript", js_constants(js))):
         right, failures = check_constants(binding, constants, declared)
         for failure in failures:
             print(failure)

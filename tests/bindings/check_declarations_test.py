@@ -2,7 +2,7 @@
 """check_declarations.py finds a planted fault: copies of the header and the
 bindings, each with one value changed, dropped or added, must fail with a
 message that names the binding, the value and both numbers.
-  check_declarations_test.py zarvo_ua.h zarvo_ua.bas ZarvoUa.cs zarvo_ua.pas __init__.py
+  check_declarations_test.py zarvo_ua.h zarvo_ua.bas ZarvoUa.cs zarvo_ua.pas __init__.py api.js
 """
 import contextlib
 import io
@@ -14,8 +14,8 @@ import unittest
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import check_declarations  # noqa: E402
 
-SOURCES = sys.argv[1:6]
-HEADER, VBA, CS, PASCAL, PYTHON = range(5)
+SOURCES = sys.argv[1:7]
+HEADER, VBA, CS, PASCAL, PYTHON, JS = range(6)
 
 # (what, file, text, planted text, lines the output must hold)
 PLANTED = [
@@ -33,11 +33,16 @@ PLANTED = [
      ["VBA ZARVO_E_FAILED: zarvo_ua.h has ZARVO_E_FAILED = -9, the binding -6",
       "C# ResultCode.Failed: zarvo_ua.h has ZARVO_E_FAILED = -9, the binding -6",
       "Pascal ZARVO_E_FAILED: zarvo_ua.h has ZARVO_E_FAILED = -9, the binding -6",
-      "Python _E_FAILED: zarvo_ua.h has ZARVO_E_FAILED = -9, the binding -6"]),
+      "Python _E_FAILED: zarvo_ua.h has ZARVO_E_FAILED = -9, the binding -6",
+      "JavaScript E_FAILED: zarvo_ua.h has ZARVO_E_FAILED = -9, the binding -6"]),
     ("a value missing in VBA", VBA, "Public Const ZARVO_DICTIONARY_NOT_LOADED", "' ",
      ["VBA lacks ZARVO_DICTIONARY_NOT_LOADED (0)"]),
     ("a value missing in Python", PYTHON, "_SEX_FEMALE = 2\n", "",
      ["Python lacks ZARVO_SEX_FEMALE (2)"]),
+    ("a wrong JavaScript value", JS, "const E_TOO_LONG = -10;", "const E_TOO_LONG = -11;",
+     ["JavaScript E_TOO_LONG: zarvo_ua.h has ZARVO_E_TOO_LONG = -10, the binding -11"]),
+    ("a value missing in JavaScript", JS, "const SEX_FEMALE = 2;\n", "",
+     ["JavaScript lacks ZARVO_SEX_FEMALE (2)"]),
     ("a value the header lacks", PASCAL, "  ZARVO_RULES_NORM = 1;",
      "  ZARVO_RULES_NORM = 1;\n  ZARVO_RULES_2019 = 1;",
      ["Pascal declares ZARVO_RULES_2019 = 1, which zarvo_ua.h does not name"]),
@@ -76,7 +81,8 @@ PLANTED = [
     ("a new header value no binding has", HEADER, "#define ZARVO_RULES_NORM 1",
      "#define ZARVO_RULES_NORM 1\n#define ZARVO_RULES_NEXT 2",
      ["VBA lacks ZARVO_RULES_NEXT (2)", "C# lacks ZARVO_RULES_NEXT (2)",
-      "Pascal lacks ZARVO_RULES_NEXT (2)", "Python lacks ZARVO_RULES_NEXT (2)"]),
+      "Pascal lacks ZARVO_RULES_NEXT (2)", "Python lacks ZARVO_RULES_NEXT (2)",
+      "JavaScript lacks ZARVO_RULES_NEXT (2)"]),
 ]
 
 
@@ -118,4 +124,4 @@ class PlantedFaults(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    unittest.main(argv=sys.argv[:1] + sys.argv[6:])
+    unittest.main(argv=sys.argv[:1] + sys.argv[7:])
