@@ -383,13 +383,17 @@ class Dictionary {
     if (!utf8 && !(source instanceof Uint8Array)) {
       throw new TypeError('zarvo-ua: a dictionary is made from a string or a Uint8Array');
     }
-    const data = utf8 ? encoder.encode(text(source, 'dictionary')) : source;
+    const data = utf8 ? encoder.encode(source) : source;
     const handle = call(() => {
       reserve(input, data.length + 1);
       heap().set(data, input.address);
-      const made = wasm.zarvo_js_dictionary(input.address, data.length, utf8 ? 1 : 0);
+      const made = wasm.zarvo_js_dictionary(input.address, data.length, utf8 ? 1 : 0, lengths);
       if (made === 0) {
-        throw new ZarvoError('the dictionary text holds a character that Windows-1251 lacks', E_ENCODING);
+        const code = lengthAt(0);
+        const reason = code === E_ENCODING ? 'the dictionary text holds a character that Windows-1251 lacks'
+          : code === E_TOO_LONG ? 'the dictionary is larger than the 256 MB of a dictionary file'
+            : 'the dictionary could not be made (memory exhausted)';
+        throw new ZarvoError(reason, code);
       }
       return made;
     });

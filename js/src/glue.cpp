@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "boundary/c_call.h"
+#include "core/file_system.h"
 #include "utf8/caller_text.h"
 #include "utf8/dictionary_handle.h"
 #include "zarvo_ua.h"
@@ -15,18 +16,32 @@ extern "C" {
 
 // A dictionary from the size bytes at text: the bytes of a dictionary file
 // (Windows-1251) when utf8 is 0, else UTF-8 text converted to Windows-1251.
-// Closed with zarvo_dictionary_close.
-// Returns: the handle, or NULL when the UTF-8 text has no Windows-1251 form
-// or memory is exhausted.
-ZARVO_API zarvo_dictionary* zarvo_js_dictionary(const char* text, int32_t size, int32_t utf8) {
+// At most the 256 MB of a dictionary file. Closed with
+// zarvo_dictionary_close.
+// Returns: the handle, or NULL with *code ZARVO_E_TOO_LONG (over the
+// limit), ZARVO_E_ENCODING (the UTF-8 text has no Windows-1251 form) or
+// ZARVO_E_FAILED (memory exhausted).
+ZARVO_API zarvo_dictionary* zarvo_js_dictionary(const char* text, int32_t size, int32_t utf8,
+                                                int32_t* code) {
+  *code = ZARVO_E_FAILED;
   if (text == nullptr || size < 0) return nullptr;
+  if (static_cast<std::uint64_t>(size) > zarvo::kMaxReadBytes) {
+    *code = ZARVO_E_TOO_LONG;
+    return nullptr;
+  }
   return zarvo::boundary::Guarded<zarvo_dictionary*>(nullptr, [&]() -> zarvo_dictionary* {
     const std::string_view given(text, static_cast<std::size_t>(size));
-    if (utf8 == 0) return zarvo::utf8::DictionaryFromBytes(given).release();
     std::string bytes;
-    zarvo::utf8::Apostrophes seen;
-    if (!zarvo::utf8::AppendCp1251(given, &bytes, &seen)) return nullptr;
-    return zarvo::utf8::DictionaryFromBytes(bytes).release();
+    if (utf8 != 0) {
+      zarvo::utf8::Apostrophes seen;
+      if (!zarvo::utf8::AppendCp1251(given, &bytes, &seen)) {
+        *code = ZARVO_E_ENCODING;
+        return nullptr;
+      }
+    }
+    zarvo_dictionary* made = zarvo::utf8::DictionaryFromBytes(utf8 != 0 ? bytes : given).release();
+    *code = ZARVO_OK;
+    return made;
   });
 }
 

@@ -182,6 +182,12 @@ describe('dictionaries', () => {
     fromFile.close();
   });
 
+  test('a dictionary is not held to the 1 MiB of a text to decline', () => {
+    const large = createDictionary(`[МягкаяР]\nЗахар\n${'; a comment line of the file\n'.repeat(80000)}`);
+    assert.equal(decline({ firstName: 'Захар' }, 2, { rules: 'legacy', sex: 'm', dictionary: large }), 'Захаря');
+    large.close();
+  });
+
   test('what cannot be a dictionary', () => {
     throwsCode(() => createDictionary('[МягкаяР]\n😀\n'), 'ZARVO_E_ENCODING');
     assert.throws(() => createDictionary(42), TypeError);
