@@ -3,6 +3,7 @@
 #include "cli/catalogue.h"
 #include "core/cp1251.h"
 #include "core/look_alikes.h"
+#include "core/name_order.h"
 #include "core/name_parts.h"
 #include "core/string_api.h"
 #include "core/text.h"
@@ -14,16 +15,13 @@ namespace {
 // The sex the name itself shows under the context's rules; *patronymic is
 // the text that was looked at.
 Sex SexOfName(const Context& context, const NameItem& name, std::string* patronymic) {
-  std::string first_name;
   if (name.one_text) {
-    NameParts parts = SplitFullName(name.full);
-    *patronymic = std::move(parts.middle_name);
-    first_name = std::move(parts.first_name);
-  } else {
-    *patronymic = TrimText(name.parts[2]);
-    first_name = TrimText(name.parts[1]);
+    const NameLayout layout = ReadNameLayout(context, name.full);
+    *patronymic = layout.parts.middle_name;
+    return FindSexOfParts(context, layout.parts);
   }
-  return FindSex(context, first_name, *patronymic);
+  *patronymic = TrimText(name.parts[2]);
+  return FindSexOfParts(context, {TrimText(name.parts[0]), TrimText(name.parts[1]), *patronymic});
 }
 
 std::string LetterOf(Sex sex) { return Cp1251ToUtf8(SexLetter(sex)); }

@@ -1,0 +1,63 @@
+// Which word of a one-text full name is the surname, the first name, the
+// patronymic or initials, whatever their order: under norm «Тарас Григорович
+// Шевченко», «Тарас Шевченко» and «Павлова О. Є.» are read as well as the
+// surname-first form; legacy reads every name surname first.
+#ifndef ZARVO_CORE_NAME_ORDER_H_
+#define ZARVO_CORE_NAME_ORDER_H_
+
+#include <cstddef>
+#include <string_view>
+
+#include "core/context.h"
+#include "core/name_parts.h"
+
+namespace zarvo {
+
+// What a word of a name is. kInitials is kept as written.
+enum class NameRole : unsigned char { kSurname, kFirstName, kPatronymic, kInitials };
+
+struct NameWord {
+  std::string_view text;
+  NameRole role;
+};
+
+// The words of a name in the caller's order with their roles, and the
+// parts they give (a word of two initials, «О.Є.», gives the first name's
+// and the patronymic's).
+struct NameLayout {
+  NameWord words[3];
+  std::size_t count = 0;
+  NameViews parts;
+  // The parts in the caller's order, a letter each: S surname, F first
+  // name, P patronymic, f and p their initials ("SFP", "FPS", "FS", "Sfp",
+  // "fpS"); NUL-terminated.
+  char order[4] = {};
+  // The words are surname, first name, patronymic in this order, none of
+  // them initials: the reading of SplitFullNameViews.
+  bool surname_first() const { return surname_first_; }
+
+ private:
+  friend NameLayout ReadNameLayout(const Context& context, std::string_view full_name);
+  bool surname_first_ = true;
+};
+
+// Reads a one-text full name (cut as SplitFullNameViews cuts it). Norm:
+// a patronymic is found by its suffix, a first name by the given-name
+// lists, a word in capitals among others that are not is the surname, and
+// initials («О.», «О.Є.») are kept as written; the surname is what remains.
+// Where two readings are equally possible («Олег Степан») the surname comes
+// first. Legacy: always SplitFullNameViews.
+NameLayout ReadNameLayout(const Context& context, std::string_view full_name);
+
+// The sex the parts tell: FindSex, and under norm, when neither the
+// patronymic nor the first name tells one, the surname's form.
+Sex FindSexOfParts(const Context& context, const NameViews& parts);
+
+// The sex the form of a surname tells (norm): Павлова, Ковальська, Весела
+// female; Павлов, Ковальський, Білий male; Шевченко, Шевчук, Калина (a noun)
+// none.
+Sex SexFromSurname(std::string_view surname);
+
+}  // namespace zarvo
+
+#endif  // ZARVO_CORE_NAME_ORDER_H_
