@@ -98,12 +98,13 @@ void SetWords(NameLayout& layout, const std::string_view (&word)[3], std::size_t
               const NameRole (&roles)[3]) {
   layout.count = count;
   layout.parts = {};
+  std::size_t letters = 0;
   for (std::size_t i = 0; i < count; ++i) {
     layout.words[i] = {word[i], roles[i]};
     SetPart(layout.parts, roles[i], word[i]);
-    layout.order[i] = kRoleLetter[static_cast<int>(roles[i])];
+    if (!word[i].empty()) layout.order[letters++] = kRoleLetter[static_cast<int>(roles[i])];
   }
-  layout.order[count] = '\0';
+  layout.order[letters] = '\0';
 }
 
 // Norm's reading of two or three words when it differs from surname first;
@@ -111,6 +112,8 @@ void SetWords(NameLayout& layout, const std::string_view (&word)[3], std::size_t
 bool ReadOtherOrder(const Context& context, const std::string_view (&word)[3], std::size_t count,
                     NameLayout& layout) {
   using enum NameRole;
+  // A leading blank leaves the surname empty: read as cut.
+  if (word[0].empty()) return false;
   const Sex patronymic_second = SexFromPatronymic(word[1]);
   // Surname, first name, patronymic as written: settled by two suffixes.
   if (count == 3 && patronymic_second == Sex::kUnknown &&
@@ -176,13 +179,17 @@ Sex SexFromSurname(std::string_view surname) {
   if (EndsWithAny(w, {"ський"_cp, "цький"_cp, "зький"_cp})) return Sex::kMale;
   const bool feminine_ending = EndsWithAny(w, {"ова"_cp, "ева"_cp, "єва"_cp, "іна"_cp, "їна"_cp});
   const bool masculine_ending =
-      EndsWithAny(w, {"ов"_cp, "ев"_cp, "єв"_cp, "ін"_cp, "їн"_cp, "ин"_cp, "ий"_cp});
+      EndsWithAny(w, {"ов"_cp, "ев"_cp, "єв"_cp, "ін"_cp, "їн"_cp, "ий"_cp});
   const lexicon::LexiconFacts facts = lexicon::FindWord(w).facts;
   // A common noun (Підкова, Калина, Лев) is a surname of either sex.
   if (feminine_ending && !facts.first_declension_noun) return Sex::kFemale;
   if (masculine_ending && !facts.masculine_noun) return Sex::kMale;
   if (facts.feminine_adjective != lexicon::AdjectiveKind::kNone) return Sex::kFemale;  // Весела
-  if (facts.adjective != lexicon::AdjectiveKind::kNone) return Sex::kMale;             // Синій
+  // A possessive in -ів, -ин (Пилипів) is a surname of either sex.
+  if (facts.adjective == lexicon::AdjectiveKind::kHard ||
+      facts.adjective == lexicon::AdjectiveKind::kSoft) {
+    return Sex::kMale;  // Синій
+  }
   return Sex::kUnknown;
 }
 

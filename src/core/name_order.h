@@ -54,8 +54,8 @@ NameLayout ReadNameLayout(const Context& context, std::string_view full_name);
 Sex FindSexOfParts(const Context& context, const NameViews& parts);
 
 // The sex the form of a surname tells (norm): Павлова, Ковальська, Весела
-// female; Павлов, Ковальський, Білий male; Шевченко, Шевчук, Калина (a noun)
-// none.
+// female; Павлов, Ковальський, Білий male; Шевченко, Шевчук, Пилипів,
+// Калина (a noun) none.
 Sex SexFromSurname(std::string_view surname);
 
 }  // namespace zarvo
