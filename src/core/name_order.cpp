@@ -36,12 +36,14 @@ bool IsGivenName(const Context& context, std::string_view word) {
 }
 
 // Of two words without a patronymic, whether the first is the surname: the
-// one word in capitals is; else a listed first name in second place, or an
-// unlisted one in first place, keeps the surname first.
+// given-name lists decide when they list one of the two (Коваль КАТЕРИНА);
+// else the one word in capitals is the surname (Олег СТЕПАН); else the
+// surname is first.
 bool SurnameFirstOfTwo(const Context& context, std::string_view a, std::string_view b) {
-  const bool a_capitals = InCapitals(a), b_capitals = InCapitals(b);
-  if (a_capitals != b_capitals) return a_capitals;
-  return IsGivenName(context, b) || !IsGivenName(context, a);
+  const bool b_given = IsGivenName(context, b);
+  if (b_given != IsGivenName(context, a)) return b_given;
+  const bool a_capitals = InCapitals(a);
+  return a_capitals != InCapitals(b) ? a_capitals : true;
 }
 
 constexpr char kRoleLetter[] = {'S', 'F', 'P'};

@@ -43,7 +43,8 @@ struct NameLayout {
 
 // Reads a one-text full name (cut as SplitFullNameViews cuts it). Norm:
 // a patronymic is found by its suffix, a first name by the given-name
-// lists, a word in capitals among others that are not is the surname, and
+// lists, where they do not decide a word in capitals among others that are
+// not is the surname, and
 // initials («О.», «О.Є.») are kept as written; the surname is what remains.
 // Where two readings are equally possible («Олег Степан») the surname comes
 // first. Legacy: always SplitFullNameViews.

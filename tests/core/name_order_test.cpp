@@ -58,6 +58,9 @@ const LayoutCase kNormLayouts[] = {
     {"Тарас ШЕВЧЕНКО", "FS", "ШЕВЧЕНКО", "Тарас", ""},
     {"Олег СТЕПАН", "FS", "СТЕПАН", "Олег", ""},
     {"ОЛЕГ СТЕПАН", "SF", "ОЛЕГ", "СТЕПАН", ""},
+    // ... but a listed first name in capitals stays a first name.
+    {"Коваль КАТЕРИНА", "SF", "Коваль", "КАТЕРИНА", ""},
+    {"КАТЕРИНА Коваль", "FS", "Коваль", "КАТЕРИНА", ""},
     // Initials, separate or in one word, before or after the surname.
     {"Павлова О. Є.", "Sfp", "Павлова", "О.", "Є."},
     {"Павлова О.Є.", "Sfp", "Павлова", "О.", "Є."},
