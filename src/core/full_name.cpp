@@ -119,6 +119,12 @@ void DeclineLayout(const Context& context, const NameLayout& layout, const Given
 
 void DeclineFullNameInto(const Context& context, std::string_view full_name, const GivenSex& sex,
                          uint8_t case_number, bool check_sex, DeclinedText& out) {
+  const NameViews cut = SplitFullNameViews(full_name);
+  // Decision point: norm reads names in other orders and with initials.
+  if (!IsNorm(context) || PlainlySurnameFirst(cut)) {
+    DeclineParts(context, cut, sex, case_number, check_sex, full_name, out);
+    return;
+  }
   const NameLayout layout = ReadNameLayout(context, full_name);
   if (layout.surname_first()) {
     DeclineParts(context, layout.parts, sex, case_number, check_sex, full_name, out);

@@ -116,13 +116,7 @@ bool ReadOtherOrder(const Context& context, const std::string_view (&word)[3], s
   using enum NameRole;
   // A leading blank leaves the surname empty: read as cut.
   if (word[0].empty()) return false;
-  const Sex patronymic_second = SexFromPatronymic(word[1]);
-  // Surname, first name, patronymic as written: settled by two suffixes.
-  if (count == 3 && patronymic_second == Sex::kUnknown &&
-      SexFromPatronymic(word[2]) != Sex::kUnknown && word[0].back() != '.' &&
-      word[1].back() != '.') {
-    return false;
-  }
+  const Sex patronymic_second = PatronymicSex(word[1]);
   std::size_t initials[3] = {}, initial_count = 0;
   for (std::size_t i = 0; i < count; ++i) initial_count += initials[i] = InitialsIn(word[i]);
   if (initial_count > 0) {
@@ -133,7 +127,7 @@ bool ReadOtherOrder(const Context& context, const std::string_view (&word)[3], s
     // Тарас Григорович Шевченко; with two words in -ич (Гнат Мартинович
     // Хоткевич) the first one must be a first name.
     if (patronymic_second == Sex::kUnknown) return false;
-    if (SexFromPatronymic(word[2]) != Sex::kUnknown && !IsGivenName(context, word[0])) return false;
+    if (EndsAsPatronymic(word[2]) && !IsGivenName(context, word[0])) return false;
     SetWords(layout, word, count, {kFirstName, kPatronymic, kSurname});
     return true;
   }
@@ -165,7 +159,8 @@ NameLayout ReadNameLayout(const Context& context, std::string_view full_name) {
                                     layout.parts.middle_name};
   const std::size_t count = !word[2].empty() ? 3 : !word[1].empty() ? 2 : !word[0].empty() ? 1 : 0;
   // Decision point: norm reads other orders and initials.
-  if (IsNorm(context) && count >= 2 && ReadOtherOrder(context, word, count, layout)) {
+  if (IsNorm(context) && !PlainlySurnameFirst(layout.parts) &&
+      ReadOtherOrder(context, word, count, layout)) {
     layout.surname_first_ = false;
     return layout;
   }

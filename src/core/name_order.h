@@ -9,7 +9,9 @@
 #include <string_view>
 
 #include "core/context.h"
+#include "core/cp1251.h"
 #include "core/name_parts.h"
+#include "core/text.h"
 
 namespace zarvo {
 
@@ -49,6 +51,34 @@ struct NameLayout {
 // Where two readings are equally possible («Олег Степан») the surname comes
 // first. Legacy: always SplitFullNameViews.
 NameLayout ReadNameLayout(const Context& context, std::string_view full_name);
+
+// SexFromPatronymic of a trimmed word, read from its last letters without
+// a copy: most first names and surnames fail at the last one.
+inline Sex PatronymicSex(std::string_view word) {
+  const std::size_t n = word.size();
+  if (n < 2) return Sex::kUnknown;
+  const char last = LowerChar(word[n - 1]), before = LowerChar(word[n - 2]);
+  if (last == "ч"_cp[0]) return before == "и"_cp[0] || before == "і"_cp[0] ? Sex::kMale : Sex::kUnknown;
+  if (last == "а"_cp[0]) {
+    return n >= 3 && before == "н"_cp[0] && LowerChar(word[n - 3]) == "в"_cp[0] ? Sex::kFemale
+                                                                                : Sex::kUnknown;
+  }
+  return last == "и"_cp[0] ? SexFromPatronymic(word) : Sex::kUnknown;  // огли, кизи
+}
+
+inline bool EndsAsPatronymic(std::string_view word) {
+  return PatronymicSex(word) != Sex::kUnknown;
+}
+
+// Whether a name cut by SplitFullNameViews is read surname first under any
+// rule set without asking more: one word, or three whose last alone ends
+// as a patronymic (Шевченко Тарас Григорович). A few comparisons, so that
+// the common form skips ReadNameLayout.
+inline bool PlainlySurnameFirst(const NameViews& cut) {
+  if (cut.first_name.empty()) return true;
+  return !EndsAsPatronymic(cut.first_name) && EndsAsPatronymic(cut.middle_name) &&
+         !cut.last_name.empty() && cut.last_name.back() != '.' && cut.first_name.back() != '.';
+}
 
 // The sex the parts tell: FindSex, and under norm, when neither the
 // patronymic nor the first name tells one, the surname's form.
