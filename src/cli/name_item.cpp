@@ -5,6 +5,7 @@
 #include "core/look_alikes.h"
 #include "core/name_order.h"
 #include "core/name_parts.h"
+#include "core/name_variants.h"
 #include "core/string_api.h"
 #include "core/text.h"
 
@@ -62,6 +63,16 @@ bool HoldsWordNormKeeps(const Context& context, const NameItem& name) {
 std::string DeclineName(const Context& context, const Options& options, const NameItem& name,
                         Sex sex, int case_number) {
   const auto number = static_cast<uint8_t>(case_number);
+  if (options.variants) {
+    DeclinedText variants;
+    if (name.one_text) {
+      DeclineFullNameVariantsInto(context, name.full, sex, number, variants);
+    } else {
+      DeclineFullNamePartsVariantsInto(context, name.parts[0], name.parts[1], name.parts[2], sex,
+                                       number, variants);
+    }
+    return std::string(variants.view());
+  }
   if (name.one_text) return DeclineFullName(context, name.full, sex, number, options.check_sex);
   return DeclineFullNameParts(context, name.parts[0], name.parts[1], name.parts[2], sex, number,
                               options.check_sex);

@@ -94,31 +94,61 @@ bool AppendSecondForm(const Context& context, uint8_t case_number, std::string_v
   return true;
 }
 
-}  // namespace
 
-void DeclineFullNameVariantsInto(const Context& context, std::string_view full_name,
-                                 const GivenSex& sex, uint8_t case_number, DeclinedText& out) {
-  DeclineFullNameInto(context, full_name, sex, case_number, false, out);
+// Appends to out (declined in case_number from `given`) the second variant,
+// when a word of it has a second accepted form; decline(case, text) writes
+// the name in another case.
+template <typename Decline>
+void AppendSecondVariant(const Context& context, std::string_view given, uint8_t case_number,
+                         Decline&& decline, DeclinedText& out) {
   const uint8_t twin_case = TwinCase(case_number);
   // Decision point: norm names the second accepted forms; legacy has one.
   if (!IsNorm(context) || (twin_case == 0 && case_number != 7)) return;
   DeclinedText twin;
-  if (twin_case != 0) DeclineFullNameInto(context, full_name, sex, twin_case, false, twin);
-  const Words given = WordsOf(full_name), first = WordsOf(out.view());
+  if (twin_case != 0) decline(twin_case, twin);
+  const Words words = WordsOf(given), first = WordsOf(out.view());
   const Words other = twin_case != 0 ? WordsOf(twin.view()) : first;
-  if (first.overflow || first.count != other.count || first.count != given.count) return;
+  if (first.overflow || first.count != other.count || first.count != words.count) return;
   DeclinedText second;
   bool differs = false;
   for (std::size_t i = 0; i < first.count; ++i) {
     if (i > 0) second += ' ';
     const bool has_second =
-        AppendSecondForm(context, case_number, given.word[i], first.word[i], other.word[i], second);
+        AppendSecondForm(context, case_number, words.word[i], first.word[i], other.word[i], second);
     if (!has_second) second.append(first.word[i]);
     differs = differs || has_second;
   }
   if (!differs) return;
   out += kVariantSeparator;
   out.append(second.view());
+}
+
+}  // namespace
+
+void DeclineFullNameVariantsInto(const Context& context, std::string_view full_name,
+                                 const GivenSex& sex, uint8_t case_number, DeclinedText& out) {
+  auto decline = [&](uint8_t n, DeclinedText& into) {
+    DeclineFullNameInto(context, full_name, sex, n, false, into);
+  };
+  decline(case_number, out);
+  AppendSecondVariant(context, full_name, case_number, decline, out);
+}
+
+void DeclineFullNamePartsVariantsInto(const Context& context, std::string_view last_name,
+                                      std::string_view first_name, std::string_view middle_name,
+                                      const GivenSex& sex, uint8_t case_number,
+                                      DeclinedText& out) {
+  auto decline = [&](uint8_t n, DeclinedText& into) {
+    DeclineFullNamePartsInto(context, last_name, first_name, middle_name, sex, n, false, into);
+  };
+  decline(case_number, out);
+  DeclinedText given;
+  for (const std::string_view part : {last_name, first_name, middle_name}) {
+    if (IsBlank(part)) continue;
+    if (!given.empty()) given += ' ';
+    given.append(part);
+  }
+  AppendSecondVariant(context, given.view(), case_number, decline, out);
 }
 
 }  // namespace zarvo

@@ -24,6 +24,12 @@ inline constexpr char kVariantSeparator = '|';
 void DeclineFullNameVariantsInto(const Context& context, std::string_view full_name,
                                  const GivenSex& sex, uint8_t case_number, DeclinedText& out);
 
+// The same for a name given as its three parts (DeclineFullNamePartsInto).
+void DeclineFullNamePartsVariantsInto(const Context& context, std::string_view last_name,
+                                      std::string_view first_name, std::string_view middle_name,
+                                      const GivenSex& sex, uint8_t case_number,
+                                      DeclinedText& out);
+
 }  // namespace zarvo
 
 #endif  // ZARVO_CORE_NAME_VARIANTS_H_
