@@ -65,7 +65,7 @@ extern "C" {
 #define ZARVO_E_PATRONYMIC_BUFFER (-5) /* GetFIOParts, zarvo_split: patronymic's buffer */
 #define ZARVO_E_FAILED (-6)            /* not completed (memory exhausted) */
 #define ZARVO_E_ENCODING (-7)          /* UTF-8 functions: not UTF-8, or no Windows-1251 form */
-#define ZARVO_E_ARGUMENT (-8)          /* UTF-8 functions: unknown rule set or sex value */
+#define ZARVO_E_ARGUMENT (-8)          /* UTF-8 functions: unknown rule set, sex or flag value */
 #define ZARVO_NOT_CYRILLIC (-9)        /* zarvo_name, zarvo_name_parts under norm: a word has no
                                           Cyrillic letter; the buffer holds the name with that
                                           word as written (the echo when the sex is not found) */

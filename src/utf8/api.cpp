@@ -404,7 +404,8 @@ ZARVO_API const char* ZARVO_CALL zarvo_result_message(int32_t code) {
     case ZARVO_E_FAILED: return "the request could not be completed (memory exhausted)";
     case ZARVO_E_ENCODING:
       return "the text is not valid UTF-8 or holds a character that Windows-1251 lacks";
-    case ZARVO_E_ARGUMENT: return "unknown rule set or sex value";
+    case ZARVO_E_ARGUMENT:
+      return "unknown rule set, sex or flag value, or a '|' in a name asked for its variants";
     case ZARVO_E_TOO_LONG: return "a text is longer than ZARVO_MAX_TEXT_BYTES (1048576 bytes)";
     case ZARVO_NOT_CYRILLIC:
       return "a word of the name has no Cyrillic letter and is given back as written";
