@@ -53,6 +53,13 @@ namespace ZarvoUa
     public static class Limits
     {
         public const int TextBytes = 1048576;    // the longest text, in UTF-8 bytes
+        public const int OrderSize = 4;          // zarvo_split_order's order buffer
+    }
+
+    /// <summary>Flags of Native.zarvo_name_ex.</summary>
+    public static class Flags
+    {
+        public const int Variants = 1;           // every accepted form, separated by |
     }
 
     /// <summary>The results of Native.GetSex (numbers of their own, unlike Sex).</summary>
@@ -193,6 +200,18 @@ namespace ZarvoUa
         // Sex.Male, Sex.Female, Sex.Auto (not found) or ResultCode.Encoding.
         [DllImport(Library, CallingConvention = Call)]
         public static extern int zarvo_sex([MarshalAs(UnmanagedType.LPUTF8Str)] string text, int rules);
+        // flags: 0 or Flags.Variants (the accepted forms separated by |).
+        [DllImport(Library, CallingConvention = Call)]
+        public static extern int zarvo_name_ex(IntPtr dictionary, [MarshalAs(UnmanagedType.LPUTF8Str)] string full_name,
+                                               int case_number, int sex, int rules, int flags,
+                                               [Out] byte[] result, ref int length);
+        // order: null or Limits.OrderSize bytes, the letters of the parts' order.
+        [DllImport(Library, CallingConvention = Call)]
+        public static extern int zarvo_split_order(IntPtr dictionary, [MarshalAs(UnmanagedType.LPUTF8Str)] string full_name,
+                                                   int rules, [Out] byte[] surname, ref int surname_length,
+                                                   [Out] byte[] first_name, ref int first_name_length,
+                                                   [Out] byte[] patronymic, ref int patronymic_length,
+                                                   [Out] byte[] order);
         // Static UTF-8 texts owned by the library: read them, never free them.
         [DllImport(Library, CallingConvention = Call)]
         public static extern IntPtr zarvo_result_message(int code);

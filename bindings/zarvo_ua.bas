@@ -38,6 +38,8 @@ Public Const ZARVO_E_ARGUMENT As Long = -8          ' unknown rule set or sex
 Public Const ZARVO_NOT_CYRILLIC As Long = -9        ' a word of the name has no Cyrillic letter
 Public Const ZARVO_E_TOO_LONG As Long = -10         ' a text longer than ZARVO_MAX_TEXT_BYTES
 Public Const ZARVO_MAX_TEXT_BYTES As Long = 1048576 ' the longest text of a UTF-8 function, in bytes
+Public Const ZARVO_FLAG_VARIANTS As Long = 1        ' zarvo_name_ex: every accepted form, separated by |
+Public Const ZARVO_ORDER_SIZE As Long = 4           ' the size of zarvo_split_order's order buffer
 
 Public Const ZARVO_RULES_LEGACY As Long = 0
 Public Const ZARVO_RULES_NORM As Long = 1
@@ -149,6 +151,14 @@ Public Declare PtrSafe Function zarvo_sex Lib "zarvo_ua.dll" (ByVal text As Long
 Public Declare PtrSafe Function zarvo_nominative Lib "zarvo_ua.dll" (ByVal dictionary As LongPtr, _
     ByVal text As LongPtr, ByVal from_case As Long, ByVal sex As Long, ByVal rules As Long, _
     ByVal result As LongPtr, ByRef length As Long) As Long
+Public Declare PtrSafe Function zarvo_name_ex Lib "zarvo_ua.dll" (ByVal dictionary As LongPtr, _
+    ByVal full_name As LongPtr, ByVal case_number As Long, ByVal sex As Long, ByVal rules As Long, _
+    ByVal flags As Long, ByVal result As LongPtr, ByRef length As Long) As Long
+Public Declare PtrSafe Function zarvo_split_order Lib "zarvo_ua.dll" (ByVal dictionary As LongPtr, _
+    ByVal full_name As LongPtr, ByVal rules As Long, _
+    ByVal surname As LongPtr, ByRef surname_length As Long, _
+    ByVal first_name As LongPtr, ByRef first_name_length As Long, _
+    ByVal patronymic As LongPtr, ByRef patronymic_length As Long, ByVal order As LongPtr) As Long
 Public Declare PtrSafe Function zarvo_result_message Lib "zarvo_ua.dll" (ByVal code As Long) As LongPtr
 Public Declare PtrSafe Function zarvo_version Lib "zarvo_ua.dll" () As LongPtr
 

@@ -49,6 +49,8 @@ const
   ZARVO_NOT_CYRILLIC = -9;        // zarvo_name, zarvo_name_parts (norm): a word with no Cyrillic letter
   ZARVO_E_TOO_LONG = -10;         // UTF-8 functions: a text longer than ZARVO_MAX_TEXT_BYTES
   ZARVO_MAX_TEXT_BYTES = 1048576; // the longest text of a UTF-8 function, in bytes
+  ZARVO_FLAG_VARIANTS = 1;        // zarvo_name_ex: every accepted form, separated by |
+  ZARVO_ORDER_SIZE = 4;           // the size of zarvo_split_order's order buffer
 
   ZARVO_RULES_LEGACY = 0;
   ZARVO_RULES_NORM = 1;
@@ -176,6 +178,15 @@ function zarvo_split(FullName: PAnsiChar; Surname: PAnsiChar; var SurnameLength:
 { ZARVO_SEX_MALE, ZARVO_SEX_FEMALE, ZARVO_SEX_AUTO (not found) or a negative code. }
 function zarvo_sex(Text: PAnsiChar; Rules: Int32): Int32;
   {$IFDEF MSWINDOWS}stdcall{$ELSE}cdecl{$ENDIF}; external ZarvoLibrary name 'zarvo_sex';
+{ Flags: 0 or ZARVO_FLAG_VARIANTS (the accepted forms separated by |). }
+function zarvo_name_ex(Dictionary: PZarvoDictionary; FullName: PAnsiChar;
+  CaseNumber, Sex, Rules, Flags: Int32; ResultBuffer: PAnsiChar; var ResultLength: Int32): Int32;
+  {$IFDEF MSWINDOWS}stdcall{$ELSE}cdecl{$ENDIF}; external ZarvoLibrary name 'zarvo_name_ex';
+{ Order: nil or ZARVO_ORDER_SIZE bytes, the letters of the parts' order. }
+function zarvo_split_order(Dictionary: PZarvoDictionary; FullName: PAnsiChar; Rules: Int32;
+  Surname: PAnsiChar; var SurnameLength: Int32; FirstName: PAnsiChar; var FirstNameLength: Int32;
+  Patronymic: PAnsiChar; var PatronymicLength: Int32; Order: PAnsiChar): Int32;
+  {$IFDEF MSWINDOWS}stdcall{$ELSE}cdecl{$ENDIF}; external ZarvoLibrary name 'zarvo_split_order';
 { Static UTF-8 texts of the library; never free them. }
 function zarvo_result_message(Code: Int32): PAnsiChar;
   {$IFDEF MSWINDOWS}stdcall{$ELSE}cdecl{$ENDIF}; external ZarvoLibrary name 'zarvo_result_message';

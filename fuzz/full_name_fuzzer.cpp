@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/name_order.h"
 #include "core/name_parts.h"
 #include "core/string_api.h"
 #include "core/text.h"
@@ -52,7 +53,8 @@ void CheckSexCheck(const zarvo::Context& plain, std::string_view last, std::stri
                                   true);
 
   const std::string lowered = Lower(sex);
-  const std::string_view found = zarvo::SexLetter(zarvo::FindSex(plain, first, middle));
+  const std::string_view found =
+      zarvo::SexLetter(zarvo::FindSexOfParts(plain, {last, first, middle}));
   std::string_view settled = lowered;
   std::size_t owed = 0;
   std::string_view expected_prefix;
@@ -121,8 +123,9 @@ void CheckUnderRules(const zarvo_fuzz::Input& input, std::size_t size, uint8_t c
     const std::string split =
         zarvo::DeclineFullNameParts(context, parts.last_name, parts.first_name, parts.middle_name,
                                     zarvo::ReadSex(sex), case_number, check);
-    // DeclineFullName is the split followed by the parts' declension.
-    FUZZ_CHECK(whole == split);
+    // DeclineFullName is the split followed by the parts' declension, when
+    // the name is read surname first (norm also reads other orders).
+    if (zarvo::ReadNameLayout(context, one_line).surname_first()) FUZZ_CHECK(whole == split);
     if (!check) FUZZ_CHECK(log.without_bang == 0);
   }
   CheckSexCheck(context, parts.last_name, parts.first_name, parts.middle_name, sex, case_number);

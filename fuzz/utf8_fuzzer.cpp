@@ -128,6 +128,50 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     }
   }
 
+  {
+    // zarvo_name_ex: without flags zarvo_name; with variants the first one
+    // is zarvo_name's result.
+    const int32_t flags = At(input.control, 4, 1) % 3;  // 2: invalid
+    const bool bar = text.find('|') != std::string::npos;
+    Buffer buffer(capacity), plain(capacity);
+    const int32_t code = zarvo_name_ex(nullptr, text.c_str(), case_number, sex, rules, flags,
+                                       buffer.data(), &buffer.length);
+    if (flags == 1 && bar) {
+      // A '|' would read as a separator of the forms: refused, nothing written.
+      FUZZ_CHECK((code == ZARVO_E_ARGUMENT || code == ZARVO_E_TOO_LONG) && buffer.Untouched());
+    } else {
+      CheckPlaced(code, buffer, capacity, converts, valid_rules && sex != 3 && flags != 2);
+    }
+    const int32_t plain_code = zarvo_name(nullptr, text.c_str(), case_number, sex, rules,
+                                          plain.data(), &plain.length);
+    if (code == ZARVO_OK && plain_code == ZARVO_OK) {
+      const std::string_view forms(buffer.bytes.get(), static_cast<std::size_t>(buffer.length));
+      const std::string_view first(plain.bytes.get(), static_cast<std::size_t>(plain.length));
+      FUZZ_CHECK(flags == 0 ? forms == first : forms.substr(0, forms.find('|')) == first);
+      FUZZ_CHECK(rules == ZARVO_RULES_NORM || forms == first);
+    }
+  }
+  {
+    Buffer surname(capacity), first(capacity / 2), patronymic(capacity / 3);
+    char order[ZARVO_ORDER_SIZE + 1];
+    order[ZARVO_ORDER_SIZE] = 'Z';
+    const int32_t code = zarvo_split_order(nullptr, text.c_str(), rules, surname.data(),
+                                           &surname.length, first.data(), &first.length,
+                                           patronymic.data(), &patronymic.length, order);
+    FUZZ_CHECK(order[ZARVO_ORDER_SIZE] == 'Z');
+    if (!valid_rules) {
+      FUZZ_CHECK(code == ZARVO_E_ARGUMENT);
+    } else {
+      FUZZ_CHECK((code == ZARVO_E_ENCODING) == !converts);
+      FUZZ_CHECK(code == ZARVO_OK || code == ZARVO_E_ENCODING || code == ZARVO_E_BUFFER ||
+                 code == ZARVO_E_FIRST_NAME_BUFFER || code == ZARVO_E_PATRONYMIC_BUFFER ||
+                 code == ZARVO_E_TOO_LONG);
+      if (code != ZARVO_E_ENCODING && code != ZARVO_E_TOO_LONG) {
+        FUZZ_CHECK(std::memchr(order, '\0', ZARVO_ORDER_SIZE) != nullptr);
+      }
+    }
+  }
+
   const std::size_t first_lf = text.find('\n');
   const std::size_t second_lf = first_lf == std::string::npos ? first_lf : text.find('\n', first_lf + 1);
   const std::string a = text.substr(0, first_lf);

@@ -65,7 +65,7 @@ extern "C" {
 #define ZARVO_E_PATRONYMIC_BUFFER (-5) /* GetFIOParts, zarvo_split: patronymic's buffer */
 #define ZARVO_E_FAILED (-6)            /* not completed (memory exhausted) */
 #define ZARVO_E_ENCODING (-7)          /* UTF-8 functions: not UTF-8, or no Windows-1251 form */
-#define ZARVO_E_ARGUMENT (-8)          /* UTF-8 functions: unknown rule set or sex value */
+#define ZARVO_E_ARGUMENT (-8)          /* UTF-8 functions: unknown rule set, sex or flag value */
 #define ZARVO_NOT_CYRILLIC (-9)        /* zarvo_name, zarvo_name_parts under norm: a word has no
                                           Cyrillic letter; the buffer holds the name with that
                                           word as written (the echo when the sex is not found) */
@@ -85,6 +85,12 @@ extern "C" {
 #define ZARVO_SEX_AUTO 0               /* argument: find it from the name; result: not found */
 #define ZARVO_SEX_MALE 1
 #define ZARVO_SEX_FEMALE 2
+
+/* Flags of zarvo_name_ex. */
+#define ZARVO_FLAG_VARIANTS 1          /* every accepted form, separated by '|' */
+
+/* The size of zarvo_split_order's order buffer: three letters and a NUL. */
+#define ZARVO_ORDER_SIZE 4
 
 /* Results of GetSex (numbers of their own, unlike ZARVO_SEX_*). */
 #define ZARVO_GETSEX_MALE 1
@@ -349,8 +355,48 @@ ZARVO_API int32_t ZARVO_CALL zarvo_split(const char* full_name, char* surname,
                                          int32_t* first_name_length, char* patronymic,
                                          int32_t* patronymic_length);
 
+/* zarvo_name with flags: 0, or ZARVO_FLAG_VARIANTS. Under norm the words of
+ * a name may come in any order («Тарас Григорович Шевченко», «Тарас
+ * Шевченко») and with initials («Павлова О. Є.», kept as written), as
+ * zarvo_split_order reads them, and the result keeps the caller's order;
+ * so does zarvo_name. With ZARVO_FLAG_VARIANTS the result holds every
+ * accepted form of the name, separated by '|': first the one zarvo_name
+ * gives, then, where the orthography accepts a second ending (the dative
+ * and locative of men's names and surnames, Петру|Петрові; the vocative of
+ * women's names in -ля, -ся, Оле|Олю), the name with each such word in it
+ * («Коваленку Петру|Коваленкові Петрові»). A name with one form gets one;
+ * legacy always gives one. A full_name that holds '|' is refused with
+ * ZARVO_E_ARGUMENT when variants are asked for.
+ * Returns: as zarvo_name; ZARVO_E_ARGUMENT also for an unknown flag. */
+ZARVO_API int32_t ZARVO_CALL zarvo_name_ex(const zarvo_dictionary* dictionary,
+                                           const char* full_name, int32_t case_number,
+                                           int32_t sex, int32_t rules, int32_t flags,
+                                           char* result, int32_t* length);
+
+/* Splits a full name under a rule set and tells the order of its parts.
+ * Norm: a patronymic is found by its suffix, a first name by the given-name
+ * lists, a word in capitals among words that are not is the surname, and
+ * initials «О.», «О.Є.» stand for the first name and the patronymic; the
+ * surname is what remains, and where two readings are equally possible
+ * («Олег Степан») the surname comes first. Legacy: as zarvo_split. The
+ * parts are placed as zarvo_split places them (a word of two initials gives
+ * «О.» and «Є.»). order, unless NULL, receives ZARVO_ORDER_SIZE bytes at
+ * most: a letter a part in the caller's order, NUL-terminated: S surname,
+ * F first name, P patronymic, f and p their initials ("SFP", "FPS", "FS",
+ * "SF", "FP", "Sfp", "fpS", "" for an empty name).
+ * Returns: as zarvo_split; ZARVO_E_ARGUMENT for an unknown rule set. */
+ZARVO_API int32_t ZARVO_CALL zarvo_split_order(const zarvo_dictionary* dictionary,
+                                               const char* full_name, int32_t rules,
+                                               char* surname, int32_t* surname_length,
+                                               char* first_name, int32_t* first_name_length,
+                                               char* patronymic, int32_t* patronymic_length,
+                                               char* order);
+
 /* The sex of a patronymic, a full name, a first name with its patronymic,
- * or (norm) a first name.
+ * or (norm) a first name; under norm also of a name in another order or
+ * with initials, and, when neither a patronymic nor a first name tells it,
+ * from the form of the surname (Павлова, Ковальська: female; Павлов: male;
+ * Шевченко, Шевчук: not found).
  * Returns: ZARVO_SEX_MALE, ZARVO_SEX_FEMALE, ZARVO_SEX_AUTO (not found),
  * ZARVO_E_ENCODING, ZARVO_E_ARGUMENT, ZARVO_E_TOO_LONG or ZARVO_E_FAILED. */
 ZARVO_API int32_t ZARVO_CALL zarvo_sex(const char* text, int32_t rules);

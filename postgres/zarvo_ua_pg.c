@@ -13,6 +13,8 @@
 #include <string.h>
 
 #include "access/htup_details.h"
+#include "catalog/pg_type.h"
+#include "utils/array.h"
 #include "fmgr.h"
 #include "funcapi.h"
 #include "lib/stringinfo.h"
@@ -35,6 +37,9 @@ PG_FUNCTION_INFO_V1(zarvo_office_sql);
 PG_FUNCTION_INFO_V1(zarvo_office_by_case_name_sql);
 PG_FUNCTION_INFO_V1(zarvo_sex_sql);
 PG_FUNCTION_INFO_V1(zarvo_split_sql);
+PG_FUNCTION_INFO_V1(zarvo_name_variants_sql);
+PG_FUNCTION_INFO_V1(zarvo_name_variants_by_case_name_sql);
+PG_FUNCTION_INFO_V1(zarvo_split_order_sql);
 
 /* A text argument in UTF-8; "" for NULL. */
 static const char *
@@ -261,7 +266,7 @@ undeclinable(int32 code)
 
 enum
 {
-	kName, kNameParts, kTitle, kOffice
+	kName, kNameParts, kTitle, kOffice, kNameVariants
 };
 
 /*
@@ -284,6 +289,8 @@ static const Signature name_signature = {kName, {0, -1, -1}, 1, 2, 3, 4};
 static const Signature name_parts_signature = {kNameParts, {0, 1, 2}, 3, 4, 5, 6};
 static const Signature title_signature = {kTitle, {0, 2, -1}, 1, -1, 3, 4};
 static const Signature office_signature = {kOffice, {0, -1, -1}, 1, -1, 2, 3};
+/* zarvo_name_variants (1.2) takes the arguments of zarvo_name. */
+static const Signature name_variants_signature = {kNameVariants, {0, -1, -1}, 1, 2, 3, 4};
 
 /* One call of a declining function: its form and the values it passes. */
 typedef struct Call
@@ -359,6 +366,9 @@ invoke_checked(const Call *c, zarvo_stop_check check, char *result, int32 *lengt
 		case kName:
 			return zarvo_name_checked(check, NULL, c->texts[0], c->case_number, c->sex, c->rules,
 									  result, length);
+		case kNameVariants:
+			return zarvo_name_ex_checked(check, NULL, c->texts[0], c->case_number, c->sex,
+										 c->rules, ZARVO_FLAG_VARIANTS, result, length);
 		case kNameParts:
 			return zarvo_name_parts_checked(check, NULL, c->texts[0], c->texts[1], c->texts[2],
 											c->case_number, c->sex, c->rules, result, length);
@@ -521,15 +531,20 @@ zarvo_sex_sql(PG_FUNCTION_ARGS)
 	PG_RETURN_NULL();
 }
 
-Datum
-zarvo_split_sql(PG_FUNCTION_ARGS)
+/*
+ * The record of zarvo_split (the parts cut at the blanks) or, with_order,
+ * of zarvo_split_order (the parts read under the rule set, and their order).
+ */
+static Datum
+split_record(FunctionCallInfo fcinfo, bool with_order)
 {
 	const char *input = utf8_argument(fcinfo, 0);
 	int32		capacity = (int32) strlen(input) + 1;
 	char	   *parts[3];
 	int32		lengths[3];
-	Datum		values[3];
-	bool		nulls[3] = {false, false, false};
+	char		order[ZARVO_ORDER_SIZE] = "";
+	Datum		values[4];
+	bool		nulls[4] = {false, false, false, false};
 	TupleDesc	descriptor;
 	int32		code;
 
@@ -543,10 +558,81 @@ zarvo_split_sql(PG_FUNCTION_ARGS)
 		parts[i] = palloc(capacity);
 		lengths[i] = capacity;
 	}
-	code = zarvo_split(input, parts[0], &lengths[0], parts[1], &lengths[1], parts[2], &lengths[2]);
+	if (with_order)
+		code = zarvo_split_order(NULL, input, rules_argument(fcinfo, 1), parts[0], &lengths[0],
+								 parts[1], &lengths[1], parts[2], &lengths[2], order);
+	else
+		code = zarvo_split(input, parts[0], &lengths[0], parts[1], &lengths[1], parts[2],
+						   &lengths[2]);
 	if (code != ZARVO_OK)
 		report(code, text_to_cstring(PG_GETARG_TEXT_PP(0)));
 	for (int i = 0; i < 3; i++)
 		values[i] = PointerGetDatum(server_text(parts[i], lengths[i]));
+	values[3] = PointerGetDatum(cstring_to_text(order));
 	PG_RETURN_DATUM(HeapTupleGetDatum(heap_form_tuple(descriptor, values, nulls)));
+}
+
+Datum
+zarvo_split_sql(PG_FUNCTION_ARGS)
+{
+	return split_record(fcinfo, false);
+}
+
+/* ---- 1.2: names in any order, and the accepted forms of a name ---- */
+
+Datum
+zarvo_split_order_sql(PG_FUNCTION_ARGS)
+{
+	return split_record(fcinfo, true);
+}
+
+/*
+ * zarvo_name's result with every accepted form, as an array in the order
+ * of preference. A name holding '|' is refused, since '|' separates the
+ * forms the library gives.
+ */
+static Datum
+name_variants(FunctionCallInfo fcinfo, bool case_by_name)
+{
+	Datum		result;
+	char	   *forms;
+	Datum	   *elements;
+	int			count = 1;
+
+	if (!PG_ARGISNULL(0) && strchr(text_to_cstring(PG_GETARG_TEXT_PP(0)), '|') != NULL)
+		ereport(ERROR,
+				(errcode(ERRCODE_INVALID_PARAMETER_VALUE),
+				 errmsg("zarvo_ua: a name asked for its variants may not hold \"|\"")));
+	result = declining_function(fcinfo, &name_variants_signature, case_by_name);
+	if (fcinfo->isnull)
+		PG_RETURN_NULL();
+	forms = text_to_cstring(DatumGetTextPP(result));
+	for (const char *p = forms; *p != '\0'; p++)
+		count += *p == '|';
+	elements = palloc(sizeof(Datum) * count);
+	count = 0;
+	for (char *form = forms;; form++)
+	{
+		char	   *end = strchr(form, '|');
+
+		if (end != NULL)
+			*end = '\0';
+		elements[count++] = PointerGetDatum(cstring_to_text(form));
+		if (end == NULL)
+			break;
+		form = end;
+	}
+	PG_RETURN_ARRAYTYPE_P(construct_array(elements, count, TEXTOID, -1, false, TYPALIGN_INT));
+}
+
+Datum
+zarvo_name_variants_sql(PG_FUNCTION_ARGS)
+{
+	return name_variants(fcinfo, false);
+}
+
+Datum
+zarvo_name_variants_by_case_name_sql(PG_FUNCTION_ARGS)
+{
+	return name_variants(fcinfo, true);
 }

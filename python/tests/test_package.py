@@ -60,6 +60,10 @@ HINTS = [
     (zarvo_ua.office, {"office": str, "case": CaseLike, "rules": str, "return": str}),
     (zarvo_ua.split, {"full_name": str, "return": NameParts}),
     (zarvo_ua.sex, {"text": str, "return": Optional[str]}),
+    (zarvo_ua.name_variants, {"full_name": str, "case": CaseLike, "sex": Optional[str],
+                              "rules": str, "return": list[str]}),
+    (zarvo_ua.split_order, {"full_name": str, "rules": str,
+                            "return": zarvo_ua.OrderedNameParts}),
 ]
 
 
@@ -73,6 +77,8 @@ def test_every_public_function_has_hints():
     assert functions == {f.__name__ for f, _ in HINTS}
     assert CaseLike == typing.Union[Case, int, str]
     assert typing.get_type_hints(NameParts) == {"surname": str, "first_name": str, "patronymic": str}
+    assert typing.get_type_hints(zarvo_ua.OrderedNameParts) == {
+        "surname": str, "first_name": str, "patronymic": str, "order": str}
 
 
 # --- Case ------------------------------------------------------------------------

@@ -26,7 +26,8 @@ import pathlib
 import threading
 from typing import Callable, NamedTuple, NoReturn, Optional, Sequence, Union
 
-__all__ = ["Case", "CaseLike", "DeclensionError", "NameParts", "name", "name_parts", "title",
+__all__ = ["Case", "CaseLike", "DeclensionError", "NameParts", "OrderedNameParts", "name",
+           "name_variants", "name_parts", "title", "split_order",
            "office", "split", "sex"]
 
 # The named values of zarvo_ua.h (ZARVO_OK is _OK), those of the UTF-8
@@ -48,6 +49,8 @@ _RULES_NORM = 1
 _SEX_AUTO = 0
 _SEX_MALE = 1
 _SEX_FEMALE = 2
+_FLAG_VARIANTS = 1
+_ORDER_SIZE = 4
 _RULES = {"legacy": _RULES_LEGACY, "norm": _RULES_NORM}
 _SEXES = {"m": _SEX_MALE, "male": _SEX_MALE, "м": _SEX_MALE,
           "f": _SEX_FEMALE, "female": _SEX_FEMALE, "ж": _SEX_FEMALE}
@@ -99,6 +102,17 @@ class NameParts(NamedTuple):
     surname: str
     first_name: str
     patronymic: str
+
+
+class OrderedNameParts(NamedTuple):
+    """A full name read under a rule set: its parts, and their order in the
+    text as letters (S surname, F first name, P patronymic, f and p their
+    initials): 'SFP', 'FPS', 'FS', 'Sfp', ..."""
+
+    surname: str
+    first_name: str
+    patronymic: str
+    order: str
 
 
 class DeclensionError(ValueError):
@@ -174,12 +188,17 @@ _lib.zarvo_office.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int32, 
 _lib.zarvo_split.argtypes = [ctypes.c_char_p, ctypes.c_char_p, _c_int32_p, ctypes.c_char_p,
                              _c_int32_p, ctypes.c_char_p, _c_int32_p]
 _lib.zarvo_sex.argtypes = [ctypes.c_char_p, ctypes.c_int32]
+_lib.zarvo_name_ex.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int32, ctypes.c_int32,
+                               ctypes.c_int32, ctypes.c_int32, ctypes.c_char_p, _c_int32_p]
+_lib.zarvo_split_order.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int32,
+                                   ctypes.c_char_p, _c_int32_p, ctypes.c_char_p, _c_int32_p,
+                                   ctypes.c_char_p, _c_int32_p, ctypes.c_char_p]
 _lib.zarvo_result_message.argtypes = [ctypes.c_int32]
 _lib.zarvo_result_message.restype = ctypes.c_char_p
 _lib.zarvo_version.argtypes = []
 _lib.zarvo_version.restype = ctypes.c_char_p
 for _function in ("zarvo_name", "zarvo_name_parts", "zarvo_title", "zarvo_office",
-                  "zarvo_split", "zarvo_sex"):
+                  "zarvo_split", "zarvo_sex", "zarvo_name_ex", "zarvo_split_order"):
     getattr(_lib, _function).restype = ctypes.c_int32
 
 __version__ = _lib.zarvo_version().decode("ascii")
@@ -323,6 +342,18 @@ def name(full_name: str, case: CaseLike, *, sex: Optional[str] = None, rules: st
                  _case(case), _sex(sex), _rules(rules))
 
 
+def name_variants(full_name: str, case: CaseLike, *, sex: Optional[str] = None,
+                  rules: str = "norm") -> list[str]:
+    """Every accepted form of a full name in the case, the one name() gives
+    first: ['Коваленку Петру', 'Коваленкові Петрові'] in the dative. A name
+    with one form (and every name under legacy) gives a list of one."""
+    if "|" in full_name:
+        raise DeclensionError("a name asked for its variants may not hold '|': %s"
+                              % _excerpt(full_name, full_name.index("|")), _E_ARGUMENT)
+    return _call(_lib.zarvo_name_ex, (full_name,), None, _encode(full_name, "full_name"),
+                 _case(case), _sex(sex), _rules(rules), _FLAG_VARIANTS).split("|")
+
+
 def name_parts(surname: str, first_name: str, patronymic: str, case: CaseLike, *,
                sex: Optional[str] = None, rules: str = "norm") -> str:
     """Declines a full name given as its parts ("" for a part that is not there)."""
@@ -361,9 +392,30 @@ def split(full_name: str) -> NameParts:
     return NameParts(*(b.raw[:n.value].decode("utf-8") for b, n in zip(buffers, lengths)))
 
 
+def split_order(full_name: str, *, rules: str = "norm") -> OrderedNameParts:
+    """The parts of a full name in any order, and the order found: under
+    norm 'Тарас Григорович Шевченко' gives ('Шевченко', 'Тарас',
+    'Григорович', 'FPS') and 'Павлова О. Є.' ('Павлова', 'О.', 'Є.',
+    'Sfp'); under legacy the parts of split()."""
+    encoded = _encode(full_name, "full_name")
+    rules_number = _rules(rules)
+    capacity = len(encoded) + 1
+    buffers = [ctypes.create_string_buffer(capacity) for _ in range(3)]
+    lengths = [ctypes.c_int32(capacity) for _ in range(3)]
+    order = ctypes.create_string_buffer(_ORDER_SIZE)
+    code = _lib.zarvo_split_order(None, encoded, rules_number, buffers[0],
+                                  ctypes.byref(lengths[0]), buffers[1], ctypes.byref(lengths[1]),
+                                  buffers[2], ctypes.byref(lengths[2]), order)
+    if code != _OK:
+        _fail(code, (full_name,))
+    parts = (b.raw[:n.value].decode("utf-8") for b, n in zip(buffers, lengths))
+    return OrderedNameParts(*parts, order.value.decode("ascii"))
+
+
 def sex(text: str) -> Optional[str]:
     """'m', 'f' or None: the sex of a patronymic or a full name (norm rules:
-    from the first name when there is no patronymic)."""
+    from the first name when there is no patronymic, from the surname's form
+    when neither tells: 'Павлова О. Є.' is 'f'; names in any order)."""
     code = _lib.zarvo_sex(_encode(text, "text"), _RULES["norm"])
     if code == _SEX_MALE:
         return "m"

@@ -13,6 +13,7 @@
 #include "cli/line_io.h"
 #include "cli/name_item.h"
 #include "core/cp1251.h"
+#include "core/name_order.h"
 #include "core/name_parts.h"
 #include "core/string_api.h"
 #include "core/text.h"
@@ -67,7 +68,7 @@ class BatchRun {
 
   // The number of results each item gives.
   std::size_t Width() const {
-    if (options_.batch_kind == Command::kSplit) return 3;
+    if (options_.batch_kind == Command::kSplit) return options_.order ? 4 : 3;
     if (options_.batch_kind == Command::kSex) return 1;
     return options_.all_cases ? 7 : 1;
   }
@@ -93,10 +94,11 @@ class BatchRun {
         Cases([&](uint8_t n) { return DeclineAppointmentAndOffice(context_, {}, text_, n); });
         return true;
       case Command::kSplit: {
-        const NameParts parts = SplitFullName(text_);
-        Append(parts.last_name, &results_.Add());
-        Append(parts.first_name, &results_.Add());
-        Append(parts.middle_name, &results_.Add());
+        const NameLayout layout = ReadNameLayout(context_, text_);
+        Append(layout.parts.last_name, &results_.Add());
+        Append(layout.parts.first_name, &results_.Add());
+        Append(layout.parts.middle_name, &results_.Add());
+        if (options_.order) Append(layout.order, &results_.Add());
         return true;
       }
       case Command::kSex:
@@ -376,6 +378,7 @@ class CsvRun {
         own(Msg::kSurnameLabel);
         own(Msg::kFirstNameLabel);
         own(Msg::kPatronymicLabel);
+        if (options_.order) own(Msg::kOrderLabel);
         break;
       case Command::kSex:
         own(Msg::kSexLabel);

@@ -122,6 +122,7 @@ constexpr Entry kEntries[] = {
     {Msg::kFirstNameLabel, "ім’я", "first name"},
     {Msg::kPatronymicLabel, "по батькові", "patronymic"},
     {Msg::kSexLabel, "стать", "sex"},
+    {Msg::kOrderLabel, "порядок", "order"},
 };
 
 constexpr bool InOrder() {

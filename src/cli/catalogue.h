@@ -105,6 +105,7 @@ enum class Msg {
   kFirstNameLabel,
   kPatronymicLabel,
   kSexLabel,
+  kOrderLabel,
   kCount
 };
 

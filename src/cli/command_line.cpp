@@ -14,7 +14,7 @@ const char kProgramName[] = "zarvo-ua";
 namespace {
 
 enum class OptionId {
-  kCase, kAll, kSex, kCheckSex, kOffice, kDictionary, kRules, kDiagnostics, kQuiet, kHelp,
+  kCase, kAll, kSex, kCheckSex, kVariants, kOrder, kOffice, kDictionary, kRules, kDiagnostics, kQuiet, kHelp,
   kVersion, kCsv, kColumn, kHeader, kSeparator, kEncoding
 };
 
@@ -30,6 +30,8 @@ constexpr OptionSpec kOptions[] = {
     {OptionId::kAll, "all", 'a', false},
     {OptionId::kSex, "sex", 's', true},
     {OptionId::kCheckSex, "check-sex", 0, false},
+    {OptionId::kVariants, "variants", 0, false},
+    {OptionId::kOrder, "order", 0, false},
     {OptionId::kOffice, "office", 'o', true},
     {OptionId::kDictionary, "dictionary", 'd', true},
     {OptionId::kRules, "rules", 0, true},
@@ -83,9 +85,12 @@ bool Applies(OptionId id, Command command) {
       return declines;
     case OptionId::kSex:
     case OptionId::kCheckSex:
+    case OptionId::kVariants:
       return command == Command::kName;
     case OptionId::kOffice:
       return command == Command::kTitle;
+    case OptionId::kOrder:
+      return command == Command::kSplit;
     default:
       return true;
   }
@@ -255,6 +260,8 @@ std::string ApplyOption(OptionId id, const std::optional<std::string>& value, Op
       if (!ParseSex(*value, &o.sex)) return Text(Msg::kBadSex, {*value});
       break;
     case OptionId::kCheckSex: o.check_sex = true; break;
+    case OptionId::kVariants: o.variants = true; break;
+    case OptionId::kOrder: o.order = true; break;
     case OptionId::kOffice: o.office = *value; break;
     case OptionId::kDictionary: o.dictionary_file = *value; break;
     case OptionId::kRules:

@@ -31,6 +31,8 @@ struct Options {
   bool all_cases = false;
   SexChoice sex = SexChoice::kFromPatronymic;
   bool check_sex = false;
+  bool order = false;          // split: also the order of the parts
+  bool variants = false;       // name: every accepted form, separated by |
   std::optional<std::string> office;
   std::optional<std::string> dictionary_file;
   bool quiet = false;

@@ -20,6 +20,7 @@
 #include "core/cp1251.h"
 #include "core/dictionary_file.h"
 #include "core/file_system.h"
+#include "core/name_order.h"
 #include "core/name_parts.h"
 #include "core/string_api.h"
 #include "core/text.h"
@@ -149,20 +150,23 @@ int RunTitleOrOffice(const Options& options, const Context& context) {
   return FinishOutput();
 }
 
-int RunSplit(const Options& options) {
+int RunSplit(const Options& options, const Context& context) {
   ItemEncoding item;
   std::string full;
   if (!item.ArgumentToCp1251(Text(Msg::kRoleFullName), options.operands[0], &full)) return kExitInputError;
-  const NameParts parts = SplitFullName(full);
+  // Norm reads the parts in any order and says which it found.
+  const NameLayout layout = ReadNameLayout(context, full);
   const std::string labels[] = {Text(Msg::kSurnameLabel) + ":", Text(Msg::kFirstNameLabel) + ":",
-                                Text(Msg::kPatronymicLabel) + ":"};
-  const std::string* values[] = {&parts.last_name, &parts.first_name, &parts.middle_name};
+                                Text(Msg::kPatronymicLabel) + ":", Text(Msg::kOrderLabel) + ":"};
+  const std::string_view values[] = {layout.parts.last_name, layout.parts.first_name,
+                                     layout.parts.middle_name, layout.order};
   std::size_t width = 0;
   for (const auto& label : labels) width = std::max(width, Utf8Length(label));
   std::string out;
-  for (std::size_t i = 0; i < 3; ++i) {
+  const std::size_t lines = options.order ? 4 : 3;
+  for (std::size_t i = 0; i < lines; ++i) {
     out.append(labels[i]).append(CaseLabelPadding(labels[i], width + 2));
-    item.AppendResult(*values[i], &out);
+    item.AppendResult(values[i], &out);
     out.push_back('\n');
   }
   std::fwrite(out.data(), 1, out.size(), stdout);
@@ -201,8 +205,6 @@ int Main(int argc, char** argv) {
     case Command::kVersion:
       std::printf("%s %s\n", kProgramName, ZARVO_CLI_VERSION);
       return FinishOutput();
-    case Command::kSplit:
-      return RunSplit(options);
     default:
       break;
   }
@@ -222,6 +224,7 @@ int Main(int argc, char** argv) {
 
   if (batch) return RunBatch(options, context, &messages, &progress);
   if (options.command == Command::kName) return RunName(options, context);
+  if (options.command == Command::kSplit) return RunSplit(options, context);
   if (options.command == Command::kSex) return RunSex(options, context);
   return RunTitleOrOffice(options, context);
 }

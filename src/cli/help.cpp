@@ -38,6 +38,11 @@ Options:
       --check-sex          check the given sex against the patronymic: report
                            a mismatch on standard error and decline with the
                            patronymic's sex (no sex given: found as usual)
+      --variants           name: every accepted form, the default first,
+                           separated by | (Петру|Петрові in the dative)
+      --order              split: also the order of the parts found, a letter
+                           each: S surname, F first name, P patronymic, f p
+                           their initials (FPS, Sfp); batch: a fourth column
   -o, --office OFFICE      the department that follows the job title
   -d, --dictionary FILE    read the exception dictionary (Windows-1251 text)
                            from FILE instead of the built-in one; FILE is only
@@ -142,6 +147,11 @@ constexpr std::string_view kUkrainianHelp = R"(Використання: zarvo-u
       --check-sex          звірити дану стать із по батькові: розбіжність
                            повідомляється в стандартний потік помилок, а
                            відмінюється за статтю по батькові
+      --variants           name: усі правильні форми, типова перша, через |
+                           (Петру|Петрові в давальному)
+      --order              split: також порядок знайдених частин, літера на
+                           кожну: S прізвище, F ім’я, P по батькові, f p їхні
+                           ініціали (FPS, Sfp); batch: четвертий стовпець
   -o, --office ПІДРОЗДІЛ   підрозділ, що йде після назви посади
   -d, --dictionary ФАЙЛ    читати словник винятків (текст у Windows-1251) з
                            ФАЙЛУ замість вбудованого; ФАЙЛ лише читається

@@ -3,7 +3,9 @@
 #include "cli/catalogue.h"
 #include "core/cp1251.h"
 #include "core/look_alikes.h"
+#include "core/name_order.h"
 #include "core/name_parts.h"
+#include "core/name_variants.h"
 #include "core/string_api.h"
 #include "core/text.h"
 
@@ -14,16 +16,13 @@ namespace {
 // The sex the name itself shows under the context's rules; *patronymic is
 // the text that was looked at.
 Sex SexOfName(const Context& context, const NameItem& name, std::string* patronymic) {
-  std::string first_name;
   if (name.one_text) {
-    NameParts parts = SplitFullName(name.full);
-    *patronymic = std::move(parts.middle_name);
-    first_name = std::move(parts.first_name);
-  } else {
-    *patronymic = TrimText(name.parts[2]);
-    first_name = TrimText(name.parts[1]);
+    const NameLayout layout = ReadNameLayout(context, name.full);
+    *patronymic = layout.parts.middle_name;
+    return FindSexOfParts(context, layout.parts);
   }
-  return FindSex(context, first_name, *patronymic);
+  *patronymic = TrimText(name.parts[2]);
+  return FindSexOfParts(context, {TrimText(name.parts[0]), TrimText(name.parts[1]), *patronymic});
 }
 
 std::string LetterOf(Sex sex) { return Cp1251ToUtf8(SexLetter(sex)); }
@@ -64,6 +63,16 @@ bool HoldsWordNormKeeps(const Context& context, const NameItem& name) {
 std::string DeclineName(const Context& context, const Options& options, const NameItem& name,
                         Sex sex, int case_number) {
   const auto number = static_cast<uint8_t>(case_number);
+  if (options.variants) {
+    DeclinedText variants;
+    if (name.one_text) {
+      DeclineFullNameVariantsInto(context, name.full, sex, number, variants);
+    } else {
+      DeclineFullNamePartsVariantsInto(context, name.parts[0], name.parts[1], name.parts[2], sex,
+                                       number, variants);
+    }
+    return std::string(variants.view());
+  }
   if (name.one_text) return DeclineFullName(context, name.full, sex, number, options.check_sex);
   return DeclineFullNameParts(context, name.parts[0], name.parts[1], name.parts[2], sex, number,
                               options.check_sex);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/join.h"
+#include "core/name_order.h"
 #include "core/name_parts.h"
 #include "core/norm_words.h"
 #include "core/text.h"
@@ -16,9 +17,9 @@ namespace {
 // Reports a given sex that the name contradicts, or a name that tells no
 // sex; returns the sex to decline with. Legacy reads the patronymic alone,
 // norm also the first name (FindSex).
-GivenSex CheckedSex(const Context& context, const GivenSex& sex, std::string_view first_name,
-                    std::string_view middle_name, std::string_view display_name) {
-  const Sex found = FindSex(context, first_name, middle_name);
+GivenSex CheckedSex(const Context& context, const GivenSex& sex, const NameViews& parts,
+                    std::string_view display_name) {
+  const Sex found = FindSexOfParts(context, parts);
   if (!HasSink(context)) return found == Sex::kUnknown ? sex : GivenSex(found);
   if (found == Sex::kUnknown) {
     // "to" is a Latin word in the middle of a Cyrillic sentence. Callers
@@ -58,25 +59,28 @@ void AppendDeclinedPart(const Context& context, const Part& part, const GivenSex
   if (IsBlank(out.view().substr(start))) out.truncate(before);
 }
 
-// The surname, first name and patronymic declined in this order, the first
-// that takes an ending being the head, and joined into out.
-void DeclineParts(const Context& context, std::string_view last_name,
-                  std::string_view first_name, std::string_view middle_name,
-                  const GivenSex& given_sex, uint8_t case_number, bool check_sex,
-                  std::string_view display_name, DeclinedText& out) {
-  GivenSex sex = given_sex;
-  if (check_sex) {
-    sex = CheckedSex(context, sex, first_name, middle_name, display_name);
-  } else if (IsNorm(context) && sex != Sex::kMale && sex != Sex::kFemale) {
+// The sex to decline a name with: checked (check_sex), or under norm found
+// when not given.
+GivenSex SexToDecline(const Context& context, const GivenSex& given_sex, const NameViews& parts,
+                      bool check_sex, std::string_view display_name) {
+  if (check_sex) return CheckedSex(context, given_sex, parts, display_name);
+  if (IsNorm(context) && given_sex != Sex::kMale && given_sex != Sex::kFemale) {
     // Decision point: norm finds a sex that was not given (Грищенко Олег,
     // Грищенка Олега).
-    if (const Sex found = FindSex(context, first_name, middle_name); found != Sex::kUnknown) {
-      sex = found;
-    }
+    if (const Sex found = FindSexOfParts(context, parts); found != Sex::kUnknown) return found;
   }
-  const Part parts[] = {{last_name, PartKind::kSurname},
-                        {first_name, PartKind::kFirstName},
-                        {middle_name, PartKind::kPatronymic}};
+  return given_sex;
+}
+
+// The surname, first name and patronymic declined in this order, the first
+// that takes an ending being the head, and joined into out.
+void DeclineParts(const Context& context, const NameViews& name, const GivenSex& given_sex,
+                  uint8_t case_number, bool check_sex, std::string_view display_name,
+                  DeclinedText& out) {
+  const GivenSex sex = SexToDecline(context, given_sex, name, check_sex, display_name);
+  const Part parts[] = {{name.last_name, PartKind::kSurname},
+                        {name.first_name, PartKind::kFirstName},
+                        {name.middle_name, PartKind::kPatronymic}};
   out.clear();
   bool head_declined = false;
   for (const Part& part : parts) {
@@ -84,21 +88,56 @@ void DeclineParts(const Context& context, std::string_view last_name,
   }
 }
 
+// A name in another order (norm): its parts declined as DeclineParts
+// declines them, surname first, then put back in the caller's order, with
+// initials as written.
+void DeclineLayout(const Context& context, const NameLayout& layout, const GivenSex& given_sex,
+                   uint8_t case_number, bool check_sex, std::string_view display_name,
+                   DeclinedText& out) {
+  const GivenSex sex = SexToDecline(context, given_sex, layout.parts, check_sex, display_name);
+  constexpr PartKind kKinds[] = {PartKind::kSurname, PartKind::kFirstName, PartKind::kPatronymic};
+  DeclinedText declined[3];
+  bool head_declined = false;
+  for (int role = 0; role < 3; ++role) {
+    for (std::size_t i = 0; i < layout.count; ++i) {
+      if (static_cast<int>(layout.words[i].role) != role) continue;
+      DeclineWordInto(context, layout.words[i].text, sex, head_declined, case_number, kKinds[role],
+                      SpeechPart::kUndecided, declined[i]);
+    }
+  }
+  out.clear();
+  for (std::size_t i = 0; i < layout.count; ++i) {
+    const bool as_written = layout.words[i].role == NameRole::kInitials;
+    const std::string_view word = as_written ? layout.words[i].text : declined[i].view();
+    if (IsBlank(word)) continue;
+    if (!out.empty()) out += ' ';
+    out.append(word);
+  }
+}
+
 }  // namespace
 
 void DeclineFullNameInto(const Context& context, std::string_view full_name, const GivenSex& sex,
                          uint8_t case_number, bool check_sex, DeclinedText& out) {
-  const NameViews parts = SplitFullNameViews(full_name);
-  DeclineParts(context, parts.last_name, parts.first_name, parts.middle_name, sex, case_number,
-               check_sex, full_name, out);
+  const NameViews cut = SplitFullNameViews(full_name);
+  // Decision point: norm reads names in other orders and with initials.
+  if (!IsNorm(context) || PlainlySurnameFirst(cut)) {
+    DeclineParts(context, cut, sex, case_number, check_sex, full_name, out);
+    return;
+  }
+  const NameLayout layout = ReadNameLayout(context, full_name);
+  if (layout.surname_first()) {
+    DeclineParts(context, layout.parts, sex, case_number, check_sex, full_name, out);
+  } else {
+    DeclineLayout(context, layout, sex, case_number, check_sex, full_name, out);
+  }
 }
 
 Sex FindSexOfFullName(const Context& context, std::string_view full_name) {
   // Decision point: norm reads the patronymic and the first name before the
   // last four characters of the whole text.
   if (IsNorm(context)) {
-    const NameViews parts = SplitFullNameViews(full_name);
-    const Sex found = FindSex(context, parts.first_name, parts.middle_name);
+    const Sex found = FindSexOfParts(context, ReadNameLayout(context, full_name).parts);
     if (found != Sex::kUnknown) return found;
   }
   return SexFromPatronymic(full_name);
@@ -110,7 +149,7 @@ void DeclineFullNamePartsInto(const Context& context, std::string_view last_name
                               DeclinedText& out) {
   const std::string display_name =
       check_sex ? JoinAll({last_name, first_name, middle_name}) : std::string();
-  DeclineParts(context, last_name, first_name, middle_name, sex, case_number, check_sex,
+  DeclineParts(context, {last_name, first_name, middle_name}, sex, case_number, check_sex,
                display_name, out);
 }
 

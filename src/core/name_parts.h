@@ -23,6 +23,10 @@ NameViews SplitFullNameViews(std::string_view full_name);
 // kMale, kFemale or kUnknown from the last four characters of the text.
 Sex SexFromPatronymic(std::string_view text);
 
+// The sex of a first name from the given-name lists (a double name by its
+// first part), kUnknown when they do not list it.
+Sex SexFromFirstName(const Context& context, std::string_view first_name);
+
 // The sex of a name under the context's rules: legacy reads the patronymic
 // alone; norm falls back to the first name when the patronymic tells
 // nothing.

@@ -10,6 +10,7 @@
 #include "core/appointment.h"
 #include "core/full_name.h"
 #include "core/join.h"
+#include "core/name_order.h"
 #include "core/name_parts.h"
 #include "core/string_api.h"
 #include "flat/library.h"
@@ -103,7 +104,8 @@ ZARVO_API int32_t ZARVO_CALL GetFIOZarvoAS(const char* cLastName, const char* cF
                                            int32_t* nLen) {
   return DeclineCall(cResult, nLen, [&]() -> int32_t {
     const Request request;
-    const zarvo::Sex sex = zarvo::FindSex(request.context(), Arg(cFirstName), Arg(cMiddleName));
+    const zarvo::Sex sex =
+        zarvo::FindSexOfParts(request.context(), {Arg(cLastName), Arg(cFirstName), Arg(cMiddleName)});
     if (sex == zarvo::Sex::kUnknown) {
       return PlaceText(zarvo::JoinAll({Arg(cLastName), Arg(cFirstName), Arg(cMiddleName)}),
                        ZARVO_ECHO_SEX, cResult, nLen);

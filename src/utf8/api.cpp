@@ -5,6 +5,7 @@
 // result is written in UTF-8 straight into the caller's buffer: an ordinary
 // name or job title takes no heap allocation.
 #include <cstddef>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -19,7 +20,9 @@
 #include "core/file_system.h"
 #include "core/full_name.h"
 #include "core/look_alikes.h"
+#include "core/name_order.h"
 #include "core/name_parts.h"
+#include "core/name_variants.h"
 #include "utf8/caller_text.h"
 #include "utf8/checked.h"
 #include "utf8/dictionary_handle.h"
@@ -159,13 +162,21 @@ ZARVO_API zarvo_dictionary* ZARVO_CALL zarvo_dictionary_open(const char* path) {
 
 ZARVO_API void ZARVO_CALL zarvo_dictionary_close(zarvo_dictionary* dictionary) { delete dictionary; }
 
-int32_t zarvo_name_checked(zarvo_stop_check check, const zarvo_dictionary* dictionary,
-                           const char* full_name, int32_t case_number, int32_t sex_argument,
-                           int32_t rules, char* result, int32_t* length) {
+// zarvo_name_ex with a stop check.
+int32_t NameWithFlags(zarvo_stop_check check, const zarvo_dictionary* dictionary,
+                      const char* full_name, int32_t case_number, int32_t sex_argument,
+                      int32_t rules, int32_t flags, char* result, int32_t* length) {
   return DeclineCall(result, length, [&]() -> int32_t {
     zarvo::Context context;
     zarvo::Sex sex;
-    if (!MakeContext(dictionary, rules, &context, check) || !ReadSexArgument(sex_argument, &sex)) {
+    if (!MakeContext(dictionary, rules, &context, check) || !ReadSexArgument(sex_argument, &sex) ||
+        (flags & ~ZARVO_FLAG_VARIANTS) != 0) {
+      return ZARVO_E_ARGUMENT;
+    }
+    const bool variants = (flags & ZARVO_FLAG_VARIANTS) != 0;
+    if (LongerThanLimit(full_name)) return ZARVO_E_TOO_LONG;
+    // A '|' of the caller's would read as a separator of the variants.
+    if (variants && Arg(full_name).find(zarvo::kVariantSeparator) != std::string_view::npos) {
       return ZARVO_E_ARGUMENT;
     }
     CallerTexts texts;
@@ -173,8 +184,7 @@ int32_t zarvo_name_checked(zarvo_stop_check check, const zarvo_dictionary* dicti
     const std::string_view name = texts[0];
     const bool latin = zarvo::NormKeepsAWordAsWritten(context, {name});
     if (sex == zarvo::Sex::kUnknown) {
-      const zarvo::NameViews parts = zarvo::SplitFullNameViews(name);
-      sex = zarvo::FindSex(context, parts.first_name, parts.middle_name);
+      sex = zarvo::FindSexOfParts(context, zarvo::ReadNameLayout(context, name).parts);
       if (sex == zarvo::Sex::kUnknown) {
         return PlaceText(Arg(full_name), latin ? ZARVO_NOT_CYRILLIC : ZARVO_ECHO_SEX, result,
                          length);
@@ -184,9 +194,27 @@ int32_t zarvo_name_checked(zarvo_stop_check check, const zarvo_dictionary* dicti
       return PlaceText(Arg(full_name), ZARVO_ECHO_CASE, result, length);
     }
     zarvo::DeclinedText declined;
-    zarvo::DeclineFullNameInto(context, name, sex, CaseByte(case_number), false, declined);
+    if (variants) {
+      zarvo::DeclineFullNameVariantsInto(context, name, sex, CaseByte(case_number), declined);
+    } else {
+      zarvo::DeclineFullNameInto(context, name, sex, CaseByte(case_number), false, declined);
+    }
     return PlaceDeclined(declined, texts, result, length, latin);
   });
+}
+
+int32_t zarvo_name_checked(zarvo_stop_check check, const zarvo_dictionary* dictionary,
+                           const char* full_name, int32_t case_number, int32_t sex_argument,
+                           int32_t rules, char* result, int32_t* length) {
+  return NameWithFlags(check, dictionary, full_name, case_number, sex_argument, rules, 0, result,
+                       length);
+}
+
+int32_t zarvo_name_ex_checked(zarvo_stop_check check, const zarvo_dictionary* dictionary,
+                              const char* full_name, int32_t case_number, int32_t sex_argument,
+                              int32_t rules, int32_t flags, char* result, int32_t* length) {
+  return NameWithFlags(check, dictionary, full_name, case_number, sex_argument, rules, flags,
+                       result, length);
 }
 
 int32_t zarvo_name_parts_checked(zarvo_stop_check check, const zarvo_dictionary* dictionary,
@@ -205,7 +233,7 @@ int32_t zarvo_name_parts_checked(zarvo_stop_check check, const zarvo_dictionary*
     }
     const std::string_view last = texts[0], first = texts[1], middle = texts[2];
     const bool latin = zarvo::NormKeepsAWordAsWritten(context, {last, first, middle});
-    if (sex == zarvo::Sex::kUnknown) sex = zarvo::FindSex(context, first, middle);
+    if (sex == zarvo::Sex::kUnknown) sex = zarvo::FindSexOfParts(context, {last, first, middle});
     if (sex == zarvo::Sex::kUnknown || !IsCaseNumber(case_number)) {
       zarvo::DeclinedText echo;
       JoinGiven({surname, first_name, patronymic}, echo);
@@ -264,6 +292,14 @@ ZARVO_API int32_t ZARVO_CALL zarvo_name(const zarvo_dictionary* dictionary, cons
                             length);
 }
 
+ZARVO_API int32_t ZARVO_CALL zarvo_name_ex(const zarvo_dictionary* dictionary,
+                                           const char* full_name, int32_t case_number,
+                                           int32_t sex_argument, int32_t rules, int32_t flags,
+                                           char* result, int32_t* length) {
+  return NameWithFlags({}, dictionary, full_name, case_number, sex_argument, rules, flags, result,
+                       length);
+}
+
 ZARVO_API int32_t ZARVO_CALL zarvo_name_parts(const zarvo_dictionary* dictionary,
                                               const char* surname, const char* first_name,
                                               const char* patronymic, int32_t case_number,
@@ -285,25 +321,49 @@ ZARVO_API int32_t ZARVO_CALL zarvo_office(const zarvo_dictionary* dictionary, co
   return zarvo_office_checked({}, dictionary, office, case_number, rules, result, length);
 }
 
-ZARVO_API int32_t ZARVO_CALL zarvo_split(const char* full_name, char* surname,
-                                         int32_t* surname_length, char* first_name,
-                                         int32_t* first_name_length, char* patronymic,
-                                         int32_t* patronymic_length) {
+// zarvo_split and zarvo_split_order: the parts of the layout placed as
+// GetFIOParts places them, and the order letters when asked for.
+int32_t SplitInto(const zarvo_dictionary* dictionary, const char* full_name, int32_t rules,
+                  char* surname, int32_t* surname_length, char* first_name,
+                  int32_t* first_name_length, char* patronymic, int32_t* patronymic_length,
+                  char* order) {
   return Guarded(ZARVO_E_FAILED, [&]() -> int32_t {
+    zarvo::Context context;
+    if (!MakeContext(dictionary, rules, &context)) return ZARVO_E_ARGUMENT;
     if (surname_length == nullptr || first_name_length == nullptr || patronymic_length == nullptr) {
       return ZARVO_E_BUFFER;
     }
     CallerTexts texts;
     if (const int32_t code = AddAll(texts, {full_name}); code != ZARVO_OK) return code;
-    const zarvo::NameViews parts = zarvo::SplitFullNameViews(texts[0]);
+    const zarvo::NameLayout layout = zarvo::ReadNameLayout(context, texts[0]);
+    if (order != nullptr) std::memcpy(order, layout.order, sizeof layout.order);
     // The parts' codes as GetFIOParts gives them.
     return PlaceNameParts(
-        parts, {surname, surname_length}, {first_name, first_name_length},
+        layout.parts, {surname, surname_length}, {first_name, first_name_length},
         {patronymic, patronymic_length},
         [&texts](std::string_view part, char* buffer, int32_t* length) {
           return PlaceUtf8(part, texts, buffer, length);
         });
   });
+}
+
+ZARVO_API int32_t ZARVO_CALL zarvo_split(const char* full_name, char* surname,
+                                         int32_t* surname_length, char* first_name,
+                                         int32_t* first_name_length, char* patronymic,
+                                         int32_t* patronymic_length) {
+  // Legacy's reading: the first two blanks, whatever the words are.
+  return SplitInto(nullptr, full_name, ZARVO_RULES_LEGACY, surname, surname_length, first_name,
+                   first_name_length, patronymic, patronymic_length, nullptr);
+}
+
+ZARVO_API int32_t ZARVO_CALL zarvo_split_order(const zarvo_dictionary* dictionary,
+                                               const char* full_name, int32_t rules,
+                                               char* surname, int32_t* surname_length,
+                                               char* first_name, int32_t* first_name_length,
+                                               char* patronymic, int32_t* patronymic_length,
+                                               char* order) {
+  return SplitInto(dictionary, full_name, rules, surname, surname_length, first_name,
+                   first_name_length, patronymic, patronymic_length, order);
 }
 
 ZARVO_API int32_t ZARVO_CALL zarvo_sex(const char* text, int32_t rules) {
@@ -315,11 +375,14 @@ ZARVO_API int32_t ZARVO_CALL zarvo_sex(const char* text, int32_t rules) {
     // A full name, a first name with its patronymic, or one word: the last
     // word is the patronymic, the word before it (or that word) the first name.
     const zarvo::NameViews parts = zarvo::SplitFullNameViews(texts[0]);
-    if (!parts.middle_name.empty()) {
-      return SexArgument(zarvo::FindSex(context, parts.first_name, parts.middle_name));
-    }
     const std::string_view last = parts.first_name.empty() ? parts.last_name : parts.first_name;
-    return SexArgument(zarvo::FindSex(context, last, last));
+    const zarvo::Sex found = !parts.middle_name.empty()
+                                 ? zarvo::FindSex(context, parts.first_name, parts.middle_name)
+                                 : zarvo::FindSex(context, last, last);
+    // Decision point: norm reads a name in another order, with initials, or
+    // by its surname (Павлова О. Є.) when those words tell nothing.
+    if (found != zarvo::Sex::kUnknown || !zarvo::IsNorm(context)) return SexArgument(found);
+    return SexArgument(zarvo::FindSexOfParts(context, zarvo::ReadNameLayout(context, texts[0]).parts));
   });
 }
 
@@ -334,7 +397,8 @@ ZARVO_API const char* ZARVO_CALL zarvo_result_message(int32_t code) {
     case ZARVO_E_FAILED: return "the request could not be completed (memory exhausted)";
     case ZARVO_E_ENCODING:
       return "the text is not valid UTF-8 or holds a character that Windows-1251 lacks";
-    case ZARVO_E_ARGUMENT: return "unknown rule set or sex value";
+    case ZARVO_E_ARGUMENT:
+      return "unknown rule set, sex or flag value, or a '|' in a name asked for its variants";
     case ZARVO_E_TOO_LONG: return "a text is longer than ZARVO_MAX_TEXT_BYTES (1048576 bytes)";
     case ZARVO_NOT_CYRILLIC:
       return "a word of the name has no Cyrillic letter and is given back as written";

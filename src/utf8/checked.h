@@ -27,6 +27,9 @@ typedef struct zarvo_stop_check {
 int32_t zarvo_name_checked(zarvo_stop_check check, const zarvo_dictionary* dictionary,
                            const char* full_name, int32_t case_number, int32_t sex, int32_t rules,
                            char* result, int32_t* length);
+int32_t zarvo_name_ex_checked(zarvo_stop_check check, const zarvo_dictionary* dictionary,
+                              const char* full_name, int32_t case_number, int32_t sex,
+                              int32_t rules, int32_t flags, char* result, int32_t* length);
 int32_t zarvo_name_parts_checked(zarvo_stop_check check, const zarvo_dictionary* dictionary,
                                  const char* surname, const char* first_name,
                                  const char* patronymic, int32_t case_number, int32_t sex,

@@ -269,7 +269,7 @@ def py_constants(path):
 CS_GROUPS = {"ResultCode": ("ZARVO_", "ZARVO_E_"), "Rules": ("ZARVO_RULES_",),
              "Sex": ("ZARVO_SEX_",), "GetSexResult": ("ZARVO_GETSEX_",),
              "SetRulesResult": ("ZARVO_SETRULES_",), "DictionaryResult": ("ZARVO_DICTIONARY_",),
-             "Limits": ("ZARVO_MAX_",)}
+             "Limits": ("ZARVO_", "ZARVO_MAX_"), "Flags": ("ZARVO_FLAG_",)}
 
 
 def snake(camel):

@@ -344,6 +344,40 @@ TEST_F(CliTest, SplitsAFullName) {
   EXPECT_EQ(r.out, "surname:     Коваленко\nfirst name:  \npatronymic:  \n");
 }
 
+TEST_F(CliTest, SplitsAnyOrderAndTellsIt) {
+  Outcome r = Run({"split", "--order", "Тарас Григорович Шевченко"});
+  EXPECT_EQ(r.status, kOk);
+  EXPECT_EQ(r.out,
+            "surname:     Шевченко\nfirst name:  Тарас\npatronymic:  Григорович\norder:       FPS\n");
+  r = Run({"split", "--order", "Павлова О.Є."});
+  EXPECT_EQ(r.out, "surname:     Павлова\nfirst name:  О.\npatronymic:  Є.\norder:       Sfp\n");
+  // Legacy cuts at the blanks.
+  r = Run({"split", "--order", "--rules", "legacy", "Тарас Шевченко"});
+  EXPECT_EQ(r.out, "surname:     Тарас\nfirst name:  Шевченко\npatronymic:  \norder:       SF\n");
+  r = Run({"batch", "split", "--order"}, "Тарас Шевченко\nПавлова О. Є.\n");
+  EXPECT_EQ(r.out, "Шевченко\tТарас\t\tFS\nПавлова\tО.\tЄ.\tSfp\n");
+}
+
+TEST_F(CliTest, DeclinesAnyOrderAndInitialsWithTheSexOfTheSurname) {
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"name", "Тарас Григорович Шевченко", "-c", "2"}, "Тараса Григоровича Шевченка\n"},
+      {{"name", "Павлова О. Є.", "-c", "3"}, "Павловій О. Є.\n"},
+      {{"name", "О. Є. Павлова", "-c", "5"}, "О. Є. Павловою\n"},
+      {{"sex", "Павлова О. Є."}, "ж\n"},
+      {{"sex", "Шевчук"}, "-\n"},
+      {{"name", "Коваленко Петро", "-c", "3", "--variants"}, "Коваленку Петру|Коваленкові Петрові\n"},
+      {{"name", "Коваленко", "Оля", "", "-c", "7", "--variants"}, "Коваленко Олю|Коваленко Оле\n"},
+  };
+  for (const auto& [args, expected] : cases) {
+    SCOPED_TRACE(::testing::PrintToString(args));
+    const Outcome r = Run(args);
+    EXPECT_EQ(r.status, kOk);
+    EXPECT_EQ(r.out, expected);
+  }
+  const Outcome r = Run({"batch", "name", "-c", "6", "--variants"}, "Коваль Андрій\n");
+  EXPECT_EQ(r.out, "Ковалеві Андрієві|Ковалю Андрію\n");
+}
+
 TEST_F(LegacyCliTest, TellsTheSexFromThePatronymic) {
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{"sex", "Іванович"}, "м"},

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/name_order.h"
 #include "engine_fixture.h"
 #include "support/paradigm_table.h"
 
@@ -46,16 +47,15 @@ class CoreParadigms : public EngineTest, public ::testing::WithParamInterface<Pa
     return Utf8(zarvo::DeclineAppointmentAndOffice(context(), texts[0], texts[1], number));
   }
 
-  // The sex the row names; for "auto" the one FindSex tells from the first
-  // name and patronymic.
+  // The sex the row names; for "auto" the one the parts tell (FindSexOfParts),
+  // read in any order under norm.
   zarvo::Sex SexOf(const std::vector<std::string>& texts) const {
     const ParadigmRow& row = GetParam();
     if (row.sex == "m") return zarvo::Sex::kMale;
     if (row.sex == "f") return zarvo::Sex::kFemale;
     if (row.sex != "auto") return zarvo::Sex::kUnknown;
-    if (row.kind == "parts") return zarvo::FindSex(context(), texts[1], texts[2]);
-    const zarvo::NameViews views = zarvo::SplitFullNameViews(texts[0]);
-    return zarvo::FindSex(context(), views.first_name, views.middle_name);
+    if (row.kind == "parts") return zarvo::FindSexOfParts(context(), {texts[0], texts[1], texts[2]});
+    return zarvo::FindSexOfParts(context(), zarvo::ReadNameLayout(context(), texts[0]).parts);
   }
 };
 

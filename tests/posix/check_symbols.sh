@@ -33,6 +33,8 @@ zarvo_split
 zarvo_sex
 zarvo_result_message
 zarvo_version
+zarvo_name_ex
+zarvo_split_order
 LIST
 )
 if [ "$defined" != "$expected" ]; then

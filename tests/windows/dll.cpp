@@ -60,6 +60,7 @@ const std::vector<ExportName>& Utf8Exports() {
       {"zarvo_title", 27},           {"zarvo_office", 28},
       {"zarvo_split", 29},           {"zarvo_sex", 30},
       {"zarvo_result_message", 31},  {"zarvo_version", 32},
+      {"zarvo_name_ex", 33},         {"zarvo_split_order", 34},
   };
   return kExports;
 }

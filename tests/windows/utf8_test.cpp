@@ -42,6 +42,33 @@ TEST(Utf8Exports, DeclinesUtf8TextWhateverTheProcessWideRules) {
   EXPECT_STRNE(version(), "");
 }
 
+// The functions that read names in any order and give both accepted forms,
+// as a Windows program calls them (stdcall on 32-bit Windows).
+TEST(Utf8Exports, ReadsAnyOrderAndGivesBothForms) {
+  const auto name_ex = Export<decltype(&::zarvo_name_ex)>("zarvo_name_ex");
+  const auto split_order = Export<decltype(&::zarvo_split_order)>("zarvo_split_order");
+  ASSERT_NE(name_ex, nullptr);
+  ASSERT_NE(split_order, nullptr);
+  char buffer[128];
+  int32_t length = sizeof buffer;
+  EXPECT_EQ(name_ex(nullptr, "Коваленко Петро", 3, ZARVO_SEX_AUTO, ZARVO_RULES_NORM,
+                    ZARVO_FLAG_VARIANTS, buffer, &length),
+            ZARVO_OK);
+  EXPECT_STREQ(buffer, "Коваленку Петру|Коваленкові Петрові");
+  length = sizeof buffer;
+  EXPECT_EQ(name_ex(nullptr, "Павлова О. Є.", 3, ZARVO_SEX_AUTO, ZARVO_RULES_NORM, 0, buffer,
+                    &length),
+            ZARVO_OK);
+  EXPECT_STREQ(buffer, "Павловій О. Є.");
+  char s[32], f[32], p[32], order[ZARVO_ORDER_SIZE];
+  int32_t ls = sizeof s, lf = sizeof f, lp = sizeof p;
+  EXPECT_EQ(split_order(nullptr, "Тарас Григорович Шевченко", ZARVO_RULES_NORM, s, &ls, f, &lf, p,
+                        &lp, order),
+            ZARVO_OK);
+  EXPECT_STREQ(s, "Шевченко");
+  EXPECT_STREQ(order, "FPS");
+}
+
 // A UTF-8 path with Cyrillic letters reaches the file through its wide form.
 TEST(Utf8Exports, OpensADictionaryByAUtf8Path) {
   const auto open = Export<decltype(&::zarvo_dictionary_open)>("zarvo_dictionary_open");
