@@ -155,6 +155,9 @@ int Serve(const ServeOptions& options) {
     setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     listening_socket = sock;
   });
+  // The library writes the status line and headers apart from the body;
+  // without TCP_NODELAY each answer waits for the client's delayed ACK.
+  server.set_tcp_nodelay(true);
   server.set_payload_max_length(options.max_body_bytes);
   server.set_read_timeout(options.read_timeout_seconds, 0);
   server.set_write_timeout(options.write_timeout_seconds, 0);
