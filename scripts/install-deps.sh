@@ -22,6 +22,8 @@ packages=(
   postgresql-15 postgresql-server-dev-15 postgresql-common
   mono-mcs mono-runtime fp-compiler
   libgmock-dev file
+  libcpp-httplib-dev nlohmann-json3-dev  # zarvo-ua serve, the HTTP service
+  wrk  # the HTTP service's benchmark (bench/http_bench.sh)
 )
 
 if ! dpkg --print-foreign-architectures | grep -qx i386; then

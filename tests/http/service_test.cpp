@@ -92,8 +92,14 @@ class Service {
     const std::string prefix = "listening on 127.0.0.1:";
     if (line.rfind(prefix, 0) == 0) port_ = std::atoi(line.c_str() + prefix.size());
   }
+  // Stops it as an operator would; under the sanitizers a fault or a leak
+  // found at its end shows in its exit status.
   ~Service() {
-    if (pid_ > 0 && WaitFor(pid_, std::chrono::milliseconds(0)) == -1) {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    const int status = WaitFor(pid_, std::chrono::seconds(15));
+    EXPECT_EQ(status, 0) << "zarvo-ua serve ends cleanly on SIGTERM";
+    if (status == -1) {
       kill(pid_, SIGKILL);
       WaitFor(pid_, std::chrono::seconds(10));
     }
