@@ -204,10 +204,17 @@ std::string Request(std::string_view path, std::string_view body, std::string_vi
 
 // --- Endpoints ----------------------------------------------------------------
 
-TEST(HttpService, EveryEndpoint) {
-  Service service;
-  ASSERT_TRUE(service.started());
-  httplib::Client client = ClientOf(service);
+// A service with the default limits and a client of it.
+class HttpEndpoints : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(service_.started()); }
+
+  Service service_;
+  httplib::Client client_ = ClientOf(service_);
+};
+
+TEST_F(HttpEndpoints, EveryEndpoint) {
+  httplib::Client& client = client_;
   struct Case {
     const char* path;
     const char* body;
@@ -250,10 +257,8 @@ TEST(HttpService, EveryEndpoint) {
 #endif
 }
 
-TEST(HttpService, BadRequestsAnswerJsonErrors) {
-  Service service;
-  ASSERT_TRUE(service.started());
-  httplib::Client client = ClientOf(service);
+TEST_F(HttpEndpoints, BadRequestsAnswerJsonErrors) {
+  httplib::Client& client = client_;
   struct Case {
     const char* method;
     const char* path;
@@ -524,10 +529,8 @@ std::string RowEndpoint(const zarvo_test::ParadigmRow& row) {
   return row.kind == "office" ? "office" : "title";
 }
 
-TEST(HttpService, ParadigmTable) {
-  Service service;
-  ASSERT_TRUE(service.started());
-  httplib::Client client = ClientOf(service);
+TEST_F(HttpEndpoints, ParadigmTable) {
+  httplib::Client& client = client_;
   json items = json::array();
   std::vector<std::pair<const zarvo_test::ParadigmRow*, int>> asked;
   for (const zarvo_test::ParadigmRow& row : zarvo_test::Paradigms()) {
