@@ -44,20 +44,23 @@ std::size_t HeaderBytes(const httplib::Request& request) {
   return bytes;
 }
 
-void Answer(httplib::Response& response, const Reply& reply) {
+void WriteReply(httplib::Response& response, const Reply& reply) {
   response.status = reply.status;
   response.set_content(reply.body, kJson);
 }
 
 void Refuse(httplib::Response& response, int status, std::string_view code, std::string_view message) {
-  Answer(response, ErrorReply(status, code, message));
+  WriteReply(response, ErrorReply(status, code, message));
 }
 
 // What the library answers on its own (a request that is not HTTP, a body
 // over the limit, a path too long), as JSON like every other error.
 void DescribeLibraryError(const ServeOptions& options, httplib::Response& response) {
   switch (response.status) {
-    case 400: return Refuse(response, 400, "bad_request", "the request is not valid HTTP/1.1, or a header line is over 8 KiB");
+    case 400:
+      return Refuse(response, 400, "bad_request",
+                    "the request is not valid HTTP/1.1, has a header line over 8 KiB, or was not "
+                    "read within the read timeout");
     case 404: return Refuse(response, 404, "not_found", "no such endpoint");
     case 413:
       return Refuse(response, 413, "body_too_large",
@@ -187,7 +190,7 @@ int Serve(const ServeOptions& options) {
     response.set_content(std::string(R"({"status":"ok","version":")") + zarvo_version() + "\"}", kJson);
   });
   server.Post(R"(/v1/([a-z]+))", [&handler](const httplib::Request& request, httplib::Response& response) {
-    Answer(response, handler.Handle(request.matches[1].str(), request.body));
+    WriteReply(response, handler.Handle(request.matches[1].str(), request.body));
   });
 
   int port = options.port;

@@ -148,7 +148,18 @@ TEST(HttpHandler, LongResultsGrowTheBuffer) {
   EXPECT_EQ(Parsed(reply)["result"], expected);
 }
 
-#ifndef ZARVO_HAVE_NOMINATIVE
+#ifdef ZARVO_HAVE_NOMINATIVE
+TEST(HttpHandler, Nominative) {
+  const Case cases[] = {
+      {"nominative", R"({"text": "Шевченка Тараса Григоровича", "case": 2})", 200,
+       R"({"result": "Шевченко Тарас Григорович"})"},
+      {"nominative", R"({"text": "Шевченка Тараса Григоровича"})", 200, R"({"result": "Шевченко Тарас Григорович"})"},
+      {"nominative", R"({"text": "Шевченка Тараса Григоровича", "case": 9})", 400,
+       R"({"error": {"code": "unknown_case"}})"},
+  };
+  for (const Case& c : cases) Check(c);
+}
+#else
 TEST(HttpHandler, NominativeIsNotThereYet) {
   const RequestHandler handler(nullptr, kMaxItems);
   const Reply reply = handler.Handle("nominative", R"({"text": "Шевченка Тараса Григоровича"})");
