@@ -451,15 +451,50 @@ TEST(HttpService, CommandLineErrors) {
       {{"--port", "8080"}, 2},
       {{"--listen", taken}, 3},
       {{"--dictionary", "/nonexistent/zarvo_ua.dic"}, 3},
+      {{"--help"}, 0},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args = {ZARVO_SERVE_COMMAND, "serve"};
     args.insert(args.end(), c.args.begin(), c.args.end());
     int out = -1;
     const pid_t pid = Spawn(args, &out);
+    const std::string first_line = ReadLine(out);
     close(out);
     EXPECT_EQ(WaitFor(pid, std::chrono::seconds(10)), c.status) << args.back();
+    if (c.status == 0) {
+      EXPECT_EQ(first_line, "Usage: zarvo-ua serve [OPTIONS]");
+    }
   }
+}
+
+// --dictionary: the service declines by the file's entries.
+TEST(HttpService, DictionaryFile) {
+  const char* tmp = std::getenv("TMPDIR");
+  std::string pattern = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/zarvo_http_XXXXXX";
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  const std::string file = pattern + "/zarvo_ua.dic";
+  {
+    // "[НеСклоняется]\nКомар" in Windows-1251, the dictionary's encoding.
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    ASSERT_NE(out, nullptr);
+    std::fputs("[\xcd\xe5\xd1\xea\xeb\xee\xed\xff\xe5\xf2\xf1\xff]\r\n\xca\xee\xec\xe0\xf0\r\n", out);
+    std::fclose(out);
+  }
+  const std::string body = R"({"text": "Комар Петро Іванович", "case": 2})";
+  {
+    Service builtin;
+    ASSERT_TRUE(builtin.started());
+    httplib::Client client = ClientOf(builtin);
+    EXPECT_EQ(Post(client, "/v1/name", body).body["result"], "Комара Петра Івановича");
+  }
+  {
+    Service service({"--dictionary", file});
+    ASSERT_TRUE(service.started());
+    httplib::Client client = ClientOf(service);
+    EXPECT_EQ(Post(client, "/v1/name", body).body["result"], "Комар Петра Івановича");
+  }
+  std::remove(file.c_str());
+  rmdir(pattern.c_str());
 }
 
 // --- Load ---------------------------------------------------------------------
