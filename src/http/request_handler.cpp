@@ -74,7 +74,8 @@ Reply RequestHandler::Handle(std::string_view endpoint, std::string_view body) c
     Json request;
     try {
       request = Json::parse(body.begin(), body.end());
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
+      // A syntax error, or a number beyond a double (out_of_range.406).
       // "[json.exception.parse_error.101] parse error at ...": the reason alone.
       std::string_view reason = e.what();
       if (const std::size_t at = reason.find("] "); at != std::string_view::npos) reason.remove_prefix(at + 2);

@@ -83,6 +83,8 @@ TEST(HttpHandler, BadRequests) {
   const Case cases[] = {
       {"name", R"({"text": "Коваленко Петро Іванович", "case": 2)", 400, R"({"error": {"code": "malformed_json"}})"},
       {"name", "", 400, R"({"error": {"code": "malformed_json"}})"},
+      // A number beyond a double.
+      {"name", R"({"text": "Коваленко Петро Іванович", "case": 1e999})", 400, R"({"error": {"code": "malformed_json"}})"},
       {"name", "\"Коваленко\"", 400, R"({"error": {"code": "not_an_object"}})"},
       {"name", "[1, 2]", 400, R"({"error": {"code": "not_an_object"}})"},
       // Not UTF-8 inside the JSON.
