@@ -126,8 +126,11 @@ Answer Office(const zarvo_dictionary* dictionary, const Json& request, bool in_b
 }
 
 Answer Split(const zarvo_dictionary*, const Json& request, bool in_batch) {
-  const RequestFields fields(request, {"text"}, in_batch);
+  // Both rule sets split alike; "rules" is taken, so that a batch can give
+  // it to every item.
+  const RequestFields fields(request, {"text", "rules"}, in_batch);
   const std::string text(fields.RequiredText("text"));
+  fields.Rules();
   // No part is longer than the text, whose apostrophes come back as given.
   std::vector<char> parts[3];
   int32_t lengths[3];

@@ -69,6 +69,8 @@ TEST(HttpHandler, Endpoints) {
        R"({"result": "відділові кадрів"})"},
       {"split", R"({"text": "Мамедов Гейдар Алі огли"})", 200,
        R"({"result": {"surname": "Мамедов", "first_name": "Гейдар", "patronymic": "Алі огли"}})"},
+      {"split", R"({"text": "Коваленко Петро", "rules": "legacy"})", 200,
+       R"({"result": {"surname": "Коваленко", "first_name": "Петро", "patronymic": ""}})"},
       {"sex", R"({"text": "Петрівна"})", 200, R"({"result": "f"})"},
       {"sex", R"({"text": "Коваленко Петро Іванович"})", 200, R"({"result": "m"})"},
       {"sex", R"({"text": "Коваленко"})", 200, R"({"result": null})"},
@@ -116,6 +118,7 @@ TEST(HttpHandler, BadRequests) {
       // The library reads texts up to a NUL: a text holding one is refused.
       {"name", R"({"text": "Коваленко\u0000Петро", "case": 2, "sex": "m"})", 400, R"({"error": {"code": "bad_text"}})"},
       {"split", R"({"text": "Коваленко", "case": 2})", 400, R"({"error": {"code": "unknown_field"}})"},
+      {"split", R"({"text": "Коваленко", "rules": "old"})", 400, R"({"error": {"code": "unknown_rules"}})"},
       {"nosuch", R"({})", 404, R"({"error": {"code": "not_found"}})"},
   };
   for (const Case& c : cases) Check(c);
