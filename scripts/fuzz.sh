@@ -50,6 +50,9 @@ if ! cmake --build "$BUILD" -j "$JOBS" >"$BUILD/build.log" 2>&1; then
   exit 1
 fi
 
+# The HTTP service's request handling, built where nlohmann-json is installed.
+if [ -x "$BUILD/http" ]; then TARGETS+=(http:4096); fi
+
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 

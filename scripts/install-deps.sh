@@ -23,6 +23,8 @@ packages=(
   mono-mcs mono-runtime fp-compiler
   libgmock-dev file
   emscripten node-typescript  # the JavaScript package: its WebAssembly module, its declarations' check
+  libcpp-httplib-dev nlohmann-json3-dev  # zarvo-ua serve, the HTTP service
+  wrk  # the HTTP service's benchmark (bench/http_bench.sh)
 )
 # The JavaScript package's tests run under node --test, which needs Node.js
 # 18 or later: Debian 12's nodejs (18.19) and npm, unless a Node.js of 18 or

@@ -2,7 +2,9 @@
 # Builds the core and the flat layer with sanitizers (tests/sanitize, a
 # project of its own) and runs their tests:
 #   build/sanitize/address  ASan + UBSan (-fno-sanitize-recover=all): the core
-#                           tests of tests/core and the tests of tests/sanitize
+#                           tests of tests/core and the tests of tests/sanitize;
+#                           zarvo-ua serve with the tests of tests/http (when
+#                           cpp-httplib and nlohmann-json are installed)
 #   build/sanitize/thread   TSan: tests/sanitize/reload_race_test.cpp, reclaim_test.cpp
 # Ends with "N passed, M failed" over both; exit status 1 on any failure.
 #

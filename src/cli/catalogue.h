@@ -31,6 +31,7 @@ enum class Msg {
   kTryHelp,
   kNoCommand,
   kUnknownCommand,
+  kNoServe,
   kUnknownOption,
   kOptionNeedsValue,
   kOptionTakesNoValue,

@@ -1,6 +1,5 @@
 #include "cli/command_line.h"
 
-#include <array>
 #include <cstring>
 
 #include "cli/catalogue.h"
@@ -96,34 +95,14 @@ bool Applies(OptionId id, Command command) {
   }
 }
 
-// Lower-cased Windows-1251 form of a short argument; empty when it has none.
-std::string Folded(std::string_view utf8) {
-  std::string cp;
-  if (!Utf8ToCp1251(utf8, &cp)) return {};
-  return LowerText(cp);
-}
-
-constexpr std::array<std::string_view, 8> kUkrainianCases = {
-    "", "називний", "родовий", "давальний", "знахідний", "орудний", "місцевий", "кличний"};
-constexpr std::array<std::string_view, 8> kEnglishCases = {
-    "", "nominative", "genitive", "dative", "accusative", "instrumental", "locative", "vocative"};
-constexpr std::array<std::string_view, 8> kEnglishAbbreviations = {
-    "", "nom", "gen", "dat", "acc", "ins", "loc", "voc"};
-
 bool ParseRules(std::string_view text, Rules* rules) {
-  const std::string folded = Folded(text);
-  if (folded == "norm") {
-    *rules = Rules::kNorm;
-  } else if (folded == "legacy") {
-    *rules = Rules::kLegacy;
-  } else {
-    return false;
-  }
-  return true;
+  const std::optional<Rules> parsed = ParseRulesName(text);
+  if (parsed) *rules = *parsed;
+  return parsed.has_value();
 }
 
 bool ParseEncoding(std::string_view text, bool* cp1251) {
-  const std::string folded = Folded(text);
+  const std::string folded = FoldedArgument(text);
   if (folded == "utf-8" || folded == "utf8") {
     *cp1251 = false;
   } else if (folded == "cp1251" || folded == "windows-1251") {
@@ -135,7 +114,7 @@ bool ParseEncoding(std::string_view text, bool* cp1251) {
 }
 
 bool ParseSeparator(std::string_view text, char* separator) {
-  if (Folded(text) == "tab") {
+  if (FoldedArgument(text) == "tab") {
     *separator = '\t';
     return true;
   }
@@ -149,17 +128,9 @@ bool ParseSeparator(std::string_view text, char* separator) {
 }
 
 bool ParseSex(std::string_view text, SexChoice* sex) {
-  const std::string folded = Folded(text);
-  if (folded == "m" || folded == "male" || folded == "м"_cp) {
-    *sex = SexChoice::kMale;
-  } else if (folded == "f" || folded == "female" || folded == "ж"_cp) {
-    *sex = SexChoice::kFemale;
-  } else if (folded == "auto") {
-    *sex = SexChoice::kFromPatronymic;
-  } else {
-    return false;
-  }
-  return true;
+  const std::optional<SexChoice> parsed = ParseSexName(text);
+  if (parsed) *sex = *parsed;
+  return parsed.has_value();
 }
 
 ParsedCommandLine Fail(std::string error) {
@@ -178,25 +149,6 @@ std::string JoinWords(const std::vector<std::string>& words) {
   }
   return out;
 }
-
-int ParseCaseName(std::string_view text) {
-  if (!text.empty() && text.size() <= 2 &&
-      text.find_first_not_of("0123456789") == std::string_view::npos) {
-    const int n = text.size() == 1 ? text[0] - '0' : (text[0] - '0') * 10 + (text[1] - '0');
-    return n >= 1 && n <= 7 ? n : 0;
-  }
-  const std::string folded = Folded(text);
-  if (folded.empty()) return 0;
-  for (int i = 1; i <= 7; ++i) {
-    std::string ukrainian;
-    Utf8ToCp1251(kUkrainianCases[i], &ukrainian);
-    if (folded == kEnglishCases[i] || folded == kEnglishAbbreviations[i] || folded == ukrainian) return i;
-  }
-  return 0;
-}
-
-std::string_view UkrainianCaseName(int case_number) { return kUkrainianCases.at(case_number); }
-std::string_view EnglishCaseName(int case_number) { return kEnglishCases.at(case_number); }
 
 std::string_view CommandName(Command command) {
   for (const auto& c : kCommands) {

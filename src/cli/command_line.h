@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/argument_words.h"
 #include "core/context.h"
 
 namespace zarvo::cli {
@@ -20,8 +21,6 @@ enum ExitCode : int {
 };
 
 enum class Command { kName, kTitle, kOffice, kSplit, kSex, kBatch, kHelp, kVersion };
-
-enum class SexChoice { kFromPatronymic, kMale, kFemale };
 
 struct Options {
   Command command = Command::kHelp;
@@ -56,14 +55,6 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv);
 
 // The words joined by blanks, as the shell would have passed them quoted.
 std::string JoinWords(const std::vector<std::string>& words);
-
-// The case number 1..7 of a number or a case name (English or Ukrainian,
-// letter case ignored); 0 when the text names no case.
-int ParseCaseName(std::string_view text);
-
-// Names of case 1..7 for display.
-std::string_view UkrainianCaseName(int case_number);
-std::string_view EnglishCaseName(int case_number);
 
 std::string_view CommandName(Command command);
 

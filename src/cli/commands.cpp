@@ -26,6 +26,10 @@
 #include "core/text.h"
 #include "posix/file_system.h"
 
+#ifdef ZARVO_HAVE_HTTP
+#include "http/server.h"
+#endif
+
 #ifndef ZARVO_CLI_VERSION
 #define ZARVO_CLI_VERSION "unknown"
 #endif
@@ -187,6 +191,14 @@ int RunSex(const Options& options, const Context& context) {
 
 int Main(int argc, char** argv) {
   UseLanguage(LanguageFromEnvironment());
+  if (argc >= 2 && std::string_view(argv[1]) == "serve") {
+#ifdef ZARVO_HAVE_HTTP
+    return http::ServeMain(argc - 1, argv + 1);
+#else
+    Report(Text(Msg::kNoServe));
+    return kExitUsageError;
+#endif
+  }
   const ParsedCommandLine parsed = ParseCommandLine(argc, argv);
   if (!parsed.ok) {
     if (argc <= 1) {

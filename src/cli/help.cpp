@@ -27,6 +27,8 @@ Commands:
                                     standard input when no FILE (or -) is given;
                                     one result a line to standard output;
                                     KIND is name, title, office, split or sex
+  serve [OPTIONS]                   serve the declension as JSON over HTTP
+                                    (zarvo-ua serve --help tells more)
   help                              show this help
 
 Options:
@@ -135,6 +137,8 @@ constexpr std::string_view kUkrainianHelp = R"(Використання: zarvo-u
                                     стандартного входу, коли ФАЙЛ не дано
                                     (або -); результат — рядок на виході;
                                     ВИД: name, title, office, split або sex
+  serve [ПАРАМЕТРИ]                 служба відмінювання: JSON через HTTP
+                                    (докладніше: zarvo-ua serve --help)
   help                              показати цю довідку
 
 Параметри:

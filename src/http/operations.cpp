@@ -1,0 +1,198 @@
+#include "http/operations.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace zarvo::http {
+
+Answer ErrorAnswer(int status, std::string_view code, std::string_view message) {
+  return {status, Json{{"error", {{"code", code}, {"message", message}}}}};
+}
+
+namespace {
+
+bool CarriesText(int32_t code) {
+  return code == ZARVO_OK || code == ZARVO_NOT_CYRILLIC || code == ZARVO_ECHO_SEX ||
+         code == ZARVO_ECHO_CASE;
+}
+
+// Runs call(buffer, &length) by the buffer protocol, again with the room
+// it asks for when the first buffer is too small.
+template <typename Call>
+int32_t CallIntoText(Call call, std::string* text) {
+  std::array<char, 512> small;
+  int32_t length = static_cast<int32_t>(small.size());
+  int32_t code = call(small.data(), &length);
+  if ((code == ZARVO_E_BUFFER || CarriesText(code)) && length >= static_cast<int32_t>(small.size())) {
+    std::vector<char> large(static_cast<std::size_t>(length) + 1);
+    length = static_cast<int32_t>(large.size());
+    code = call(large.data(), &length);
+    if (CarriesText(code) && length < static_cast<int32_t>(large.size())) text->assign(large.data(), length);
+    return code;
+  }
+  if (CarriesText(code)) text->assign(small.data(), static_cast<std::size_t>(length));
+  return code;
+}
+
+// The answer to a result code of the UTF-8 functions. 422 is a text that
+// cannot be declined as asked; the request itself was sound.
+Answer FromCode(int32_t code, std::string text) {
+  switch (code) {
+    case ZARVO_OK:
+      return {200, Json{{"result", std::move(text)}}};
+    case ZARVO_NOT_CYRILLIC: {
+      // The rest of the name is declined: the caller may still take it.
+      Answer answer = ErrorAnswer(422, "not_cyrillic", zarvo_result_message(code));
+      answer.body["result"] = std::move(text);
+      return answer;
+    }
+    case ZARVO_ECHO_SEX:
+      return ErrorAnswer(422, "sex_not_found",
+                         "the sex cannot be found from the name; give \"sex\": \"m\" or \"f\"");
+    case ZARVO_E_ENCODING:
+      return ErrorAnswer(422, "encoding", zarvo_result_message(code));
+    case ZARVO_E_TOO_LONG:
+      return ErrorAnswer(422, "too_long", zarvo_result_message(code));
+    case ZARVO_ECHO_CASE:
+      return ErrorAnswer(400, "unknown_case", zarvo_result_message(code));
+    case ZARVO_E_ARGUMENT:
+      return ErrorAnswer(400, "bad_argument", zarvo_result_message(code));
+    default:
+      return ErrorAnswer(500, "failed", zarvo_result_message(code));
+  }
+}
+
+std::string Owned(std::optional<std::string_view> text) {
+  return text ? std::string(*text) : std::string();
+}
+
+Answer Name(const zarvo_dictionary* dictionary, const Json& request, bool in_batch) {
+  const RequestFields fields(request,
+                             {"text", "surname", "first_name", "patronymic", "case", "sex", "rules"},
+                             in_batch);
+  const std::optional<std::string_view> full = fields.Text("text");
+  const std::optional<std::string_view> given[3] = {fields.Text("surname"), fields.Text("first_name"),
+                                                    fields.Text("patronymic")};
+  const bool by_parts = given[0] || given[1] || given[2];
+  const std::string parts[3] = {Owned(given[0]), Owned(given[1]), Owned(given[2])};
+  if (full && by_parts) {
+    throw Refusal{400, "conflicting_fields",
+                  "give the name as \"text\" or as \"surname\", \"first_name\", \"patronymic\", not both"};
+  }
+  if (!full && !by_parts) throw Refusal{400, "missing_field", "\"text\" is required"};
+  const int32_t case_number = fields.Case(true);
+  const int32_t sex = fields.Sex();
+  const int32_t rules = fields.Rules();
+  const std::string text = Owned(full);
+  std::string result;
+  const int32_t code = CallIntoText(
+      [&](char* out, int32_t* length) {
+        return full ? zarvo_name(dictionary, text.c_str(), case_number, sex, rules, out, length)
+                    : zarvo_name_parts(dictionary, parts[0].c_str(), parts[1].c_str(),
+                                       parts[2].c_str(), case_number, sex, rules, out, length);
+      },
+      &result);
+  return FromCode(code, std::move(result));
+}
+
+Answer Title(const zarvo_dictionary* dictionary, const Json& request, bool in_batch) {
+  const RequestFields fields(request, {"text", "office", "case", "rules"}, in_batch);
+  const std::string title(fields.RequiredText("text"));
+  const std::string office = Owned(fields.Text("office"));
+  const int32_t case_number = fields.Case(true);
+  const int32_t rules = fields.Rules();
+  std::string result;
+  const int32_t code = CallIntoText(
+      [&](char* out, int32_t* length) {
+        return zarvo_title(dictionary, title.c_str(), office.c_str(), case_number, rules, out, length);
+      },
+      &result);
+  return FromCode(code, std::move(result));
+}
+
+Answer Office(const zarvo_dictionary* dictionary, const Json& request, bool in_batch) {
+  const RequestFields fields(request, {"text", "case", "rules"}, in_batch);
+  const std::string office(fields.RequiredText("text"));
+  const int32_t case_number = fields.Case(true);
+  const int32_t rules = fields.Rules();
+  std::string result;
+  const int32_t code = CallIntoText(
+      [&](char* out, int32_t* length) {
+        return zarvo_office(dictionary, office.c_str(), case_number, rules, out, length);
+      },
+      &result);
+  return FromCode(code, std::move(result));
+}
+
+Answer Split(const zarvo_dictionary*, const Json& request, bool in_batch) {
+  // Both rule sets split alike; "rules" is taken, so that a batch can give
+  // it to every item.
+  const RequestFields fields(request, {"text", "rules"}, in_batch);
+  const std::string text(fields.RequiredText("text"));
+  fields.Rules();
+  // No part is longer than the text, whose apostrophes come back as given.
+  std::vector<char> parts[3];
+  int32_t lengths[3];
+  for (int i = 0; i < 3; ++i) {
+    parts[i].resize(text.size() + 1);
+    lengths[i] = static_cast<int32_t>(parts[i].size());
+  }
+  const int32_t code = zarvo_split(text.c_str(), parts[0].data(), &lengths[0], parts[1].data(),
+                                   &lengths[1], parts[2].data(), &lengths[2]);
+  if (code != ZARVO_OK) return FromCode(code, {});
+  return {200, Json{{"result",
+                     {{"surname", std::string(parts[0].data(), lengths[0])},
+                      {"first_name", std::string(parts[1].data(), lengths[1])},
+                      {"patronymic", std::string(parts[2].data(), lengths[2])}}}}};
+}
+
+Answer SexOf(const zarvo_dictionary*, const Json& request, bool in_batch) {
+  const RequestFields fields(request, {"text", "rules"}, in_batch);
+  const std::string text(fields.RequiredText("text"));
+  const int32_t code = zarvo_sex(text.c_str(), fields.Rules());
+  switch (code) {
+    case ZARVO_SEX_MALE: return {200, Json{{"result", "m"}}};
+    case ZARVO_SEX_FEMALE: return {200, Json{{"result", "f"}}};
+    case ZARVO_SEX_AUTO: return {200, Json{{"result", nullptr}}};
+    default: return FromCode(code, {});
+  }
+}
+
+#ifdef ZARVO_HAVE_NOMINATIVE
+// "case": the case the text is in; absent, it is found.
+Answer Nominative(const zarvo_dictionary* dictionary, const Json& request, bool in_batch) {
+  const RequestFields fields(request, {"text", "case", "sex", "rules"}, in_batch);
+  const std::string text(fields.RequiredText("text"));
+  const int32_t from_case = fields.Case(false);
+  const int32_t sex = fields.Sex();
+  const int32_t rules = fields.Rules();
+  std::string result;
+  const int32_t code = CallIntoText(
+      [&](char* out, int32_t* length) {
+        return zarvo_nominative(dictionary, text.c_str(), from_case, sex, rules, out, length);
+      },
+      &result);
+  return FromCode(code, std::move(result));
+}
+#else
+Answer Nominative(const zarvo_dictionary*, const Json&, bool) {
+  return ErrorAnswer(501, "not_implemented", "this build has no nominative from another case");
+}
+#endif
+
+constexpr Operation kOperations[] = {
+    {"name", &Name},   {"title", &Title}, {"office", &Office},
+    {"split", &Split}, {"sex", &SexOf},   {"nominative", &Nominative},
+};
+
+}  // namespace
+
+const Operation* FindOperation(std::string_view name) {
+  for (const Operation& operation : kOperations) {
+    if (operation.name == name) return &operation;
+  }
+  return nullptr;
+}
+
+}  // namespace zarvo::http
