@@ -35,11 +35,23 @@ int32_t CallIntoText(Call call, std::string* text) {
   return code;
 }
 
+// The accepted forms of a name, which the library separates by '|'.
+Json Variants(std::string_view text) {
+  Json forms = Json::array();
+  for (std::size_t start = 0;;) {
+    const std::size_t bar = text.find('|', start);
+    forms.push_back(std::string(text.substr(start, bar - start)));
+    if (bar == std::string_view::npos) return forms;
+    start = bar + 1;
+  }
+}
+
 // The answer to a result code of the UTF-8 functions. 422 is a text that
 // cannot be declined as asked; the request itself was sound.
-Answer FromCode(int32_t code, std::string text) {
+Answer FromCode(int32_t code, std::string text, bool variants = false) {
   switch (code) {
     case ZARVO_OK:
+      if (variants) return {200, Json{{"result", Variants(text)}}};
       return {200, Json{{"result", std::move(text)}}};
     case ZARVO_NOT_CYRILLIC: {
       // The rest of the name is declined: the caller may still take it.
@@ -69,7 +81,8 @@ std::string Owned(std::optional<std::string_view> text) {
 
 Answer Name(const zarvo_dictionary* dictionary, const Json& request, bool in_batch) {
   const RequestFields fields(request,
-                             {"text", "surname", "first_name", "patronymic", "case", "sex", "rules"},
+                             {"text", "surname", "first_name", "patronymic", "case", "sex", "rules",
+                              "variants"},
                              in_batch);
   const std::optional<std::string_view> full = fields.Text("text");
   const std::optional<std::string_view> given[3] = {fields.Text("surname"), fields.Text("first_name"),
@@ -84,16 +97,25 @@ Answer Name(const zarvo_dictionary* dictionary, const Json& request, bool in_bat
   const int32_t case_number = fields.Case(true);
   const int32_t sex = fields.Sex();
   const int32_t rules = fields.Rules();
+  // "variants": every accepted form, as a list; a name in one text only.
+  const bool variants = fields.Flag("variants");
+  if (variants && !full) {
+    throw Refusal{400, "conflicting_fields", "\"variants\" takes the name as \"text\""};
+  }
   const std::string text = Owned(full);
   std::string result;
   const int32_t code = CallIntoText(
       [&](char* out, int32_t* length) {
+        if (variants) {
+          return zarvo_name_ex(dictionary, text.c_str(), case_number, sex, rules,
+                               ZARVO_FLAG_VARIANTS, out, length);
+        }
         return full ? zarvo_name(dictionary, text.c_str(), case_number, sex, rules, out, length)
                     : zarvo_name_parts(dictionary, parts[0].c_str(), parts[1].c_str(),
                                        parts[2].c_str(), case_number, sex, rules, out, length);
       },
       &result);
-  return FromCode(code, std::move(result));
+  return FromCode(code, std::move(result), variants);
 }
 
 Answer Title(const zarvo_dictionary* dictionary, const Json& request, bool in_batch) {
@@ -125,12 +147,12 @@ Answer Office(const zarvo_dictionary* dictionary, const Json& request, bool in_b
   return FromCode(code, std::move(result));
 }
 
-Answer Split(const zarvo_dictionary*, const Json& request, bool in_batch) {
-  // Both rule sets split alike; "rules" is taken, so that a batch can give
-  // it to every item.
+// The parts in the order the rule set reads them ("order": S, F, P, and f,
+// p for initials, in the caller's order).
+Answer Split(const zarvo_dictionary* dictionary, const Json& request, bool in_batch) {
   const RequestFields fields(request, {"text", "rules"}, in_batch);
   const std::string text(fields.RequiredText("text"));
-  fields.Rules();
+  const int32_t rules = fields.Rules();
   // No part is longer than the text, whose apostrophes come back as given.
   std::vector<char> parts[3];
   int32_t lengths[3];
@@ -138,13 +160,16 @@ Answer Split(const zarvo_dictionary*, const Json& request, bool in_batch) {
     parts[i].resize(text.size() + 1);
     lengths[i] = static_cast<int32_t>(parts[i].size());
   }
-  const int32_t code = zarvo_split(text.c_str(), parts[0].data(), &lengths[0], parts[1].data(),
-                                   &lengths[1], parts[2].data(), &lengths[2]);
+  char order[ZARVO_ORDER_SIZE] = {};
+  const int32_t code = zarvo_split_order(dictionary, text.c_str(), rules, parts[0].data(), &lengths[0],
+                                         parts[1].data(), &lengths[1], parts[2].data(), &lengths[2],
+                                         order);
   if (code != ZARVO_OK) return FromCode(code, {});
   return {200, Json{{"result",
                      {{"surname", std::string(parts[0].data(), lengths[0])},
                       {"first_name", std::string(parts[1].data(), lengths[1])},
-                      {"patronymic", std::string(parts[2].data(), lengths[2])}}}}};
+                      {"patronymic", std::string(parts[2].data(), lengths[2])},
+                      {"order", std::string(order)}}}}};
 }
 
 Answer SexOf(const zarvo_dictionary*, const Json& request, bool in_batch) {

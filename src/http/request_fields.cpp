@@ -107,4 +107,11 @@ int32_t RequestFields::Rules() const {
   return *rules == zarvo::Rules::kNorm ? ZARVO_RULES_NORM : ZARVO_RULES_LEGACY;
 }
 
+bool RequestFields::Flag(std::string_view name) const {
+  const Json* value = Find(name);
+  if (value == nullptr) return false;
+  if (!value->is_boolean()) throw BadField("wrong_type", name, "must be true or false");
+  return value->get<bool>();
+}
+
 }  // namespace zarvo::http

@@ -40,6 +40,8 @@ class RequestFields {
   int32_t Sex() const;
   // "rules": "norm" (absent) or "legacy".
   int32_t Rules() const;
+  // A true/false field; absent or null: false.
+  bool Flag(std::string_view name) const;
 
  private:
   const Json* Find(std::string_view name) const;

@@ -232,7 +232,7 @@ TEST_F(HttpEndpoints, EveryEndpoint) {
        R"({"result": "начальнику відділу кадрів"})"},
       {"/v1/office", R"({"text": "відділ кадрів", "case": "місцевий"})", 200, R"({"result": "відділі кадрів"})"},
       {"/v1/split", R"({"text": "Коваленко Петро Іванович"})", 200,
-       R"({"result": {"surname": "Коваленко", "first_name": "Петро", "patronymic": "Іванович"}})"},
+       R"({"result": {"surname": "Коваленко", "first_name": "Петро", "patronymic": "Іванович", "order": "SFP"}})"},
       {"/v1/sex", R"({"text": "Петрівна"})", 200, R"({"result": "f"})"},
       {"/v1/batch", R"({"items": [{"op": "name", "text": "Коваленко Петро Іванович", "case": 3},
                                   {"op": "office", "text": "відділ кадрів", "case": 2}]})",
