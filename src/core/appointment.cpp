@@ -11,11 +11,10 @@
 namespace zarvo {
 namespace {
 
-int32_t CountPieces(std::string_view text) {
-  int32_t n = 0;
-  ForEachPiece(text, [&n](std::string_view) { ++n; });
-  return n;
-}
+// The room a long title and department take declined and joined: their
+// bytes, an eighth more for the endings, and a margin. Reserved at once,
+// the result grows in one block instead of doubling into new ones.
+std::size_t ReservedSize(std::size_t input) { return input + input / 8 + 64; }
 
 // A declined job title comes back in small letters. Decision point: under
 // norm a word of it without a Cyrillic letter stays as it is written (IT,
@@ -31,41 +30,50 @@ void LowerTitle(const Context& context, DeclinedText& title) {
   });
 }
 
+// After a title the department is in the genitive, or in the instrumental
+// when cutting the words the title repeats leaves fewer of its pieces.
+// Cuts title for the department chosen and says whether it is the
+// instrumental. A copy of the title is made only when a piece is repeated.
+bool CutForDepartment(const Context& context, DeclinedText& title, std::string_view genitive,
+                      std::string_view instrumental) {
+  if (!RepeatsAPiece(title, instrumental, context.progress)) {
+    if (!RepeatsAPiece(title, genitive, context.progress)) return false;
+  }
+  DeclinedText before_instrumental(title.view());
+  CutRepeatedWords(before_instrumental, instrumental, context.progress);
+  CutRepeatedWords(title, genitive, context.progress);
+  if (CountPieces(title) <= CountPieces(before_instrumental)) return false;
+  title.assign(before_instrumental);
+  return true;
+}
+
 }  // namespace
 
 void DeclineAppointmentAndOfficeInto(const Context& context, std::string_view appointment,
                                      std::string_view office, uint8_t case_number,
                                      DeclinedText& out) {
+  // The title is declined, cut and joined in out itself.
+  out.clear();
+  if (appointment.size() + office.size() > DeclinedText::in_place_size()) {
+    out.reserve(ReservedSize(appointment.size() + office.size()));
+  }
   bool head_declined = false;
-  DeclinedText title;
   DeclineWordInto(context, appointment, Sex::kMale, head_declined, case_number,
-                  PartKind::kAppointment, SpeechPart::kUndecided, title);
-  LowerTitle(context, title);
-  const uint8_t office_case = IsBlank(title) ? case_number : 2;
+                  PartKind::kAppointment, SpeechPart::kUndecided, out);
+  LowerTitle(context, out);
+  const bool title_blank = IsBlank(out);
   head_declined = false;
   DeclinedText department;
-  DeclineWordInto(context, office, Sex::kMale, head_declined, office_case, PartKind::kOffice,
-                  SpeechPart::kUndecided, department);
+  DeclineWordInto(context, office, Sex::kMale, head_declined, title_blank ? case_number : 2,
+                  PartKind::kOffice, SpeechPart::kUndecided, department);
 
-  // After a title the department is in the genitive, or in the instrumental
-  // when cutting the words the title repeats leaves fewer of its pieces.
   DeclinedText* chosen_department = &department;
-  const DeclinedText* chosen_title = &title;
   DeclinedText instrumental;
-  DeclinedText title_before_genitive;
-  DeclinedText title_before_instrumental;
   if (!IsBlank(office)) {
     head_declined = false;
     DeclineWordInto(context, office, Sex::kMale, head_declined, 5, PartKind::kOffice,
                     SpeechPart::kUndecided, instrumental);
-    WithoutRepeatedWordsInto(title, department, title_before_genitive, context.progress);
-    WithoutRepeatedWordsInto(title, instrumental, title_before_instrumental, context.progress);
-    if (CountPieces(title_before_genitive) > CountPieces(title_before_instrumental)) {
-      chosen_title = &title_before_instrumental;
-      chosen_department = &instrumental;
-    } else {
-      chosen_title = &title_before_genitive;
-    }
+    if (CutForDepartment(context, out, department, instrumental)) chosen_department = &instrumental;
   }
 
   const std::size_t blank = office.find(' ');
@@ -75,8 +83,7 @@ void DeclineAppointmentAndOfficeInto(const Context& context, std::string_view ap
     chosen_department->front() = LowerChar(chosen_department->front());
   }
 
-  out.clear();
-  AppendPart(out, *chosen_title);
+  if (IsBlank(out)) out.clear();
   AppendPart(out, *chosen_department);
 }
 

@@ -25,21 +25,50 @@ namespace {
 
 constexpr uint32_t kNone = UINT32_MAX;
 
-// Cuts every occurrence of part (not empty) from text, left to right,
-// without overlaps. The kept bytes move down over the cut ones, so the
-// search ahead reads text not yet moved.
-void RemoveAll(DeclinedText& text, std::string_view part) {
+// Texts searched directly: at most kDirectLimit steps of |title| *
+// (|title| + |department|), so a title of at most 256 bytes.
+constexpr uint64_t kDirectLimit = 1 << 16;
+constexpr std::size_t kDirectTitleLimit = 256;
+
+// Whether lower (a lower-cased department) holds piece + " " or " " +
+// piece: an occurrence of piece with a blank on either side.
+bool Repeats(std::string_view lower, std::string_view piece) {
+  const std::size_t last = lower.size() - piece.size();
+  for (std::size_t at = lower.find(piece); at != std::string_view::npos;
+       at = lower.find(piece, at + 1)) {
+    if ((at > 0 && lower[at - 1] == ' ') || (at < last && lower[at + piece.size()] == ' ')) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Cuts every occurrence of " " + piece from text, left to right, without
+// overlaps (piece must not view text). The kept bytes move down over the
+// cut ones, so the search ahead reads text not yet moved.
+void CutAfterBlanks(DeclinedText& text, std::string_view piece) {
   const std::string_view all = text.view();
   std::size_t kept = 0;
   std::size_t from = 0;
-  for (std::size_t at; (at = all.find(part, from)) != std::string_view::npos;) {
-    std::memmove(text.data() + kept, all.data() + from, at - from);
-    kept += at - from;
-    from = at + part.size();
+  for (std::size_t blank = all.find(' '); blank != std::string_view::npos;) {
+    if (all.compare(blank + 1, piece.size(), piece) != 0) {
+      blank = all.find(' ', blank + 1);
+      continue;
+    }
+    std::memmove(text.data() + kept, all.data() + from, blank - from);
+    kept += blank - from;
+    from = blank + 1 + piece.size();
+    blank = all.find(' ', from);
   }
   if (from == 0) return;
   std::memmove(text.data() + kept, all.data() + from, all.size() - from);
   text.truncate(kept + all.size() - from);
+}
+
+// text in lower case, in out.
+void LowerInto(std::string_view text, DeclinedText& out) {
+  out.assign(text);
+  for (char& c : out) c = LowerChar(c);
 }
 
 // A trie of byte strings; node 0 is the root. Its edges are kept in one
@@ -64,6 +93,18 @@ class Trie {
       if (progress.Stopping(1)) break;
       node = Step(node, *c);
     }
+    return node;
+  }
+
+  // The node of blank + text, added before.
+  uint32_t FindAfterBlank(std::string_view text) const {
+    uint32_t node = Child(0, ' ');
+    for (const char c : text) node = Child(node, c);
+    return node;
+  }
+  uint32_t FindReversedBeforeBlank(std::string_view text) const {
+    uint32_t node = Child(0, ' ');
+    for (auto c = text.rbegin(); c != text.rend(); ++c) node = Child(node, *c);
     return node;
   }
 
@@ -115,47 +156,116 @@ class Trie {
   std::size_t size_ = 1;
 };
 
-// Which pieces the department repeats: one walk of each trie from each
-// blank of the department, forwards for " " + w, backwards for w + " ".
-// Stopped, it says none; progress counts the bytes of the pieces and the
-// blanks of the department.
-std::vector<bool> RepeatedPieces(const std::vector<std::string_view>& pieces,
-                                 std::string_view department, ProgressCounter& progress) {
+// Which pieces of the title the department repeats, one bit each in the
+// order of the pieces: one walk of each trie from each blank of the
+// department, forwards for " " + w, backwards for w + " ". Stopped, it says
+// none; progress counts the bytes of the pieces and the blanks of the
+// department.
+std::vector<bool> RepeatedPieces(std::string_view title, std::string_view department,
+                                 ProgressCounter& progress) {
   Trie after_blank;
   Trie before_blank;
-  std::vector<uint32_t> after_nodes;
-  std::vector<uint32_t> before_nodes;
-  after_nodes.reserve(pieces.size());
-  before_nodes.reserve(pieces.size());
-  for (const std::string_view piece : pieces) {
-    after_nodes.push_back(after_blank.AddAfterBlank(piece, progress));
-    before_nodes.push_back(before_blank.AddReversedBeforeBlank(piece, progress));
-    if (progress.stopped()) return std::vector<bool>(pieces.size());
-  }
+  std::size_t count = 0;
+  ForEachPiece(title, [&](std::string_view piece) {
+    if (progress.stopped()) return;
+    after_blank.AddAfterBlank(piece, progress);
+    before_blank.AddReversedBeforeBlank(piece, progress);
+    ++count;
+  });
+  if (progress.stopped()) return {};
+  const std::string lower = LowerText(department);
   std::vector<bool> after_found(after_blank.size());
   std::vector<bool> before_found(before_blank.size());
-  for (std::size_t blank = 0; blank < department.size(); ++blank) {
-    if (department[blank] != ' ') continue;
-    if (progress.Stopping(1)) return std::vector<bool>(pieces.size());
+  for (std::size_t blank = 0; blank < lower.size(); ++blank) {
+    if (lower[blank] != ' ') continue;
+    if (progress.Stopping(1)) return {};
     uint32_t node = 0;
-    for (std::size_t i = blank; i < department.size(); ++i) {
-      node = after_blank.Child(node, department[i]);
+    for (std::size_t i = blank; i < lower.size(); ++i) {
+      node = after_blank.Child(node, lower[i]);
       if (node == 0) break;
       after_found[node] = true;
     }
     node = 0;
     for (std::size_t i = blank + 1; i-- > 0;) {
-      node = before_blank.Child(node, department[i]);
+      node = before_blank.Child(node, lower[i]);
       if (node == 0) break;
       before_found[node] = true;
     }
   }
-  std::vector<bool> repeated(pieces.size());
-  for (std::size_t k = 0; k < pieces.size(); ++k) {
-    repeated[k] = after_found[after_nodes[k]] || before_found[before_nodes[k]];
-  }
+  std::vector<bool> repeated(count);
+  std::size_t k = 0;
+  ForEachPiece(title, [&](std::string_view piece) {
+    repeated[k++] = after_found[after_blank.FindAfterBlank(piece)] ||
+                    before_found[before_blank.FindReversedBeforeBlank(piece)];
+  });
   return repeated;
 }
+
+// The positions of a text still in it, one bit each, with a bit per word
+// of 64 bits above them that says whether the word holds any, and so on:
+// the next and the previous position still in the text are found in a few
+// steps however much around them has been cut.
+class Positions {
+ public:
+  static constexpr uint32_t kNone = UINT32_MAX;
+
+  explicit Positions(std::size_t size) {
+    std::size_t bits = size;
+    do {
+      std::vector<uint64_t> level((bits + 63) / 64, ~uint64_t{0});
+      if (bits % 64 != 0) level.back() = (uint64_t{1} << (bits % 64)) - 1;
+      levels_.push_back(std::move(level));
+      bits = levels_.back().size();
+    } while (bits > 1);
+  }
+
+  bool Has(uint32_t at) const { return (levels_[0][at / 64] >> (at % 64) & 1) != 0; }
+  void Remove(uint32_t at) {
+    for (auto& level : levels_) {
+      uint64_t& word = level[at / 64];
+      word &= ~(uint64_t{1} << (at % 64));
+      if (word != 0) return;
+      at /= 64;
+    }
+  }
+  // The first position after at (kNone: from the start) still in the
+  // text, or kNone.
+  uint32_t After(uint32_t at) const { return at == kNone ? From(0, 0) : From(0, uint64_t{at} + 1); }
+  // The last position before at (kNone: from the end), or kNone.
+  uint32_t Before(uint32_t at) const {
+    if (at == kNone) return UpTo(0, levels_[0].size() * 64 - 1);
+    return at == 0 ? kNone : UpTo(0, at - 1);
+  }
+
+ private:
+  // The first set bit of a level at or after at, or kNone.
+  uint32_t From(std::size_t level, uint64_t at) const {
+    const std::vector<uint64_t>& bits = levels_[level];
+    const uint64_t word = at / 64;
+    if (word >= bits.size()) return kNone;
+    if (const uint64_t here = bits[word] & (~uint64_t{0} << (at % 64)); here != 0) {
+      return static_cast<uint32_t>(word * 64 + static_cast<unsigned>(std::countr_zero(here)));
+    }
+    if (level + 1 == levels_.size()) return kNone;
+    const uint32_t next = From(level + 1, word + 1);
+    if (next == kNone) return kNone;
+    return next * 64 + static_cast<uint32_t>(std::countr_zero(bits[next]));
+  }
+  // The last set bit of a level at or before at, or kNone.
+  uint32_t UpTo(std::size_t level, uint64_t at) const {
+    const std::vector<uint64_t>& bits = levels_[level];
+    const uint64_t word = at / 64;
+    if (const uint64_t here = bits[word] & (~uint64_t{0} >> (63 - at % 64)); here != 0) {
+      return static_cast<uint32_t>(word * 64 + 63 - static_cast<unsigned>(std::countl_zero(here)));
+    }
+    if (word == 0 || level + 1 == levels_.size()) return kNone;
+    const uint32_t previous = UpTo(level + 1, word - 1);
+    if (previous == kNone) return kNone;
+    return previous * 64 + 63 - static_cast<uint32_t>(std::countl_zero(bits[previous]));
+  }
+
+  std::vector<std::vector<uint64_t>> levels_;
+};
 
 // The numbers of the blanks of a text, in order: the walks' state is kept
 // per blank, not per character. A bit per character and a count per 64.
@@ -185,8 +295,9 @@ class BlankNumbers {
   std::size_t count_ = 0;
 };
 
-// The title as a linked list of its characters, from which occurrences of
-// " " + w are cut in the order of the pieces. Each blank keeps the walk of
+// The title, from which occurrences of " " + w are cut in the order of the
+// pieces: its bytes stay where they are, and a set of positions says which
+// are still in it. Each blank keeps the walk of
 // the trie of the cut texts along the title from it: the cut texts it
 // begins (registered under the text's number) and, when the walk ended on
 // a blank, that blank, since cutting there lets the walk go on.
@@ -195,24 +306,15 @@ class Cutter {
   Cutter(std::string_view title, const Trie& trie, const std::vector<int32_t>& text_of_node,
          std::size_t text_count)
       : title_(title),
-        end_(static_cast<uint32_t>(title.size())),
         trie_(trie),
         text_of_node_(text_of_node),
-        next_(title.size() + 1),
-        prev_(title.size() + 1),
-        cut_(title.size()),
+        kept_(title.size()),
         blank_(title),
         version_(blank_.count()),
         walk_node_(blank_.count()),
         waiting_(blank_.count(), kNone),
         starts_(text_count) {
-    // Position end_ is both ends of the ring.
-    for (uint32_t i = 0; i <= end_; ++i) {
-      next_[i] = i == end_ ? 0 : i + 1;
-      prev_[i] = i == 0 ? end_ : i - 1;
-    }
-    if (end_ == 0) next_[end_] = end_;
-    for (uint32_t i = 0; i < end_; ++i) {
+    for (uint32_t i = 0; i < title_.size(); ++i) {
       if (title_[i] == ' ') Walk(i, 0, i);
     }
   }
@@ -233,12 +335,12 @@ class Cutter {
     batch_.clear();
   }
 
-  // Writes the title as it stands to out, in a block of the title's size.
-  void WriteTo(DeclinedText& out) const {
-    out.assign(title_);
+  // Moves the bytes still in the title down over the cut ones: title is
+  // the text the cutter was made on.
+  void Compact(DeclinedText& title) const {
     std::size_t kept = 0;
-    for (uint32_t i = next_[end_]; i != end_; i = next_[i]) out[kept++] = title_[i];
-    out.truncate(kept);
+    for (uint32_t i = kept_.After(kEnd); i != kEnd; i = kept_.After(i)) title[kept++] = title_[i];
+    title.truncate(kept);
   }
 
  private:
@@ -253,12 +355,12 @@ class Cutter {
   };
 
   bool Current(const Start& s) const {
-    return !cut_[s.blank] && version_[blank_(s.blank)] == s.version;
+    return kept_.Has(s.blank) && version_[blank_(s.blank)] == s.version;
   }
 
   // Goes on with the walk of blank from node at position at.
   void Walk(uint32_t blank, uint32_t node, uint32_t at) {
-    for (; at != end_; at = next_[at]) {
+    for (; at != kEnd; at = kept_.After(at)) {
       const uint32_t child = trie_.Child(node, title_[at]);
       if (child == 0) {
         if (title_[at] == ' ') {
@@ -282,27 +384,25 @@ class Cutter {
   void Cut(uint32_t at, std::size_t length) {
     uint32_t again[3];
     int again_count = 0;
-    for (uint32_t i = prev_[at], k = 0; k < 3 && i != end_; i = prev_[i], ++k) {
+    for (uint32_t i = kept_.Before(at), k = 0; k < 3 && i != kEnd; i = kept_.Before(i), ++k) {
       if (title_[i] == ' ') again[again_count++] = i;
     }
     resumed_.clear();
     uint32_t& waiting = waiting_[blank_(at)];
     for (uint32_t w = waiting; w != kNone; w = waiters_[w].next) {
       const Waiter& waiter = waiters_[w];
-      if (cut_[waiter.blank] || version_[blank_(waiter.blank)] != waiter.version) continue;
+      if (!kept_.Has(waiter.blank) || version_[blank_(waiter.blank)] != waiter.version) continue;
       if (std::find(again, again + again_count, waiter.blank) != again + again_count) continue;
       resumed_.push_back(waiter.blank);
     }
     waiting = kNone;
 
-    const uint32_t before = prev_[at];
     uint32_t after = at;
-    for (std::size_t k = 0; k < length; ++k) {
-      cut_[after] = true;
-      after = next_[after];
+    for (std::size_t k = 0; k < length && after != kEnd; ++k) {
+      const uint32_t next = kept_.After(after);
+      kept_.Remove(after);
+      after = next;
     }
-    next_[before] = after;
-    prev_[after] = before;
 
     for (int k = 0; k < again_count; ++k) {
       ++version_[blank_(again[k])];
@@ -311,13 +411,13 @@ class Cutter {
     for (const uint32_t blank : resumed_) Walk(blank, walk_node_[blank_(blank)], after);
   }
 
+  // Both ends of the text, in the walks along it.
+  static constexpr uint32_t kEnd = Positions::kNone;
+
   std::string_view title_;
-  uint32_t end_;
   const Trie& trie_;
   const std::vector<int32_t>& text_of_node_;
-  std::vector<uint32_t> next_;
-  std::vector<uint32_t> prev_;
-  std::vector<bool> cut_;
+  Positions kept_;
   BlankNumbers blank_;
   // Per blank, by its number:
   std::vector<uint32_t> version_;
@@ -329,32 +429,91 @@ class Cutter {
   std::vector<uint32_t> resumed_;
 };
 
+// CutRepeatedWords for long texts, in time linear in both lengths.
+void CutRepeatedWordsLinear(DeclinedText& title, std::string_view department,
+                            const ProgressCheck& progress) {
+  ProgressCounter counter(progress);
+  const std::vector<bool> repeated = RepeatedPieces(title.view(), department, counter);
+  if (std::find(repeated.begin(), repeated.end(), true) == repeated.end()) return;
+
+  // The texts to cut, " " + w, numbered by their trie nodes.
+  Trie cut_texts;
+  std::size_t k = 0;
+  ForEachPiece(title.view(), [&](std::string_view piece) {
+    if (repeated[k++]) cut_texts.AddAfterBlank(piece, counter);
+  });
+  if (counter.stopped()) return;
+  std::vector<int32_t> text_of_node(cut_texts.size(), -1);
+  int32_t text_count = 0;
+  k = 0;
+  ForEachPiece(title.view(), [&](std::string_view piece) {
+    if (!repeated[k++]) return;
+    int32_t& text = text_of_node[cut_texts.FindAfterBlank(piece)];
+    if (text < 0) text = text_count++;
+  });
+
+  Cutter cutter(title.view(), cut_texts, text_of_node, static_cast<std::size_t>(text_count));
+  k = 0;
+  ForEachPiece(title.view(), [&](std::string_view piece) {
+    if (!repeated[k++] || counter.stopped() || counter.Stopping(piece.size() + 1)) return;
+    cutter.CutAll(text_of_node[cut_texts.FindAfterBlank(piece)], piece.size() + 1);
+  });
+  cutter.Compact(title);
+}
+
 }  // namespace
+
+std::size_t CountPieces(std::string_view text) {
+  std::size_t n = 0;
+  ForEachPiece(text, [&n](std::string_view) { ++n; });
+  return n;
+}
 
 bool SearchesDirectly(std::size_t title_size, std::size_t department_size) {
   // In 64 bits: on a 32-bit target the product of two long lengths would
   // wrap around and send them to the quadratic search.
-  constexpr uint64_t kDirectLimit = 1 << 16;
   const uint64_t title = title_size;
   return title * (title + department_size) <= kDirectLimit;
 }
 
-void WithoutRepeatedWordsInto(std::string_view title, std::string_view department,
-                              DeclinedText& out, const ProgressCheck& progress) {
+void CutRepeatedWords(DeclinedText& title, std::string_view department,
+                      const ProgressCheck& progress) {
   if (!SearchesDirectly(title.size(), department.size())) {
-    WithoutRepeatedWordsLinearInto(title, department, out, progress);
+    CutRepeatedWordsLinear(title, department, progress);
     return;
   }
-  DeclinedText lower_department(department);
-  for (char& c : lower_department) c = LowerChar(c);
-  out.assign(title);
-  DeclinedText key;
-  ForEachPiece(title, [&](std::string_view piece) {
-    key.assign(piece).append(" ");
-    const bool repeated = Contains(lower_department, key);
-    key.assign(" ").append(piece);
-    if (repeated || Contains(lower_department, key)) RemoveAll(out, key);
+  // The pieces are read from a copy, as the title shrinks under them.
+  char original_bytes[kDirectTitleLimit];
+  const std::size_t size = title.size();
+  if (size < 3) return;
+  std::memcpy(original_bytes, title.data(), size);
+  const std::string_view original(original_bytes, size);
+  DeclinedText lower;
+  LowerInto(department, lower);
+  ForEachPiece(original, [&](std::string_view piece) {
+    if (Repeats(lower, piece)) CutAfterBlanks(title, piece);
   });
+}
+
+bool RepeatsAPiece(std::string_view title, std::string_view department,
+                   const ProgressCheck& progress) {
+  if (!SearchesDirectly(title.size(), department.size())) {
+    ProgressCounter counter(progress);
+    const std::vector<bool> repeated = RepeatedPieces(title, department, counter);
+    return std::find(repeated.begin(), repeated.end(), true) != repeated.end();
+  }
+  if (title.size() < 3) return false;
+  DeclinedText lower;
+  LowerInto(department, lower);
+  bool found = false;
+  ForEachPiece(title, [&](std::string_view piece) { found = found || Repeats(lower, piece); });
+  return found;
+}
+
+void WithoutRepeatedWordsInto(std::string_view title, std::string_view department,
+                              DeclinedText& out, const ProgressCheck& progress) {
+  out.assign(title);
+  CutRepeatedWords(out, department, progress);
 }
 
 std::string WithoutRepeatedWords(std::string_view title, std::string_view department) {
@@ -371,42 +530,8 @@ std::string WithoutRepeatedWordsLinear(std::string_view title, std::string_view 
 
 void WithoutRepeatedWordsLinearInto(std::string_view title, std::string_view department,
                                     DeclinedText& out, const ProgressCheck& progress) {
-  std::vector<std::string_view> pieces;
-  ForEachPiece(title, [&pieces](std::string_view piece) { pieces.push_back(piece); });
-  if (pieces.empty()) {
-    out.assign(title);
-    return;
-  }
-  ProgressCounter counter(progress);
-  const std::vector<bool> repeated = RepeatedPieces(pieces, LowerText(department), counter);
-  if (counter.stopped()) {
-    out.assign(title);
-    return;
-  }
-
-  // The texts to cut, " " + w, numbered by their trie nodes.
-  Trie cut_texts;
-  std::vector<uint32_t> node_of_piece(pieces.size(), 0);
-  for (std::size_t k = 0; k < pieces.size(); ++k) {
-    if (repeated[k]) node_of_piece[k] = cut_texts.AddAfterBlank(pieces[k], counter);
-  }
-  if (cut_texts.size() == 1 || counter.stopped()) {
-    out.assign(title);
-    return;
-  }
-  std::vector<int32_t> text_of_node(cut_texts.size(), -1);
-  int32_t text_count = 0;
-  for (std::size_t k = 0; k < pieces.size(); ++k) {
-    if (repeated[k] && text_of_node[node_of_piece[k]] < 0) text_of_node[node_of_piece[k]] = text_count++;
-  }
-
-  Cutter cutter(title, cut_texts, text_of_node, static_cast<std::size_t>(text_count));
-  for (std::size_t k = 0; k < pieces.size(); ++k) {
-    if (!repeated[k]) continue;
-    if (counter.Stopping(pieces[k].size() + 1)) break;
-    cutter.CutAll(text_of_node[node_of_piece[k]], pieces[k].size() + 1);
-  }
-  cutter.WriteTo(out);
+  out.assign(title);
+  CutRepeatedWordsLinear(out, department, progress);
 }
 
 }  // namespace zarvo

@@ -3,6 +3,7 @@
 #ifndef ZARVO_CORE_REPEATED_WORDS_H_
 #define ZARVO_CORE_REPEATED_WORDS_H_
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -12,22 +13,32 @@
 
 namespace zarvo {
 
+// The separators that end a piece of a job title: " -.,/()?[]".
+inline constexpr auto kPieceSeparators = [] {
+  std::array<bool, 256> table{};
+  for (const char c : std::string_view(" -.,/()?[]")) table[static_cast<unsigned char>(c)] = true;
+  return table;
+}();
+inline bool IsPieceSeparator(char c) { return kPieceSeparators[static_cast<unsigned char>(c)]; }
+
 // Calls piece(view) for each piece of text, in order: the text is cut at
 // the separators " -.,/()?[]", a piece shorter than three characters stays
 // at the head of the next one (so separators occur only among the first
 // three characters of a piece), and a shorter tail is dropped.
 template <typename Piece>
 void ForEachPiece(std::string_view text, Piece&& piece) {
-  constexpr std::string_view kSeparators = " -.,/()?[]";
   std::size_t start = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (i - start >= 3 && kSeparators.find(text[i]) != std::string_view::npos) {
+  for (std::size_t i = 3; i < text.size(); ++i) {
+    if (i - start >= 3 && IsPieceSeparator(text[i])) {
       piece(text.substr(start, i - start));
       start = i + 1;
     }
   }
   if (text.size() - start >= 3) piece(text.substr(start));
 }
+
+// The number of pieces of text.
+std::size_t CountPieces(std::string_view text);
 
 // The job title without each of its pieces that the department repeats:
 // for each piece w of the title, in order, when the lower-cased department
@@ -44,9 +55,19 @@ void WithoutRepeatedWordsInto(std::string_view title, std::string_view departmen
 // The same in time linear in both lengths, by walking each text once.
 std::string WithoutRepeatedWordsLinear(std::string_view title, std::string_view department);
 // The same writing to out (replacing what it held; neither text may view
-// out), in one block of the title's size.
+// out).
 void WithoutRepeatedWordsLinearInto(std::string_view title, std::string_view department,
                                     DeclinedText& out, const ProgressCheck& progress = {});
+
+// WithoutRepeatedWordsInto cutting title in its own bytes: no other block
+// of the title's size. A check that stops the search leaves title
+// incomplete.
+void CutRepeatedWords(DeclinedText& title, std::string_view department,
+                      const ProgressCheck& progress = {});
+// Whether the department repeats a piece of the title, so that
+// CutRepeatedWords has something to cut. Stopped, it says no.
+bool RepeatsAPiece(std::string_view title, std::string_view department,
+                   const ProgressCheck& progress = {});
 
 // Whether WithoutRepeatedWords searches texts of these lengths directly:
 // when the work of the direct search, below |title| * (|title| +
