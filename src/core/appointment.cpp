@@ -30,23 +30,6 @@ void LowerTitle(const Context& context, DeclinedText& title) {
   });
 }
 
-// After a title the department is in the genitive, or in the instrumental
-// when cutting the words the title repeats leaves fewer of its pieces.
-// Cuts title for the department chosen and says whether it is the
-// instrumental. A copy of the title is made only when a piece is repeated.
-bool CutForDepartment(const Context& context, DeclinedText& title, std::string_view genitive,
-                      std::string_view instrumental) {
-  if (!RepeatsAPiece(title, instrumental, context.progress)) {
-    if (!RepeatsAPiece(title, genitive, context.progress)) return false;
-  }
-  DeclinedText before_instrumental(title.view());
-  CutRepeatedWords(before_instrumental, instrumental, context.progress);
-  CutRepeatedWords(title, genitive, context.progress);
-  if (CountPieces(title) <= CountPieces(before_instrumental)) return false;
-  title.assign(before_instrumental);
-  return true;
-}
-
 }  // namespace
 
 void DeclineAppointmentAndOfficeInto(const Context& context, std::string_view appointment,
@@ -73,7 +56,12 @@ void DeclineAppointmentAndOfficeInto(const Context& context, std::string_view ap
     head_declined = false;
     DeclineWordInto(context, office, Sex::kMale, head_declined, 5, PartKind::kOffice,
                     SpeechPart::kUndecided, instrumental);
-    if (CutForDepartment(context, out, department, instrumental)) chosen_department = &instrumental;
+    // After a title the department is in the genitive, or in the
+    // instrumental when cutting the words the title repeats leaves fewer of
+    // its pieces.
+    if (CutForDepartment(out, department, instrumental, context.progress)) {
+      chosen_department = &instrumental;
+    }
   }
 
   const std::size_t blank = office.find(' ');

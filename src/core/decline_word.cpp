@@ -621,7 +621,8 @@ void DeclineWordInto(const Context& context, std::string_view word, const GivenS
   std::unique_ptr<char[]> on_heap;
   char* lower = in_place;
   if (word.size() > sizeof in_place / 2) {
-    on_heap = std::make_unique<char[]>(2 * word.size());
+    // The second half (the changed copy) becomes resident only when written.
+    on_heap = std::make_unique_for_overwrite<char[]>(2 * word.size());
     lower = on_heap.get();
   }
   uint16_t held = 0;

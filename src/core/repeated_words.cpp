@@ -335,6 +335,21 @@ class Cutter {
     batch_.clear();
   }
 
+  // The number of pieces of the title as it stands (as CountPieces).
+  std::size_t CountPieces() const {
+    std::size_t pieces = 0;
+    std::size_t run = 0;  // the characters since the last piece
+    for (uint32_t i = kept_.After(kEnd); i != kEnd; i = kept_.After(i)) {
+      if (run >= 3 && IsPieceSeparator(title_[i])) {
+        ++pieces;
+        run = 0;
+      } else {
+        ++run;
+      }
+    }
+    return pieces + (run >= 3 ? 1 : 0);
+  }
+
   // Moves the bytes still in the title down over the cut ones: title is
   // the text the cutter was made on.
   void Compact(DeclinedText& title) const {
@@ -429,36 +444,70 @@ class Cutter {
   std::vector<uint32_t> resumed_;
 };
 
-// CutRepeatedWords for long texts, in time linear in both lengths.
-void CutRepeatedWordsLinear(DeclinedText& title, std::string_view department,
-                            const ProgressCheck& progress) {
+// Cuts from title the pieces the department repeats, in time linear in
+// both lengths, and hands the cutter to done: nullptr when nothing is
+// repeated or a check stopped the work. The title's bytes are left as they
+// are.
+template <typename Done>
+void CutLinear(std::string_view title, std::string_view department, const ProgressCheck& progress,
+               Done&& done) {
   ProgressCounter counter(progress);
-  const std::vector<bool> repeated = RepeatedPieces(title.view(), department, counter);
-  if (std::find(repeated.begin(), repeated.end(), true) == repeated.end()) return;
-
+  const std::vector<bool> repeated = RepeatedPieces(title, department, counter);
+  if (std::find(repeated.begin(), repeated.end(), true) == repeated.end()) {
+    done(nullptr);
+    return;
+  }
   // The texts to cut, " " + w, numbered by their trie nodes.
   Trie cut_texts;
   std::size_t k = 0;
-  ForEachPiece(title.view(), [&](std::string_view piece) {
+  ForEachPiece(title, [&](std::string_view piece) {
     if (repeated[k++]) cut_texts.AddAfterBlank(piece, counter);
   });
-  if (counter.stopped()) return;
+  if (counter.stopped()) {
+    done(nullptr);
+    return;
+  }
   std::vector<int32_t> text_of_node(cut_texts.size(), -1);
   int32_t text_count = 0;
   k = 0;
-  ForEachPiece(title.view(), [&](std::string_view piece) {
+  ForEachPiece(title, [&](std::string_view piece) {
     if (!repeated[k++]) return;
     int32_t& text = text_of_node[cut_texts.FindAfterBlank(piece)];
     if (text < 0) text = text_count++;
   });
 
-  Cutter cutter(title.view(), cut_texts, text_of_node, static_cast<std::size_t>(text_count));
+  Cutter cutter(title, cut_texts, text_of_node, static_cast<std::size_t>(text_count));
   k = 0;
-  ForEachPiece(title.view(), [&](std::string_view piece) {
+  ForEachPiece(title, [&](std::string_view piece) {
     if (!repeated[k++] || counter.stopped() || counter.Stopping(piece.size() + 1)) return;
     cutter.CutAll(text_of_node[cut_texts.FindAfterBlank(piece)], piece.size() + 1);
   });
-  cutter.Compact(title);
+  done(counter.stopped() ? nullptr : &cutter);
+}
+
+void CutRepeatedWordsLinear(DeclinedText& title, std::string_view department,
+                            const ProgressCheck& progress) {
+  CutLinear(title.view(), department, progress, [&title](const Cutter* cutter) {
+    if (cutter != nullptr) cutter->Compact(title);
+  });
+}
+
+// CutForDepartment for long texts: the cut for each department is counted
+// on the title's own bytes, and only the chosen one is written.
+bool CutForDepartmentLinear(DeclinedText& title, std::string_view genitive,
+                            std::string_view instrumental, const ProgressCheck& progress) {
+  std::size_t instrumental_pieces = 0;
+  CutLinear(title.view(), instrumental, progress, [&](const Cutter* cutter) {
+    instrumental_pieces = cutter != nullptr ? cutter->CountPieces() : CountPieces(title.view());
+  });
+  bool by_instrumental = false;
+  CutLinear(title.view(), genitive, progress, [&](const Cutter* cutter) {
+    const std::size_t pieces = cutter != nullptr ? cutter->CountPieces() : CountPieces(title.view());
+    by_instrumental = pieces > instrumental_pieces;
+    if (cutter != nullptr && !by_instrumental) cutter->Compact(title);
+  });
+  if (by_instrumental) CutRepeatedWordsLinear(title, instrumental, progress);
+  return by_instrumental;
 }
 
 }  // namespace
@@ -476,16 +525,12 @@ bool SearchesDirectly(std::size_t title_size, std::size_t department_size) {
   return title * (title + department_size) <= kDirectLimit;
 }
 
-void CutRepeatedWords(DeclinedText& title, std::string_view department,
-                      const ProgressCheck& progress) {
-  if (!SearchesDirectly(title.size(), department.size())) {
-    CutRepeatedWordsLinear(title, department, progress);
-    return;
-  }
+// CutRepeatedWords for short texts: says whether it cut anything.
+bool CutDirectly(DeclinedText& title, std::string_view department) {
   // The pieces are read from a copy, as the title shrinks under them.
   char original_bytes[kDirectTitleLimit];
   const std::size_t size = title.size();
-  if (size < 3) return;
+  if (size < 3) return false;
   std::memcpy(original_bytes, title.data(), size);
   const std::string_view original(original_bytes, size);
   DeclinedText lower;
@@ -493,21 +538,30 @@ void CutRepeatedWords(DeclinedText& title, std::string_view department,
   ForEachPiece(original, [&](std::string_view piece) {
     if (Repeats(lower, piece)) CutAfterBlanks(title, piece);
   });
+  return title.size() != size;
 }
 
-bool RepeatsAPiece(std::string_view title, std::string_view department,
-                   const ProgressCheck& progress) {
-  if (!SearchesDirectly(title.size(), department.size())) {
-    ProgressCounter counter(progress);
-    const std::vector<bool> repeated = RepeatedPieces(title, department, counter);
-    return std::find(repeated.begin(), repeated.end(), true) != repeated.end();
+void CutRepeatedWords(DeclinedText& title, std::string_view department,
+                      const ProgressCheck& progress) {
+  if (SearchesDirectly(title.size(), department.size())) {
+    CutDirectly(title, department);
+  } else {
+    CutRepeatedWordsLinear(title, department, progress);
   }
-  if (title.size() < 3) return false;
-  DeclinedText lower;
-  LowerInto(department, lower);
-  bool found = false;
-  ForEachPiece(title, [&](std::string_view piece) { found = found || Repeats(lower, piece); });
-  return found;
+}
+
+bool CutForDepartment(DeclinedText& title, std::string_view genitive,
+                      std::string_view instrumental, const ProgressCheck& progress) {
+  if (!SearchesDirectly(title.size(), std::max(genitive.size(), instrumental.size()))) {
+    return CutForDepartmentLinear(title, genitive, instrumental, progress);
+  }
+  DeclinedText before_instrumental(title.view());
+  const bool instrumental_cut = CutDirectly(before_instrumental, instrumental);
+  const bool genitive_cut = CutDirectly(title, genitive);
+  if (!instrumental_cut && !genitive_cut) return false;
+  if (CountPieces(title) <= CountPieces(before_instrumental)) return false;
+  title.assign(before_instrumental);
+  return true;
 }
 
 void WithoutRepeatedWordsInto(std::string_view title, std::string_view department,

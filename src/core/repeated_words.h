@@ -64,10 +64,13 @@ void WithoutRepeatedWordsLinearInto(std::string_view title, std::string_view dep
 // incomplete.
 void CutRepeatedWords(DeclinedText& title, std::string_view department,
                       const ProgressCheck& progress = {});
-// Whether the department repeats a piece of the title, so that
-// CutRepeatedWords has something to cut. Stopped, it says no.
-bool RepeatsAPiece(std::string_view title, std::string_view department,
-                   const ProgressCheck& progress = {});
+// A job title before its department, which takes the genitive or the
+// instrumental: cuts from title the words the genitive repeats, or those
+// the instrumental repeats when that leaves fewer pieces; says whether it
+// is the instrumental. Long texts take time linear in their lengths and no
+// block of the title's size.
+bool CutForDepartment(DeclinedText& title, std::string_view genitive,
+                      std::string_view instrumental, const ProgressCheck& progress = {});
 
 // Whether WithoutRepeatedWords searches texts of these lengths directly:
 // when the work of the direct search, below |title| * (|title| +
