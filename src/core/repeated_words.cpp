@@ -30,18 +30,52 @@ constexpr uint32_t kNone = UINT32_MAX;
 constexpr uint64_t kDirectLimit = 1 << 16;
 constexpr std::size_t kDirectTitleLimit = 256;
 
-// Whether lower (a lower-cased department) holds piece + " " or " " +
-// piece: an occurrence of piece with a blank on either side.
-bool Repeats(std::string_view lower, std::string_view piece) {
-  const std::size_t last = lower.size() - piece.size();
-  for (std::size_t at = lower.find(piece); at != std::string_view::npos;
-       at = lower.find(piece, at + 1)) {
-    if ((at > 0 && lower[at - 1] == ' ') || (at < last && lower[at + piece.size()] == ' ')) {
-      return true;
+// A short department in lower case, with the positions of its blanks,
+// asked whether it holds piece + " " or " " + piece: whether a blank has
+// the piece before or after it.
+class ShortDepartment {
+ public:
+  explicit ShortDepartment(std::string_view text) : lower_(text) {
+    for (std::size_t i = 0; i < lower_.size(); ++i) {
+      const char c = lower_[i] = LowerChar(lower_[i]);
+      if (c != ' ') continue;
+      if (blank_count_ == kMostBlanks) {
+        many_blanks_ = true;
+      } else {
+        blanks_[blank_count_++] = static_cast<uint32_t>(i);
+      }
     }
   }
-  return false;
-}
+
+  bool Repeats(std::string_view piece) const {
+    const std::string_view lower = lower_.view();
+    const std::size_t n = piece.size();
+    if (many_blanks_) {
+      for (std::size_t at = lower.find(piece); at != std::string_view::npos;
+           at = lower.find(piece, at + 1)) {
+        if ((at > 0 && lower[at - 1] == ' ') || (at + n < lower.size() && lower[at + n] == ' ')) {
+          return true;
+        }
+      }
+      return false;
+    }
+    for (std::size_t k = 0; k < blank_count_; ++k) {
+      const std::size_t blank = blanks_[k];
+      if (blank + 1 + n <= lower.size() && std::memcmp(lower.data() + blank + 1, piece.data(), n) == 0) {
+        return true;
+      }
+      if (blank >= n && std::memcmp(lower.data() + blank - n, piece.data(), n) == 0) return true;
+    }
+    return false;
+  }
+
+ private:
+  static constexpr std::size_t kMostBlanks = 16;
+  DeclinedText lower_;
+  uint32_t blanks_[kMostBlanks];
+  std::size_t blank_count_ = 0;
+  bool many_blanks_ = false;
+};
 
 // Cuts every occurrence of " " + piece from text, left to right, without
 // overlaps (piece must not view text). The kept bytes move down over the
@@ -63,12 +97,6 @@ void CutAfterBlanks(DeclinedText& text, std::string_view piece) {
   if (from == 0) return;
   std::memmove(text.data() + kept, all.data() + from, all.size() - from);
   text.truncate(kept + all.size() - from);
-}
-
-// text in lower case, in out.
-void LowerInto(std::string_view text, DeclinedText& out) {
-  out.assign(text);
-  for (char& c : out) c = LowerChar(c);
 }
 
 // A trie of byte strings; node 0 is the root. Its edges are kept in one
@@ -510,6 +538,47 @@ bool CutForDepartmentLinear(DeclinedText& title, std::string_view genitive,
   return by_instrumental;
 }
 
+// The pieces of a short title that a department repeats, one bit each in
+// their order (a title of kDirectTitleLimit bytes has at most 64 pieces),
+// and how many pieces it has.
+struct RepeatedMask {
+  uint64_t bits = 0;
+  std::size_t pieces = 0;
+};
+static_assert(kDirectTitleLimit / 4 <= 64, "a piece and its separator take four bytes or more");
+
+RepeatedMask RepeatedIn(std::string_view title, const ShortDepartment& department) {
+  RepeatedMask mask;
+  ForEachPiece(title, [&](std::string_view piece) {
+    if (department.Repeats(piece)) mask.bits |= uint64_t{1} << mask.pieces;
+    ++mask.pieces;
+  });
+  return mask;
+}
+
+// Cuts " " + w from text for each piece w of original (not viewing text)
+// that the mask names, in order.
+void CutPieces(DeclinedText& text, std::string_view original, uint64_t mask) {
+  std::size_t k = 0;
+  ForEachPiece(original, [&](std::string_view piece) {
+    if ((mask >> k++ & 1) != 0) CutAfterBlanks(text, piece);
+  });
+}
+
+// A short title's bytes, on the stack, from which its pieces are read while
+// the title shrinks under them.
+class ShortCopy {
+ public:
+  explicit ShortCopy(std::string_view text) : size_(text.size()) {
+    std::memcpy(bytes_, text.data(), size_);
+  }
+  std::string_view view() const { return {bytes_, size_}; }
+
+ private:
+  char bytes_[kDirectTitleLimit];
+  std::size_t size_;
+};
+
 }  // namespace
 
 std::size_t CountPieces(std::string_view text) {
@@ -525,29 +594,16 @@ bool SearchesDirectly(std::size_t title_size, std::size_t department_size) {
   return title * (title + department_size) <= kDirectLimit;
 }
 
-// CutRepeatedWords for short texts: says whether it cut anything.
-bool CutDirectly(DeclinedText& title, std::string_view department) {
-  // The pieces are read from a copy, as the title shrinks under them.
-  char original_bytes[kDirectTitleLimit];
-  const std::size_t size = title.size();
-  if (size < 3) return false;
-  std::memcpy(original_bytes, title.data(), size);
-  const std::string_view original(original_bytes, size);
-  DeclinedText lower;
-  LowerInto(department, lower);
-  ForEachPiece(original, [&](std::string_view piece) {
-    if (Repeats(lower, piece)) CutAfterBlanks(title, piece);
-  });
-  return title.size() != size;
-}
-
 void CutRepeatedWords(DeclinedText& title, std::string_view department,
                       const ProgressCheck& progress) {
-  if (SearchesDirectly(title.size(), department.size())) {
-    CutDirectly(title, department);
-  } else {
+  if (!SearchesDirectly(title.size(), department.size())) {
     CutRepeatedWordsLinear(title, department, progress);
+    return;
   }
+  const RepeatedMask mask = RepeatedIn(title, ShortDepartment(department));
+  if (mask.bits == 0) return;
+  const ShortCopy original(title);
+  CutPieces(title, original.view(), mask.bits);
 }
 
 bool CutForDepartment(DeclinedText& title, std::string_view genitive,
@@ -555,10 +611,13 @@ bool CutForDepartment(DeclinedText& title, std::string_view genitive,
   if (!SearchesDirectly(title.size(), std::max(genitive.size(), instrumental.size()))) {
     return CutForDepartmentLinear(title, genitive, instrumental, progress);
   }
-  DeclinedText before_instrumental(title.view());
-  const bool instrumental_cut = CutDirectly(before_instrumental, instrumental);
-  const bool genitive_cut = CutDirectly(title, genitive);
-  if (!instrumental_cut && !genitive_cut) return false;
+  const RepeatedMask by_genitive = RepeatedIn(title, ShortDepartment(genitive));
+  const RepeatedMask by_instrumental = RepeatedIn(title, ShortDepartment(instrumental));
+  if ((by_genitive.bits | by_instrumental.bits) == 0) return false;
+  const ShortCopy original(title);
+  CutPieces(title, original.view(), by_genitive.bits);
+  DeclinedText before_instrumental(original.view());
+  CutPieces(before_instrumental, original.view(), by_instrumental.bits);
   if (CountPieces(title) <= CountPieces(before_instrumental)) return false;
   title.assign(before_instrumental);
   return true;
