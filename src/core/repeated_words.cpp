@@ -30,48 +30,58 @@ constexpr uint32_t kNone = UINT32_MAX;
 constexpr uint64_t kDirectLimit = 1 << 16;
 constexpr std::size_t kDirectTitleLimit = 256;
 
-// A short department in lower case, with the positions of its blanks,
-// asked whether it holds piece + " " or " " + piece: whether a blank has
-// the piece before or after it.
+// Whether text equals the lower case of the department's bytes from at.
+bool EqualsLowered(std::string_view department, std::size_t at, std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (LowerChar(department[at + i]) != text[i]) return false;
+  }
+  return true;
+}
+
+// A short department with the positions of its blanks, asked whether its
+// lower case holds piece + " " or " " + piece: whether a blank has the
+// piece before or after it.
 class ShortDepartment {
  public:
-  explicit ShortDepartment(std::string_view text) : lower_(text) {
-    for (std::size_t i = 0; i < lower_.size(); ++i) {
-      const char c = lower_[i] = LowerChar(lower_[i]);
-      if (c != ' ') continue;
+  explicit ShortDepartment(std::string_view text) : text_(text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      if (text[i] != ' ') continue;
       if (blank_count_ == kMostBlanks) {
         many_blanks_ = true;
-      } else {
-        blanks_[blank_count_++] = static_cast<uint32_t>(i);
+        break;
       }
+      blanks_[blank_count_++] = static_cast<uint32_t>(i);
     }
   }
 
   bool Repeats(std::string_view piece) const {
-    const std::string_view lower = lower_.view();
-    const std::size_t n = piece.size();
     if (many_blanks_) {
-      for (std::size_t at = lower.find(piece); at != std::string_view::npos;
-           at = lower.find(piece, at + 1)) {
-        if ((at > 0 && lower[at - 1] == ' ') || (at + n < lower.size() && lower[at + n] == ' ')) {
-          return true;
-        }
+      for (std::size_t blank = text_.find(' '); blank != std::string_view::npos;
+           blank = text_.find(' ', blank + 1)) {
+        if (RepeatsAt(blank, piece)) return true;
       }
       return false;
     }
     for (std::size_t k = 0; k < blank_count_; ++k) {
-      const std::size_t blank = blanks_[k];
-      if (blank + 1 + n <= lower.size() && std::memcmp(lower.data() + blank + 1, piece.data(), n) == 0) {
-        return true;
-      }
-      if (blank >= n && std::memcmp(lower.data() + blank - n, piece.data(), n) == 0) return true;
+      if (RepeatsAt(blanks_[k], piece)) return true;
     }
     return false;
   }
 
  private:
   static constexpr std::size_t kMostBlanks = 16;
-  DeclinedText lower_;
+
+  bool RepeatsAt(std::size_t blank, std::string_view piece) const {
+    const std::size_t n = piece.size();
+    if (blank + n < text_.size() && LowerChar(text_[blank + 1]) == piece.front() &&
+        EqualsLowered(text_, blank + 1, piece)) {
+      return true;
+    }
+    return blank >= n && LowerChar(text_[blank - 1]) == piece.back() &&
+           EqualsLowered(text_, blank - n, piece);
+  }
+
+  std::string_view text_;
   uint32_t blanks_[kMostBlanks];
   std::size_t blank_count_ = 0;
   bool many_blanks_ = false;
@@ -538,45 +548,40 @@ bool CutForDepartmentLinear(DeclinedText& title, std::string_view genitive,
   return by_instrumental;
 }
 
-// The pieces of a short title that a department repeats, one bit each in
-// their order (a title of kDirectTitleLimit bytes has at most 64 pieces),
-// and how many pieces it has.
-struct RepeatedMask {
-  uint64_t bits = 0;
-  std::size_t pieces = 0;
-};
-static_assert(kDirectTitleLimit / 4 <= 64, "a piece and its separator take four bytes or more");
-
-RepeatedMask RepeatedIn(std::string_view title, const ShortDepartment& department) {
-  RepeatedMask mask;
-  ForEachPiece(title, [&](std::string_view piece) {
-    if (department.Repeats(piece)) mask.bits |= uint64_t{1} << mask.pieces;
-    ++mask.pieces;
-  });
-  return mask;
-}
-
-// Cuts " " + w from text for each piece w of original (not viewing text)
-// that the mask names, in order.
-void CutPieces(DeclinedText& text, std::string_view original, uint64_t mask) {
-  std::size_t k = 0;
-  ForEachPiece(original, [&](std::string_view piece) {
-    if ((mask >> k++ & 1) != 0) CutAfterBlanks(text, piece);
-  });
-}
-
-// A short title's bytes, on the stack, from which its pieces are read while
-// the title shrinks under them.
-class ShortCopy {
+// A short title's bytes on the stack and its pieces, found in one pass:
+// the pieces are read from here while the title shrinks under them. A
+// title of kDirectTitleLimit bytes has at most 64 pieces, since a piece
+// and its separator take four bytes or more.
+class ShortPieces {
  public:
-  explicit ShortCopy(std::string_view text) : size_(text.size()) {
-    std::memcpy(bytes_, text.data(), size_);
+  explicit ShortPieces(std::string_view title) : size_(title.size()) {
+    std::memcpy(bytes_, title.data(), size_);
+    ForEachPiece(view(), [this](std::string_view piece) { pieces_[count_++] = piece; });
   }
   std::string_view view() const { return {bytes_, size_}; }
+  std::size_t count() const { return count_; }
+
+  // The pieces that the department repeats, one bit each in their order.
+  uint64_t RepeatedIn(const ShortDepartment& department) const {
+    uint64_t mask = 0;
+    for (std::size_t k = 0; k < count_; ++k) {
+      if (department.Repeats(pieces_[k])) mask |= uint64_t{1} << k;
+    }
+    return mask;
+  }
+  // Cuts " " + w from text for each piece w the mask names, in order.
+  void Cut(DeclinedText& text, uint64_t mask) const {
+    for (std::size_t k = 0; mask >> k != 0; ++k) {
+      if ((mask >> k & 1) != 0) CutAfterBlanks(text, pieces_[k]);
+    }
+  }
 
  private:
+  static_assert(kDirectTitleLimit / 4 <= 64);
   char bytes_[kDirectTitleLimit];
   std::size_t size_;
+  std::string_view pieces_[64];
+  std::size_t count_ = 0;
 };
 
 }  // namespace
@@ -600,10 +605,8 @@ void CutRepeatedWords(DeclinedText& title, std::string_view department,
     CutRepeatedWordsLinear(title, department, progress);
     return;
   }
-  const RepeatedMask mask = RepeatedIn(title, ShortDepartment(department));
-  if (mask.bits == 0) return;
-  const ShortCopy original(title);
-  CutPieces(title, original.view(), mask.bits);
+  const ShortPieces pieces(title);
+  pieces.Cut(title, pieces.RepeatedIn(ShortDepartment(department)));
 }
 
 bool CutForDepartment(DeclinedText& title, std::string_view genitive,
@@ -611,13 +614,14 @@ bool CutForDepartment(DeclinedText& title, std::string_view genitive,
   if (!SearchesDirectly(title.size(), std::max(genitive.size(), instrumental.size()))) {
     return CutForDepartmentLinear(title, genitive, instrumental, progress);
   }
-  const RepeatedMask by_genitive = RepeatedIn(title, ShortDepartment(genitive));
-  const RepeatedMask by_instrumental = RepeatedIn(title, ShortDepartment(instrumental));
-  if ((by_genitive.bits | by_instrumental.bits) == 0) return false;
-  const ShortCopy original(title);
-  CutPieces(title, original.view(), by_genitive.bits);
-  DeclinedText before_instrumental(original.view());
-  CutPieces(before_instrumental, original.view(), by_instrumental.bits);
+  const ShortPieces pieces(title);
+  const uint64_t by_genitive = pieces.RepeatedIn(ShortDepartment(genitive));
+  const uint64_t by_instrumental = pieces.RepeatedIn(ShortDepartment(instrumental));
+  pieces.Cut(title, by_genitive);
+  // The same pieces cut give the same text, and so the genitive.
+  if (by_instrumental == by_genitive) return false;
+  DeclinedText before_instrumental(pieces.view());
+  pieces.Cut(before_instrumental, by_instrumental);
   if (CountPieces(title) <= CountPieces(before_instrumental)) return false;
   title.assign(before_instrumental);
   return true;

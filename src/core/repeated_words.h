@@ -29,12 +29,13 @@ template <typename Piece>
 void ForEachPiece(std::string_view text, Piece&& piece) {
   std::size_t start = 0;
   for (std::size_t i = 3; i < text.size(); ++i) {
-    if (i - start >= 3 && IsPieceSeparator(text[i])) {
+    if (IsPieceSeparator(text[i])) {
       piece(text.substr(start, i - start));
       start = i + 1;
+      i += 3;  // the next piece's first three characters
     }
   }
-  if (text.size() - start >= 3) piece(text.substr(start));
+  if (text.size() >= start + 3) piece(text.substr(start));
 }
 
 // The number of pieces of text.
