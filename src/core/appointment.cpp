@@ -30,6 +30,24 @@ void LowerTitle(const Context& context, DeclinedText& title) {
   });
 }
 
+// The department in its case and in the instrumental: declined once for
+// both, or case by case when a sink listens, so that it hears every word
+// of the first case before the instrumental, as ever.
+void DeclineDepartment(const Context& context, std::string_view office, uint8_t case_number,
+                       DeclinedText& declined, DeclinedText& instrumental) {
+  if (!HasSink(context)) {
+    DeclineWordIntoTwoCases(context, office, Sex::kMale, PartKind::kOffice, SpeechPart::kUndecided,
+                            case_number, declined, 5, instrumental);
+    return;
+  }
+  bool head_declined = false;
+  DeclineWordInto(context, office, Sex::kMale, head_declined, case_number, PartKind::kOffice,
+                  SpeechPart::kUndecided, declined);
+  head_declined = false;
+  DeclineWordInto(context, office, Sex::kMale, head_declined, 5, PartKind::kOffice,
+                  SpeechPart::kUndecided, instrumental);
+}
+
 }  // namespace
 
 void DeclineAppointmentAndOfficeInto(const Context& context, std::string_view appointment,
@@ -44,18 +62,17 @@ void DeclineAppointmentAndOfficeInto(const Context& context, std::string_view ap
   DeclineWordInto(context, appointment, Sex::kMale, head_declined, case_number,
                   PartKind::kAppointment, SpeechPart::kUndecided, out);
   LowerTitle(context, out);
-  const bool title_blank = IsBlank(out);
-  head_declined = false;
+  // A department after a title takes the genitive, alone the case asked.
+  const uint8_t department_case = IsBlank(out) ? case_number : 2;
   DeclinedText department;
-  DeclineWordInto(context, office, Sex::kMale, head_declined, title_blank ? case_number : 2,
-                  PartKind::kOffice, SpeechPart::kUndecided, department);
-
   DeclinedText* chosen_department = &department;
   DeclinedText instrumental;
-  if (!IsBlank(office)) {
+  if (IsBlank(office)) {
     head_declined = false;
-    DeclineWordInto(context, office, Sex::kMale, head_declined, 5, PartKind::kOffice,
-                    SpeechPart::kUndecided, instrumental);
+    DeclineWordInto(context, office, Sex::kMale, head_declined, department_case, PartKind::kOffice,
+                    SpeechPart::kUndecided, department);
+  } else {
+    DeclineDepartment(context, office, department_case, department, instrumental);
     // After a title the department is in the genitive, or in the
     // instrumental when cutting the words the title repeats leaves fewer of
     // its pieces.
