@@ -24,10 +24,23 @@ void LowerTitle(const Context& context, DeclinedText& title) {
     for (char& c : title) c = LowerChar(c);
     return;
   }
-  ForEachWord(title.view(), [&title](std::string_view word, std::size_t start) {
-    if (!HasCyrillicLetter(word)) return;
-    for (std::size_t k = start; k < start + word.size(); ++k) title[k] = LowerChar(title[k]);
-  });
+  // One pass over the words (between blanks and hyphens): a word's bytes
+  // are lowered from its first Cyrillic letter on, those before it then.
+  std::size_t start = 0;
+  bool cyrillic = false;
+  for (std::size_t i = 0; i < title.size(); ++i) {
+    const char c = title[i];
+    if (IsBlankChar(c) || c == '-') {
+      start = i + 1;
+      cyrillic = false;
+      continue;
+    }
+    if (!cyrillic && IsCyrillicLetter(c)) {
+      cyrillic = true;
+      for (std::size_t k = start; k < i; ++k) title[k] = LowerChar(title[k]);
+    }
+    if (cyrillic) title[i] = LowerChar(c);
+  }
 }
 
 // The department in its case and in the instrumental: declined once for

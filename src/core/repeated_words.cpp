@@ -44,13 +44,13 @@ bool EqualsLowered(std::string_view department, std::size_t at, std::string_view
 class ShortDepartment {
  public:
   explicit ShortDepartment(std::string_view text) : text_(text) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      if (text[i] != ' ') continue;
+    for (std::size_t blank = text.find(' '); blank != std::string_view::npos;
+         blank = text.find(' ', blank + 1)) {
       if (blank_count_ == kMostBlanks) {
         many_blanks_ = true;
         break;
       }
-      blanks_[blank_count_++] = static_cast<uint32_t>(i);
+      blanks_[blank_count_++] = static_cast<uint32_t>(blank);
     }
   }
 
@@ -556,7 +556,10 @@ class ShortPieces {
  public:
   explicit ShortPieces(std::string_view title) : size_(title.size()) {
     std::memcpy(bytes_, title.data(), size_);
-    ForEachPiece(view(), [this](std::string_view piece) { pieces_[count_++] = piece; });
+    ForEachPiece(view(), [this](std::string_view piece) {
+      starts_[count_] = static_cast<uint16_t>(piece.data() - bytes_);
+      sizes_[count_++] = static_cast<uint16_t>(piece.size());
+    });
   }
   std::string_view view() const { return {bytes_, size_}; }
   std::size_t count() const { return count_; }
@@ -565,22 +568,26 @@ class ShortPieces {
   uint64_t RepeatedIn(const ShortDepartment& department) const {
     uint64_t mask = 0;
     for (std::size_t k = 0; k < count_; ++k) {
-      if (department.Repeats(pieces_[k])) mask |= uint64_t{1} << k;
+      if (department.Repeats(piece(k))) mask |= uint64_t{1} << k;
     }
     return mask;
   }
   // Cuts " " + w from text for each piece w the mask names, in order.
   void Cut(DeclinedText& text, uint64_t mask) const {
     for (std::size_t k = 0; mask >> k != 0; ++k) {
-      if ((mask >> k & 1) != 0) CutAfterBlanks(text, pieces_[k]);
+      if ((mask >> k & 1) != 0) CutAfterBlanks(text, piece(k));
     }
   }
 
  private:
+  std::string_view piece(std::size_t k) const { return {bytes_ + starts_[k], sizes_[k]}; }
+
   static_assert(kDirectTitleLimit / 4 <= 64);
   char bytes_[kDirectTitleLimit];
   std::size_t size_;
-  std::string_view pieces_[64];
+  // Where each piece starts and its length, left unset beyond count_.
+  uint16_t starts_[64];
+  uint16_t sizes_[64];
   std::size_t count_ = 0;
 };
 
