@@ -15,6 +15,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/repeated_words.h"
@@ -155,6 +156,14 @@ class Trie {
     }
   }
   std::size_t size() const { return size_; }
+  // Which nodes have a child, one bit each.
+  std::vector<bool> Parents() const {
+    std::vector<bool> parents(size_);
+    for (const uint64_t key : keys_) {
+      if (key != 0) parents[static_cast<std::size_t>((key - 1) >> 8)] = true;
+    }
+    return parents;
+  }
 
  private:
   static uint64_t Key(uint32_t node, char c) {
@@ -333,6 +342,56 @@ class BlankNumbers {
   std::size_t count_ = 0;
 };
 
+// The newest walk that waits at each blank that has one (an index of the
+// waiters, chained to the older ones): a table keyed by the blank's
+// position, for few blanks have one.
+class WaitingWalks {
+ public:
+  WaitingWalks() : keys_(16, kNone), values_(16, kNone) {}
+
+  // The entry of blank, added (kNone) when it has none.
+  uint32_t& At(uint32_t blank) {
+    if (2 * (size_ + 1) > keys_.size()) Grow();
+    std::size_t i = Slot(blank);
+    for (; keys_[i] != kNone; i = (i + 1) & (keys_.size() - 1)) {
+      if (keys_[i] == blank) return values_[i];
+    }
+    keys_[i] = blank;
+    ++size_;
+    return values_[i];
+  }
+  // The entry of blank, which is emptied; kNone when it has none.
+  uint32_t Take(uint32_t blank) {
+    for (std::size_t i = Slot(blank); keys_[i] != kNone; i = (i + 1) & (keys_.size() - 1)) {
+      if (keys_[i] == blank) return std::exchange(values_[i], kNone);
+    }
+    return kNone;
+  }
+
+ private:
+  std::size_t Slot(uint32_t blank) const {
+    return static_cast<std::size_t>((uint64_t{blank} * 0x9E3779B97F4A7C15ull) >> 32) &
+           (keys_.size() - 1);
+  }
+  void Grow() {
+    std::vector<uint32_t> keys(2 * keys_.size(), kNone);
+    std::vector<uint32_t> values(keys.size(), kNone);
+    keys.swap(keys_);
+    values.swap(values_);
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+      if (keys[k] == kNone) continue;
+      std::size_t i = Slot(keys[k]);
+      while (keys_[i] != kNone) i = (i + 1) & (keys_.size() - 1);
+      keys_[i] = keys[k];
+      values_[i] = values[k];
+    }
+  }
+
+  std::vector<uint32_t> keys_;  // kNone: free
+  std::vector<uint32_t> values_;
+  std::size_t size_ = 0;
+};
+
 // The title, from which occurrences of " " + w are cut in the order of the
 // pieces: its bytes stay where they are, and a set of positions says which
 // are still in it. Each blank keeps the walk of
@@ -345,12 +404,11 @@ class Cutter {
          std::size_t text_count)
       : title_(title),
         trie_(trie),
+        parents_(trie.Parents()),
         text_of_node_(text_of_node),
         kept_(title.size()),
         blank_(title),
         version_(blank_.count()),
-        walk_node_(blank_.count()),
-        waiting_(blank_.count(), kNone),
         starts_(text_count) {
     for (uint32_t i = 0; i < title_.size(); ++i) {
       if (title_[i] == ' ') Walk(i, 0, i);
@@ -401,10 +459,17 @@ class Cutter {
     uint32_t blank;
     uint32_t version;
   };
+  // A walk that ended on a blank, where it stood: cutting there lets it
+  // go on.
   struct Waiter {
     uint32_t blank;
     uint32_t version;
+    uint32_t node;
     uint32_t next;
+  };
+  struct Resumed {
+    uint32_t blank;
+    uint32_t node;
   };
 
   bool Current(const Start& s) const {
@@ -416,9 +481,10 @@ class Cutter {
     for (; at != kEnd; at = kept_.After(at)) {
       const uint32_t child = trie_.Child(node, title_[at]);
       if (child == 0) {
-        if (title_[at] == ' ') {
-          uint32_t& newest = waiting_[blank_(at)];
-          waiters_.push_back({blank, version_[blank_(blank)], newest});
+        // A walk that can go on (its node has a child) waits for a cut there.
+        if (title_[at] == ' ' && parents_[node]) {
+          uint32_t& newest = waiting_.At(at);
+          waiters_.push_back({blank, version_[blank_(blank)], node, newest});
           newest = static_cast<uint32_t>(waiters_.size() - 1);
         }
         break;
@@ -428,7 +494,6 @@ class Cutter {
         starts_[static_cast<std::size_t>(text)].push_back({blank, version_[blank_(blank)]});
       }
     }
-    walk_node_[blank_(blank)] = node;
   }
 
   // Cuts length characters from the blank at. Walks that read position at
@@ -441,14 +506,12 @@ class Cutter {
       if (title_[i] == ' ') again[again_count++] = i;
     }
     resumed_.clear();
-    uint32_t& waiting = waiting_[blank_(at)];
-    for (uint32_t w = waiting; w != kNone; w = waiters_[w].next) {
+    for (uint32_t w = waiting_.Take(at); w != kNone; w = waiters_[w].next) {
       const Waiter& waiter = waiters_[w];
       if (!kept_.Has(waiter.blank) || version_[blank_(waiter.blank)] != waiter.version) continue;
       if (std::find(again, again + again_count, waiter.blank) != again + again_count) continue;
-      resumed_.push_back(waiter.blank);
+      resumed_.push_back({waiter.blank, waiter.node});
     }
-    waiting = kNone;
 
     uint32_t after = at;
     for (std::size_t k = 0; k < length && after != kEnd; ++k) {
@@ -461,7 +524,7 @@ class Cutter {
       ++version_[blank_(again[k])];
       Walk(again[k], 0, again[k]);
     }
-    for (const uint32_t blank : resumed_) Walk(blank, walk_node_[blank_(blank)], after);
+    for (const Resumed& walk : resumed_) Walk(walk.blank, walk.node, after);
   }
 
   // Both ends of the text, in the walks along it.
@@ -469,17 +532,17 @@ class Cutter {
 
   std::string_view title_;
   const Trie& trie_;
+  const std::vector<bool> parents_;
   const std::vector<int32_t>& text_of_node_;
   Positions kept_;
   BlankNumbers blank_;
   // Per blank, by its number:
   std::vector<uint32_t> version_;
-  std::vector<uint32_t> walk_node_;
-  std::vector<uint32_t> waiting_;  // the newest walk that ended there
+  WaitingWalks waiting_;
   std::vector<Waiter> waiters_;
   std::vector<std::vector<Start>> starts_;
   std::vector<Start> batch_;
-  std::vector<uint32_t> resumed_;
+  std::vector<Resumed> resumed_;
 };
 
 // Cuts from title the pieces the department repeats, in time linear in
