@@ -218,13 +218,13 @@ class Marks {
   std::size_t found_[kMarkCount] = {};
 };
 
-// Where a round cuts its word at a hyphen or a blank.
 // A case and the text it is declined into.
 struct CaseOutput {
   uint8_t case_number;
   DeclinedText& out;
 };
 
+// Where a round cuts its word at a hyphen or a blank.
 struct Cut {
   int32_t at = 0;          // 1-based within the word; 0: no cut
   bool at_hyphen = false;  // the cut is a hyphen
