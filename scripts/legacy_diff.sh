@@ -14,7 +14,8 @@
 # Builds libzarvo_ua.so (Release, no tests) of BASE_REV from a clean export
 # under build/legacy-diff/ and of the working tree, runs the dump driver
 # against each in a folder of its own (the library writes zarvo_ua.dic next
-# to the executable) and compares the two dumps. Prints the first
+# to the executable) and compares the two dumps, made with the message
+# callback and again without it. Prints the first
 # differences and exits 1 when there are any, 0 when the dumps are equal,
 # 2 when something could not be built or run. The base build is kept and
 # reused while BASE_REV names the same commit.
@@ -74,20 +75,32 @@ dump() {
   (cd "$run" && ./legacy_dump "$2" "$work/$1.dump" "$rules") || fail "the dump of $1 failed"
 }
 
-started=$(date +%s)
-dump base "$base_build/bin/libzarvo_ua.so" &
-base_pid=$!
-dump head "$head_build/bin/libzarvo_ua.so"
-wait "$base_pid" || exit 2
-lines=$(wc -l <"$work/head.dump")
-echo "== dumps written in $(( $(date +%s) - started )) s ($lines lines each)"
+# compare LABEL: compares the two dumps; prints the first differences.
+compare() {
+  local lines
+  lines=$(wc -l <"$work/head.dump")
+  if cmp -s "$work/base.dump" "$work/head.dump"; then
+    echo "${ZARVO_DIFF_RULES:-legacy} output $1identical to $base_rev ($lines lines)"
+    return 0
+  fi
+  echo "${ZARVO_DIFF_RULES:-legacy} output $1DIFFERS from $base_rev; first differences (base < > working tree):"
+  diff "$work/base.dump" "$work/head.dump" | head -n 60 || true
+  echo "changed lines: $(diff "$work/base.dump" "$work/head.dump" | grep -c '^[<>]' || true)"
+  echo "full dumps: $work/base.dump $work/head.dump"
+  return 1
+}
 
-if cmp -s "$work/base.dump" "$work/head.dump"; then
-  echo "${ZARVO_DIFF_RULES:-legacy} output identical to $base_rev ($lines lines)"
-  exit 0
-fi
-echo "${ZARVO_DIFF_RULES:-legacy} output DIFFERS from $base_rev; first differences (base < > working tree):"
-diff "$work/base.dump" "$work/head.dump" | head -n 60 || true
-echo "changed lines: $(diff "$work/base.dump" "$work/head.dump" | grep -c '^[<>]' || true)"
-echo "full dumps: $work/base.dump $work/head.dump"
-exit 1
+# Once with the message callback (the messages in the dump), once without
+# it, the way most callers run.
+for messages in with without; do
+  started=$(date +%s)
+  if [ "$messages" = without ]; then export ZARVO_DUMP_NO_MESSAGES=1; fi
+  dump base "$base_build/bin/libzarvo_ua.so" &
+  base_pid=$!
+  dump head "$head_build/bin/libzarvo_ua.so"
+  wait "$base_pid" || exit 2
+  echo "== dumps $messages the message callback written in $(( $(date +%s) - started )) s"
+  label=$([ "$messages" = without ] && echo "without messages " || echo "")
+  compare "$label" || exit 1
+done
+exit 0

@@ -83,6 +83,7 @@ class BatchRun {
     item_ = office_encoding_;
     std::string problem;
     if (options_.cp1251) {
+      if (TooLong(input.size(), &problem)) return Fail(problem);
       text_.assign(input);
     } else if (item_.ToCp1251(input, &text_, &problem) != Conversion::kDone) {
       return Fail(problem);

@@ -78,6 +78,7 @@ constexpr Entry kEntries[] = {
     {Msg::kNoCp1251Form, "«{1}» (U+{2}) на місці символу {3} не має форми у Windows-1251",
      "\"{1}\" (U+{2}) at character {3} has no Windows-1251 form"},
     {Msg::kNotUtf8, "текст — не UTF-8", "the text is not valid UTF-8"},
+    {Msg::kTooLong, "текст довший за {1} байтів", "the text is longer than {1} bytes"},
     {Msg::kArgumentProblem, "{1} «{2}»: {3}", "{1} \"{2}\": {3}"},
     {Msg::kNoPatronymic, "немає по батькові, з якого видно стать", "no patronymic to tell the sex from"},
     {Msg::kNoPatronymicNorm, "немає ні по батькові, ні відомого імені, з яких видно стать",

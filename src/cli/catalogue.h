@@ -69,6 +69,7 @@ enum class Msg {
   kByteNotUtf8,
   kNoCp1251Form,
   kNotUtf8,
+  kTooLong,
   kArgumentProblem,
   // The sex.
   kNoPatronymic,

@@ -7,6 +7,7 @@
 #include "cli/messages.h"
 #include "core/cp1251.h"
 #include "utf8/caller_text.h"
+#include "zarvo_ua.h"
 
 namespace zarvo::cli {
 
@@ -41,8 +42,15 @@ Conversion Describe(std::string_view utf8, std::string* problem) {
 
 }  // namespace
 
+bool TooLong(std::size_t bytes, std::string* problem) {
+  if (bytes <= ZARVO_MAX_TEXT_BYTES) return false;
+  *problem = Text(Msg::kTooLong, {std::to_string(ZARVO_MAX_TEXT_BYTES)});
+  return true;
+}
+
 Conversion ItemEncoding::ToCp1251(std::string_view utf8, std::string* out, std::string* problem) {
   out->clear();
+  if (TooLong(utf8.size(), problem)) return Conversion::kTooLong;
   if (utf8::AppendCp1251(utf8, out, &apostrophes_)) return Conversion::kDone;
   return Describe(utf8, problem);
 }
@@ -62,6 +70,7 @@ bool ItemEncoding::ArgumentToCp1251(std::string_view role, std::string_view utf8
       Report(Text(Msg::kArgumentProblem, {role, utf8, problem}));
       return false;
     case Conversion::kNotUtf8:
+    case Conversion::kTooLong:
       Report(std::string(role) + ": " + problem);
       return false;
   }

@@ -13,7 +13,12 @@ enum class Conversion {
   kDone,
   kNotUtf8,        // the bytes are not UTF-8
   kNoCp1251Form,   // a character that Windows-1251 lacks
+  kTooLong,        // longer than ZARVO_MAX_TEXT_BYTES, as the UTF-8 functions refuse
 };
+
+// Whether a text of this many bytes is longer than the tool takes: the
+// limit of the UTF-8 functions, ZARVO_MAX_TEXT_BYTES. Sets *problem then.
+bool TooLong(std::size_t bytes, std::string* problem);
 
 // The conversions of one item: one command, or one batch line. The
 // modifier letter apostrophe ʼ (U+02BC) has no Windows-1251 form: it is

@@ -107,7 +107,8 @@ Messages:
 
 Exit status:
   0  done
-  1  bad input: a text without a Windows-1251 form (or not UTF-8), a sex that
+  1  bad input: a text without a Windows-1251 form (or not UTF-8), a text (an
+     argument or a batch line) longer than 1 MiB (1048576 bytes), a sex that
      cannot be found from the patronymic, batch lines that were not declined
   2  usage error: unknown command or option, bad case, sex or rule set,
      missing argument

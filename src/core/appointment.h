@@ -14,8 +14,10 @@
 namespace zarvo {
 
 // The declined job title and department joined by a blank, written to out
-// (replacing what it held), so that a boundary copies it into its caller's
-// buffer once. Either text may be empty.
+// (replacing what it held; neither text may view out), so that a boundary
+// copies it into its caller's buffer once. Either text may be empty. A
+// long title is declined, cut and joined in out itself, so that the peak
+// memory stays a few times the two texts' length.
 void DeclineAppointmentAndOfficeInto(const Context& context, std::string_view appointment,
                                      std::string_view office, uint8_t case_number,
                                      DeclinedText& out);

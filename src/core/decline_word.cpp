@@ -218,6 +218,12 @@ class Marks {
   std::size_t found_[kMarkCount] = {};
 };
 
+// A case and the text it is declined into.
+struct CaseOutput {
+  uint8_t case_number;
+  DeclinedText& out;
+};
+
 // Where a round cuts its word at a hyphen or a blank.
 struct Cut {
   int32_t at = 0;          // 1-based within the word; 0: no cut
@@ -228,19 +234,22 @@ struct Cut {
 class Driver {
  public:
   // text is the word as the rules read it and lower the same in lower case,
-  // byte for byte.
+  // byte for byte. A second output, when given, receives the word in its
+  // case as well: the rules decide once, and only the endings differ
+  // (both cases 2..7, where the rounds take the same course).
   Driver(const Context& context, std::string_view text, const char* lower, const GivenSex& sex,
-         bool& head_declined, uint8_t case_number, PartKind kind, SpeechPart hint,
-         DeclinedText& out)
+         bool& head_declined, PartKind kind, SpeechPart hint, CaseOutput first,
+         const CaseOutput* second)
       : context_(context),
         text_(text.data()),
         lower_(lower),
         sex_(sex),
         head_(head_declined),
-        case_number_(case_number),
+        case_number_(first.case_number),
         kind_(kind),
         hint_(hint),
-        out_(out) {}
+        out_(first.out),
+        second_(second) {}
 
   // Appends the declension of text, as DeclineWord would give it for text.
   //
@@ -273,9 +282,24 @@ class Driver {
   SpeechPart ChooseSpeechPart(const WordForm& word, bool numeric_prefix) const;
   AdjectiveChoice ChooseAdjective(const WordForm& word, SpeechPart hint, bool neuter_noun) const;
   bool IsNormAdverb(const WordForm& word, SpeechPart hint, bool indeclinable) const;
-  bool IsNormInanimateAccusative(const AdjectiveChoice& choice) const;
+  bool IsNormInanimateAccusative(const AdjectiveChoice& choice, uint8_t case_number) const;
   bool NormNumberedOrdinal(std::string_view lower);
-  void MatchFirstLetter(std::string_view as_received, std::size_t at);
+  static void MatchFirstLetter(std::string_view as_received, DeclinedText& out, std::size_t at);
+  // Appends text (a char) to every output.
+  void Emit(std::string_view text) {
+    out_.append(text);
+    if (second_ != nullptr) second_->out.append(text);
+  }
+  void Emit(char c) {
+    out_ += c;
+    if (second_ != nullptr) second_->out += c;
+  }
+  // Calls emit(case_number, out) for each output.
+  template <typename PerCase>
+  void ForEachCase(PerCase&& emit) {
+    emit(case_number_, out_);
+    if (second_ != nullptr) emit(second_->case_number, second_->out);
+  }
   bool Lists(Section section, std::string_view word) const {
     return Listed(context_, section, word);
   }
@@ -295,17 +319,18 @@ class Driver {
   const PartKind kind_;
   const SpeechPart hint_;
   DeclinedText& out_;
+  const CaseOutput* const second_;
   ProgressCounter progress_{context_.progress};  // by the rounds of Decline
 };
 
 bool Driver::KeepsItsForm(Marks& marks, std::size_t start, std::string_view w) {
   if (w.size() == 1 || marks.Next(Marks::kNotUpper, start) == std::string_view::npos) {
     head_ = true;  // one character, or an abbreviation or number
-    out_.append(w);
+    Emit(w);
     return true;
   }
   if (case_number_ == 1) {
-    out_.append(w);
+    Emit(w);
     return true;
   }
   return false;
@@ -341,11 +366,11 @@ void Driver::DeclineBeforeCut(const Cut& cut, std::string_view w) {
   const std::string_view left = LeftStr(w, cut.at - 1);
   if (cut.at_hyphen && (Lists(Section::kIndeclinableBeforeHyphen, LowerOf(left)) ||
                         (norm_appointment() && IsNormCompoundFirstPart(left)))) {
-    out_.append(left);
+    Emit(left);
   } else {
     Decline(left);
   }
-  out_ += cut.at_hyphen ? '-' : ' ';
+  Emit(cut.at_hyphen ? '-' : ' ');
   if (cut.at_hyphen && appointment()) head_ = false;
 }
 
@@ -362,14 +387,14 @@ std::size_t Driver::PassPunctuation(Marks& marks, std::string_view text, std::si
     const std::string_view left = text.substr(from, mark - from + 1);
     if (left.size() == 1 || marks.Next(Marks::kNotUpper, from) > mark) head_after_rest = true;
     if (norm_appointment() && IsNormAbbreviatedHead(context_, LowerOf(left))) head_ = true;
-    out_.append(left);
+    Emit(left);
     return mark + 1;
   }
   mark = marks.Next(Marks::kClosing, from);
   if (mark == npos) mark = marks.Next(Marks::kOpening, from);
   if (mark != npos) {
     Decline(text.substr(from, mark - from));
-    out_ += text[mark];
+    Emit(text[mark]);
     return mark + 1;
   }
   return npos;
@@ -379,9 +404,9 @@ void Driver::DeclinePlainWord(std::string_view w, bool has_lower) {
   if (w.empty()) return;
   if (w.size() == 1 || !has_lower) {
     head_ = true;  // one character, or an abbreviation or number
-    out_.append(w);
+    Emit(w);
   } else if (case_number_ == 1 || (appointment() && head_)) {
-    out_.append(w);
+    Emit(w);
   } else {
     SimpleWord(w, w, false);
   }
@@ -412,7 +437,7 @@ void Driver::Decline(std::string_view text, uint8_t held) {
       if (norm_appointment() && w.back() == '.' && IsNormAbbreviatedHead(context_, LowerOf(w))) {
         head_ = true;
       }
-      out_.append(w);
+      Emit(w);
       break;
     }
     if (marks.MayHoldPunctuation()) {
@@ -496,8 +521,8 @@ bool Driver::IsNormAdverb(const WordForm& word, SpeechPart hint, bool indeclinab
 
 // Decision point: under norm a department's masculine adjective takes the
 // inanimate accusative, the nominative («науково-технічний відділ»).
-bool Driver::IsNormInanimateAccusative(const AdjectiveChoice& choice) const {
-  return IsNorm(context_) && kind_ == PartKind::kOffice && case_number_ == 4 &&
+bool Driver::IsNormInanimateAccusative(const AdjectiveChoice& choice, uint8_t case_number) const {
+  return IsNorm(context_) && kind_ == PartKind::kOffice && case_number == 4 &&
          choice.sex == Sex::kMale;
 }
 
@@ -511,9 +536,11 @@ bool Driver::NormNumberedOrdinal(std::string_view lower) {
   const std::string_view ending = lower.substr(hyphen + 1);
   const CaseRow* row = NumberedOrdinalRow(ending);
   if (row == nullptr) return false;
-  std::string_view declined = EndingOf(*row, case_number_);
-  if (row == &kNumberedMasculine && case_number_ == 4 && kind_ == PartKind::kOffice) declined = {};
-  out_.append(lower.substr(0, hyphen + 1)).append(declined.empty() ? ending : declined);
+  ForEachCase([&](uint8_t case_number, DeclinedText& out) {
+    std::string_view declined = EndingOf(*row, case_number);
+    if (row == &kNumberedMasculine && case_number == 4 && kind_ == PartKind::kOffice) declined = {};
+    out.append(lower.substr(0, hyphen + 1)).append(declined.empty() ? ending : declined);
+  });
   return true;
 }
 
@@ -522,7 +549,7 @@ void Driver::SimpleWord(std::string_view trimmed, std::string_view as_received,
   // Decision point: under norm a word without a Cyrillic letter stays as it
   // is written («Kovalenko»); the boundaries report it.
   if (IsNorm(context_) && !HasCyrillicLetter(trimmed)) {
-    out_.append(trimmed);
+    Emit(trimmed);
     return;
   }
   const std::string_view lower = LowerOf(trimmed);
@@ -532,12 +559,14 @@ void Driver::SimpleWord(std::string_view trimmed, std::string_view as_received,
   SpeechPart hint = ChooseSpeechPart(word, numeric_prefix);
   const bool norm_neuter =
       norm_appointment() && hint != SpeechPart::kAdjective && IsNormNeuterNoun(context_, word);
-  const std::size_t at = out_.size();
   if (norm_neuter) {
     hint = SpeechPart::kNoun;
   } else if (IsNormAdverb(word, hint, indeclinable)) {
-    out_.append(word.w);
-    MatchFirstLetter(as_received, at);
+    ForEachCase([&](uint8_t, DeclinedText& out) {
+      const std::size_t at = out.size();
+      out.append(word.w);
+      MatchFirstLetter(as_received, out, at);
+    });
     return;
   }
   const AdjectiveChoice choice = ChooseAdjective(word, hint, norm_neuter);
@@ -547,26 +576,29 @@ void Driver::SimpleWord(std::string_view trimmed, std::string_view as_received,
     if (IsOneOf(word.e_last, "еє"_cp) && !norm_neuter) indeclinable = true;
   }
 
-  if (indeclinable) {
-    out_.append(word.w);
-  } else if (choice.adjectival) {
-    if (IsNormInanimateAccusative(choice)) {
-      out_.append(word.w);
-    } else if (DeclineAdjective(choice, case_number_, word.w, out_) == Ending::kNoRow) {
-      // Without an ending table the word stays as it is, as a noun does
-      // whose group cannot be found.
-      out_.append(word.w);
+  ForEachCase([&](uint8_t case_number, DeclinedText& out) {
+    const std::size_t at = out.size();
+    if (indeclinable) {
+      out.append(word.w);
+    } else if (choice.adjectival) {
+      if (IsNormInanimateAccusative(choice, case_number)) {
+        out.append(word.w);
+      } else if (DeclineAdjective(choice, case_number, word.w, out) == Ending::kNoRow) {
+        // Without an ending table the word stays as it is, as a noun does
+        // whose group cannot be found.
+        out.append(word.w);
+      }
+    } else {
+      DeclineNoun(context_, word, choice.sex, kind_, case_number, out);
     }
-  } else {
-    DeclineNoun(context_, word, choice.sex, kind_, case_number_, out_);
-  }
-  MatchFirstLetter(as_received, at);
+    MatchFirstLetter(as_received, out, at);
+  });
 }
 
 // Letter case of the word as received (never all capitals here).
-void Driver::MatchFirstLetter(std::string_view as_received, std::size_t at) {
-  if (out_.size() > at && UpperChar(as_received.front()) == as_received.front()) {
-    out_[at] = UpperChar(out_[at]);
+void Driver::MatchFirstLetter(std::string_view as_received, DeclinedText& out, std::size_t at) {
+  if (out.size() > at && UpperChar(as_received.front()) == as_received.front()) {
+    out[at] = UpperChar(out[at]);
   }
 }
 
@@ -608,11 +640,10 @@ void KeepWordsWithoutCyrillic(std::string_view text, char* copy) {
   });
 }
 
-}  // namespace
-
-void DeclineWordInto(const Context& context, std::string_view word, const GivenSex& sex,
-                     bool& head_declined, uint8_t case_number, PartKind kind, SpeechPart hint,
-                     DeclinedText& out) {
+// DeclineWordInto into one output, or into two cases at once.
+void DeclineInto(const Context& context, std::string_view word, const GivenSex& sex,
+                 bool& head_declined, PartKind kind, SpeechPart hint, CaseOutput first,
+                 const CaseOutput* second) {
   // One pass makes the lower case of the word as the rules read it (on the
   // stack for an ordinary word) and finds its separators. The word itself is
   // that text unless it has Latin look-alikes or apostrophes to change:
@@ -621,7 +652,8 @@ void DeclineWordInto(const Context& context, std::string_view word, const GivenS
   std::unique_ptr<char[]> on_heap;
   char* lower = in_place;
   if (word.size() > sizeof in_place / 2) {
-    on_heap = std::make_unique<char[]>(2 * word.size());
+    // The second half (the changed copy) becomes resident only when written.
+    on_heap = std::make_unique_for_overwrite<char[]>(2 * word.size());
     lower = on_heap.get();
   }
   uint16_t held = 0;
@@ -661,14 +693,43 @@ void DeclineWordInto(const Context& context, std::string_view word, const GivenS
     if (IsNorm(context)) KeepWordsWithoutCyrillic(word, copy);
     text = std::string_view(copy, word.size());
   }
-  const std::size_t start = out.size();
-  Driver driver(context, text, lower, sex, head_declined, case_number, kind, hint, out);
+  const std::size_t start = first.out.size();
+  const std::size_t second_start = second != nullptr ? second->out.size() : 0;
+  Driver driver(context, text, lower, sex, head_declined, kind, hint, first, second);
   if ((held & (kSeparatorBits | kBlankClassBit)) == 0) {
     driver.DeclinePlainWord(text, capitals || (held & kNotUpperBit) != 0);
   } else {
     driver.Decline(text, static_cast<uint8_t>(held & kSeparatorBits));
   }
-  if (typographic || quotes || capitals) GiveBackWhatWasWritten(typographic, quotes, capitals, out, start);
+  if (typographic || quotes || capitals) {
+    GiveBackWhatWasWritten(typographic, quotes, capitals, first.out, start);
+    if (second != nullptr) {
+      GiveBackWhatWasWritten(typographic, quotes, capitals, second->out, second_start);
+    }
+  }
+}
+
+}  // namespace
+
+void DeclineWordInto(const Context& context, std::string_view word, const GivenSex& sex,
+                     bool& head_declined, uint8_t case_number, PartKind kind, SpeechPart hint,
+                     DeclinedText& out) {
+  DeclineInto(context, word, sex, head_declined, kind, hint, {case_number, out}, nullptr);
+}
+
+void DeclineWordIntoTwoCases(const Context& context, std::string_view word, const GivenSex& sex,
+                             PartKind kind, SpeechPart hint, uint8_t case_number,
+                             DeclinedText& out, uint8_t second_case, DeclinedText& second_out) {
+  bool head_declined = false;
+  const auto declines = [](uint8_t n) { return n >= 2 && n <= 7; };
+  if (declines(case_number) && declines(second_case)) {
+    const CaseOutput second{second_case, second_out};
+    DeclineInto(context, word, sex, head_declined, kind, hint, {case_number, out}, &second);
+    return;
+  }
+  DeclineInto(context, word, sex, head_declined, kind, hint, {case_number, out}, nullptr);
+  head_declined = false;
+  DeclineInto(context, word, sex, head_declined, kind, hint, {second_case, second_out}, nullptr);
 }
 
 }  // namespace zarvo

@@ -44,6 +44,15 @@ void DeclineWordInto(const Context& context, std::string_view word, const GivenS
                      bool& head_declined, uint8_t case_number, PartKind kind, SpeechPart hint,
                      DeclinedText& out);
 
+// The word or phrase of a new name or phrase declined into two cases,
+// appended to out and to second_out: the texts of two DeclineWordInto
+// calls. For two cases of 2..7 the word is read and its rules decided
+// once, and only the endings are written twice. Messages to the sink come
+// word by word for both cases, not all of one case first.
+void DeclineWordIntoTwoCases(const Context& context, std::string_view word, const GivenSex& sex,
+                             PartKind kind, SpeechPart hint, uint8_t case_number,
+                             DeclinedText& out, uint8_t second_case, DeclinedText& second_out);
+
 }  // namespace zarvo
 
 #endif  // ZARVO_CORE_DECLINE_WORD_H_

@@ -63,6 +63,11 @@ class SmallText {
     size_ = text.size();
     return *this;
   }
+  // Makes room for n bytes, so that the text grows up to them in its block.
+  void reserve(std::size_t n) {
+    if (n > capacity_) Grow(n, {});
+  }
+  static constexpr std::size_t in_place_size() { return kInPlace; }
   void pop_back() { --size_; }
   // Shortens the text to n bytes (n at most its size).
   void truncate(std::size_t n) { size_ = n; }
@@ -109,7 +114,9 @@ class SmallText {
   std::string_view Grow(std::size_t need, std::string_view pending) {
     std::size_t capacity = capacity_ * 2;
     if (capacity < need) capacity = need;
-    auto block = std::make_unique<char[]>(capacity);
+    // Left unwritten: the pages of a long block become resident only as the
+    // text reaches them.
+    auto block = std::make_unique_for_overwrite<char[]>(capacity);
     std::memcpy(block.get(), data_, size_);
     const auto old = reinterpret_cast<std::uintptr_t>(data_);
     const auto at = reinterpret_cast<std::uintptr_t>(pending.data());

@@ -578,6 +578,19 @@ TEST_F(LegacyCliTest, BatchReportsBadLinesByNumberAndGoesOn) {
   EXPECT_THAT(r.err, HasSubstr("4 lines were written out unchanged"));
 }
 
+// A text longer than ZARVO_MAX_TEXT_BYTES (1 MiB), as the UTF-8 functions
+// refuse it: a batch line comes back unchanged with the reason (Linux
+// passes no argument that long); a line of exactly 1 MiB is declined.
+TEST_F(LegacyCliTest, TextsOverOneMebibyteAreRefused) {
+  const std::string at_limit = "заступник " + std::string((1 << 20) - std::string("заступник ").size(), 'x');
+  const std::string over = at_limit + "x";
+  const Outcome r = Run({"batch", "title", "-c", "2"}, "директор\n" + over + "\n" + at_limit + "\n");
+  EXPECT_EQ(r.status, kInputError);
+  EXPECT_THAT(r.err, HasSubstr("<stdin>:2: the text is longer than 1048576 bytes"));
+  EXPECT_THAT(r.err, Not(HasSubstr(":3:")));
+  EXPECT_EQ(r.out, "директора\n" + over + "\nзаступника " + at_limit.substr(std::string("заступник ").size()) + "\n");
+}
+
 TEST_F(LegacyCliTest, BatchNamesStandardInputInItsMessages) {
   const Outcome r = Run({"batch", "name", "-c", "2"}, "Коваленко Петро Іванович\nКоваленко 😀 Іванович\n");
   EXPECT_EQ(r.status, kInputError);

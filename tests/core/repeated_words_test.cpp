@@ -157,6 +157,49 @@ TEST(WithoutRepeatedWordsTest, DirectSearchBeyondTheInPlaceBytes) {
   }
 }
 
+std::size_t ReferenceCount(const std::string& text) {
+  constexpr std::string_view kSeparators = " -.,/()?[]";
+  std::size_t pieces = 0;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (kSeparators.find(text[i]) != std::string_view::npos && i - start >= 3) {
+      ++pieces;
+      start = i + 1;
+    }
+  }
+  return pieces + (text.size() - start >= 3 ? 1 : 0);
+}
+
+// The title before its department: cut for the genitive, or for the
+// instrumental when that leaves fewer pieces. Short texts are searched
+// directly, long ones (a title beyond 256 bytes) by the linear cutter,
+// which counts each cut on the title's own bytes.
+TEST(CutForDepartmentTest, SameAsCuttingForBothAndCountingPieces) {
+  std::mt19937 random(20270105);
+  const std::string alphabets[] = {"ab  ", "ab -", "abc  .", U("аб АБ-"), "ab(c) [d]/?,."};
+  int differences = 0;
+  for (int round = 0; round < 40000 && differences < 10; ++round) {
+    const std::string& alphabet = alphabets[round % std::size(alphabets)];
+    const bool long_title = round % 10 == 0;
+    const std::string title = RandomText(random, long_title ? 900 : 8 + round % 40, alphabet);
+    std::string genitive = RandomText(random, 4 + round % 30, alphabet);
+    std::string instrumental = RandomText(random, 4 + round % 30, alphabet);
+    if (round % 3 == 0) genitive += " " + title.substr(round % (title.size() + 1), 12) + " ";
+    if (round % 4 == 0) instrumental += " " + title.substr(round % (title.size() + 1), 12) + " ";
+    const std::string by_genitive = ReferenceWithoutRepeats(title, genitive);
+    const std::string by_instrumental = ReferenceWithoutRepeats(title, instrumental);
+    const bool want_instrumental = ReferenceCount(by_genitive) > ReferenceCount(by_instrumental);
+    zarvo::DeclinedText cut(title);
+    const bool instrumental_chosen = zarvo::CutForDepartment(cut, genitive, instrumental);
+    if (instrumental_chosen != want_instrumental ||
+        cut.view() != (want_instrumental ? by_instrumental : by_genitive)) {
+      ++differences;
+      ADD_FAILURE() << "title «" << title << "» genitive «" << genitive << "» instrumental «"
+                    << instrumental << "»: «" << cut.view() << "» " << instrumental_chosen;
+    }
+  }
+}
+
 TEST(WithoutRepeatedWordsTest, LongTextsGoToTheLinearCutter) {
   const struct {
     std::size_t title;

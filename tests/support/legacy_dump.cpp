@@ -943,7 +943,10 @@ int main(int argc, char** argv) {
   }
 
   g_out.reserve(g_stride == 1 ? 64u << 20 : 4u << 20);
-  lib.set_message(OnMessage);
+  // ZARVO_DUMP_NO_MESSAGES=1: no message callback, the way most callers
+  // run (the library then builds no messages).
+  const bool messages = std::getenv("ZARVO_DUMP_NO_MESSAGES") == nullptr;
+  if (messages) lib.set_message(OnMessage);
   DumpFullNames(lib);
   DumpTitles(lib);
   DumpRuleInputs(lib);
