@@ -22,6 +22,9 @@ const RULES_NORM = 1;
 const SEX_AUTO = 0;
 const SEX_MALE = 1;
 const SEX_FEMALE = 2;
+const FLAG_VARIANTS = 1;
+const ORDER_SIZE = 4;
+const VARIANT_SEPARATOR = '|';
 
 const RULES = { legacy: RULES_LEGACY, norm: RULES_NORM };
 const SEXES = {
@@ -52,7 +55,8 @@ const CASE_NAMES = new Map();
 /** An error of the library: `code` is the name of its result code in
  * zarvo_ua.h ('ZARVO_ECHO_SEX', ...), `number` the code itself; `result`
  * holds the library's text where it gave one (the echo of the input, or a
- * name with a word left as written). */
+ * name with a word left as written), and, from declineVariants, `variants`
+ * every form of that name. */
 class ZarvoError extends Error {
   constructor(message, number, result) {
     super(message);
@@ -301,6 +305,32 @@ function decline(fullName, grammaticalCase, options) {
     wasm.zarvo_name(dictionaryHandle(o.dictionary), t, number, sex, rules, out, len));
 }
 
+/** Every accepted form of a full name (one text) in a case, the one decline()
+ * gives first: ['Коваленку Петру', 'Коваленкові Петрові'] in the dative. A
+ * name with one form, and every name under legacy, gives an array of one. */
+function declineVariants(fullName, grammaticalCase, options) {
+  const o = readOptions(options, ['sex', 'rules', 'dictionary']);
+  const number = caseNumber(grammaticalCase);
+  const sex = sexArgument(o.sex), rules = rulesArgument(o.rules);
+  const name = text(fullName, 'fullName');
+  // The library joins the forms with '|', so a name may not hold one.
+  const bar = name.indexOf(VARIANT_SEPARATOR);
+  if (bar >= 0) {
+    throw new ZarvoError(`a name asked for its variants may not hold '|' (at position ${bar})`, E_ARGUMENT);
+  }
+  try {
+    return declined([name], ([t], out, len) => wasm.zarvo_name_ex(dictionaryHandle(o.dictionary), t,
+      number, sex, rules, FLAG_VARIANTS, out, len)).split(VARIANT_SEPARATOR);
+  } catch (error) {
+    // A name declined around a word left as written: its forms as well.
+    if (error instanceof ZarvoError && error.number === NOT_CYRILLIC && error.result !== undefined) {
+      error.variants = error.result.split(VARIANT_SEPARATOR);
+      [error.result] = error.variants;
+    }
+    throw error;
+  }
+}
+
 /** Declines a job title, followed by its department (options.office). */
 function title(jobTitle, grammaticalCase, options) {
   const o = readOptions(options, ['office', 'rules', 'dictionary']);
@@ -337,23 +367,45 @@ function hasNominative() {
   return call(() => typeof wasm.zarvo_nominative === 'function');
 }
 
-/** Splits a full name at its first two blanks: { surname, firstName,
- * patronymic }; everything after the second blank is the patronymic. */
-function split(fullName) {
-  const name = text(fullName, 'fullName');
+// Calls zarvo_split or zarvo_split_order, which place the three parts of name
+// in buffers of their own, and reads them: fn(address of the name, address
+// of the parts, size of each part's buffer). With order set, the four bytes
+// after the parts receive the order letters.
+function parts(name, order, fn) {
   return call(() => {
     const [address] = place([name]);
     // Each part gets room for the whole name.
     const size = encoder.encode(name).length + 1;
-    reserve(output, 3 * size);
+    reserve(output, 3 * size + (order ? ORDER_SIZE : 0));
     setLengths(size, size, size);
     const at = output.address;
-    const code = wasm.zarvo_split(address, at, lengths, at + size, lengths + 4, at + 2 * size, lengths + 8);
+    const code = fn(address, at, size);
     if (code !== OK) throw new ZarvoError(message(code, [name]), code);
     const memory = heap();
     const part = (i) => decoder.decode(memory.subarray(at + i * size, at + i * size + lengthAt(i)));
-    return { surname: part(0), firstName: part(1), patronymic: part(2) };
+    const found = { surname: part(0), firstName: part(1), patronymic: part(2) };
+    if (order) found.order = cString(at + 3 * size);
+    return found;
   });
+}
+
+/** Splits a full name at its first two blanks: { surname, firstName,
+ * patronymic }; everything after the second blank is the patronymic. */
+function split(fullName) {
+  return parts(text(fullName, 'fullName'), false, (address, at, size) =>
+    wasm.zarvo_split(address, at, lengths, at + size, lengths + 4, at + 2 * size, lengths + 8));
+}
+
+/** Splits a full name written in any order, with initials or not, and tells
+ * the order: { surname, firstName, patronymic, order }, order a letter a part
+ * as written (S surname, F first name, P patronymic, f and p initials):
+ * 'Тарас Григорович Шевченко' is 'FPS'. Under legacy the parts of split(). */
+function splitOrder(fullName, options) {
+  const o = readOptions(options, ['rules', 'dictionary']);
+  const rules = rulesArgument(o.rules);
+  return parts(text(fullName, 'fullName'), true, (address, at, size) =>
+    wasm.zarvo_split_order(dictionaryHandle(o.dictionary), address, rules, at, lengths,
+      at + size, lengths + 4, at + 2 * size, lengths + 8, at + 3 * size));
 }
 
 /** 'm', 'f' or null: the sex of a patronymic, a full name or (norm) a

@@ -19,6 +19,17 @@ export interface NameParts {
   patronymic: string;
 }
 
+/** The parts of a full name and the order they were written in, a letter a
+ * part: S surname, F first name, P patronymic, f and p their initials
+ * ('SFP', 'FPS', 'FS', 'SF', 'Sfp', 'fpS'; '' for an empty name). */
+export interface OrderedNameParts extends NameParts {
+  order: string;
+}
+export interface SplitOptions {
+  rules?: Rules;
+  dictionary?: Dictionary | null;
+}
+
 export interface NameOptions {
   sex?: SexLike | null;
   rules?: Rules;
@@ -50,6 +61,8 @@ export declare class ZarvoError extends Error {
   /** The library's text, where it gave one: the echo of the input, or
    * (ZARVO_NOT_CYRILLIC) the name declined with a word left as written. */
   readonly result?: string;
+  /** From declineVariants, with `result`: every form of that name, `result` first. */
+  readonly variants?: string[];
 }
 
 /** An exception dictionary: the text of a dictionary file, or its bytes
@@ -63,11 +76,20 @@ export declare function createDictionary(source: string | Uint8Array): Dictionar
 /** Declines a full name ("Surname First-name Patronymic", or its parts). */
 export declare function decline(fullName: string | Partial<NameParts>, grammaticalCase: CaseLike,
                                 options?: NameOptions): string;
+/** Every accepted form of a full name in the case, the one decline() gives
+ * first: ['Коваленку Петру', 'Коваленкові Петрові']; one form where the
+ * orthography accepts one, and always one under legacy. */
+export declare function declineVariants(fullName: string, grammaticalCase: CaseLike,
+                                        options?: NameOptions): string[];
 export declare function title(jobTitle: string, grammaticalCase: CaseLike, options?: TitleOptions): string;
 export declare function office(department: string, grammaticalCase: CaseLike, options?: OfficeOptions): string;
 /** The nominative of a full name given in another case. */
 export declare function nominative(fullName: string, options?: NominativeOptions): string;
+/** Cuts a full name at its first two blanks. */
 export declare function split(fullName: string): NameParts;
+/** The parts of a full name in any order, with initials or not, and the
+ * order found; under legacy the parts of split(). */
+export declare function splitOrder(fullName: string, options?: SplitOptions): OrderedNameParts;
 /** 'm', 'f' or null (not found). */
 export declare function sex(text: string, options?: { rules?: Rules }): 'm' | 'f' | null;
 

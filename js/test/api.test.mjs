@@ -5,7 +5,8 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import * as zarvo from 'zarvo-ua';
 import {
-  Case, ZarvoError, createDictionary, decline, title, office, split, sex, nominative, version,
+  Case, ZarvoError, createDictionary, decline, declineVariants, title, office, split, splitOrder,
+  sex, nominative, version,
   inGenitive, inDative, inAccusative, inInstrumental, inLocative, inVocative, init,
 } from 'zarvo-ua';
 
@@ -114,6 +115,71 @@ describe('decline', () => {
   });
 });
 
+describe('declineVariants', () => {
+  test('every accepted form, the one decline() gives first', () => {
+    const table = [
+      // The dative and locative of men's names and surnames: -у/-ю and -ові/-єві.
+      ['Коваленко Петро Іванович', 3, {}, ['Коваленку Петру Івановичу', 'Коваленкові Петрові Івановичу']],
+      ['Коваленко Петро Іванович', 'locative', {}, ['Коваленкові Петрові Івановичу', 'Коваленку Петру Івановичу']],
+      ['Андрій Коваль', 3, {}, ['Андрію Ковалю', 'Андрієві Ковалеві']],
+      // The vocative of women's names in -ля, -ся: -ю and -е.
+      ['Коваленко Оля', 7, { sex: 'f' }, ['Коваленко Олю', 'Коваленко Оле']],
+      ['Наталя Петрівна', 7, {}, ['Наталю Петрівно', 'Натале Петрівно']],
+      // Names in another order and with initials keep them in every form.
+      ['Петро Коваленко', 3, {}, ['Петру Коваленку', 'Петрові Коваленкові']],
+      ['Коваленко О. Є.', 3, { sex: 'm' }, ['Коваленку О. Є.', 'Коваленкові О. Є.']],
+      // One form: other cases, women's names, adjectival surnames, legacy.
+      ['Коваленко Петро Іванович', 2, {}, ['Коваленка Петра Івановича']],
+      ['Павлова О. Є.', 3, {}, ['Павловій О. Є.']],
+      ['Коваленко Ольга Петрівна', 3, {}, ['Коваленко Ользі Петрівні']],
+      ['Коваленко Петро Іванович', 3, { rules: 'legacy' }, ['Коваленку Петру Івановичу']],
+    ];
+    for (const [name, grammaticalCase, options, expected] of table) {
+      const variants = declineVariants(name, grammaticalCase, options);
+      assert.deepEqual(variants, expected, `${name} ${grammaticalCase}`);
+      assert.equal(variants[0], decline(name, grammaticalCase, options), `${name} ${grammaticalCase}`);
+    }
+  });
+
+  test('the first form is decline() in every case and under both rule sets', () => {
+    const names = [[SHEVCHENKO, 'auto'], ['Коваль Андрій Петрович', 'auto'], ['Шевченко Ольга Тарасівна', 'auto'],
+      ['Тарас Шевченко', 'm'], ['Олеся Коваль', 'f']];
+    for (const [name, sex] of names) {
+      for (let grammaticalCase = 1; grammaticalCase <= 7; grammaticalCase += 1) {
+        for (const rules of ['norm', 'legacy']) {
+          const variants = declineVariants(name, grammaticalCase, { rules, sex });
+          assert.equal(variants[0], decline(name, grammaticalCase, { rules, sex }), `${name} ${grammaticalCase} ${rules}`);
+          assert.ok(variants.length <= 2 && new Set(variants).size === variants.length, variants.join('|'));
+        }
+      }
+    }
+  });
+
+  test("a '|' in the name, a sex not found, a bad case, a word left as written", () => {
+    throwsCode(() => declineVariants('Коваленко|Петро', 3, { sex: 'm' }), 'ZARVO_E_ARGUMENT');
+    assert.throws(() => declineVariants('Коваленко|Петро', 3, { sex: 'm' }), /may not hold '\|' \(at position 9\)/);
+    throwsCode(() => declineVariants('Шевчук', 3), 'ZARVO_ECHO_SEX', 'Шевчук');
+    throwsCode(() => declineVariants(SHEVCHENKO, 9), 'ZARVO_ECHO_CASE');
+    assert.throws(() => declineVariants('Smith Петро Іванович', 3), (error) => {
+      assert.equal(error.code, 'ZARVO_NOT_CYRILLIC');
+      assert.equal(error.result, 'Smith Петру Івановичу');
+      assert.deepEqual(error.variants, ['Smith Петру Івановичу', 'Smith Петрові Івановичу']);
+      return true;
+    });
+  });
+
+  test('options and arguments as decline() takes them; a name only as one text', () => {
+    const own = createDictionary('[МягкаяР]\r\nЗахар\r\n');
+    assert.deepEqual(declineVariants('Захар', 2, { rules: 'legacy', sex: 'm', dictionary: own }), ['Захаря']);
+    own.close();
+    assert.deepEqual(declineVariants(SHEVCHENKO, 'давальний'), declineVariants(SHEVCHENKO, Case.DATIVE));
+    assert.throws(() => declineVariants({ surname: 'Коваленко', firstName: 'Петро' }, 3), TypeError);
+    assert.throws(() => declineVariants(SHEVCHENKO, 3, { variants: true, gender: 'm' }), /unknown key "variants"/);
+    throwsCode(() => declineVariants('Шевченко 😀', 3, { sex: 'm' }), 'ZARVO_E_ENCODING');
+    assert.throws(() => decline(SHEVCHENKO, 3, { variants: true }), /unknown key "variants"/);
+  });
+});
+
 describe('title and office', () => {
   test('a job title alone, with its department, and a department alone', () => {
     assert.equal(title('головний бухгалтер', 5), 'головним бухгалтером');
@@ -144,6 +210,49 @@ describe('split and sex', () => {
       assert.deepEqual(split(name), { surname, firstName, patronymic }, name);
     }
     throwsCode(() => split('Коваленко 😀'), 'ZARVO_E_ENCODING');
+  });
+
+  test('splitOrder reads the parts in any order and with initials, and tells the order', () => {
+    const table = [
+      ['Шевченко Тарас Григорович', ['Шевченко', 'Тарас', 'Григорович', 'SFP']],
+      ['Тарас Григорович Шевченко', ['Шевченко', 'Тарас', 'Григорович', 'FPS']],
+      ['Тарас Шевченко', ['Шевченко', 'Тарас', '', 'FS']],
+      ['Тарас Григорович', ['', 'Тарас', 'Григорович', 'FP']],
+      // The surname in capitals, as registers write it.
+      ['ШЕВЧЕНКО Тарас Григорович', ['ШЕВЧЕНКО', 'Тарас', 'Григорович', 'SFP']],
+      ['Олег СТЕПАН', ['СТЕПАН', 'Олег', '', 'FS']],
+      // Two readings equally possible: the surname comes first.
+      ['Олег Степан', ['Олег', 'Степан', '', 'SF']],
+      ['Павлова О. Є.', ['Павлова', 'О.', 'Є.', 'Sfp']],
+      ['Павлова О.Є.', ['Павлова', 'О.', 'Є.', 'Sfp']],
+      ['О. Є. Павлова', ['Павлова', 'О.', 'Є.', 'fpS']],
+      ['Павлова О.', ['Павлова', 'О.', '', 'Sf']],
+      ['Мамедов Гейдар Алі огли', ['Мамедов', 'Гейдар', 'Алі огли', 'SFP']],
+      ['', ['', '', '', '']],
+    ];
+    for (const [name, [surname, firstName, patronymic, order]] of table) {
+      assert.deepEqual(splitOrder(name), { surname, firstName, patronymic, order }, name);
+      assert.deepEqual(splitOrder(name, { rules: 'norm' }), splitOrder(name), name);
+    }
+  });
+
+  test('splitOrder under legacy gives the parts of split()', () => {
+    for (const name of ['Тарас Григорович Шевченко', 'Павлова О.Є.', 'Олег СТЕПАН', 'Коваленко']) {
+      const { order, ...parts } = splitOrder(name, { rules: 'legacy' });
+      assert.deepEqual(parts, split(name), name);
+      assert.match(order, /^S?F?P?$/, name);
+    }
+    assert.equal(splitOrder('Тарас Григорович Шевченко', { rules: 'legacy' }).order, 'SFP');
+  });
+
+  test('splitOrder refuses what split and the options refuse', () => {
+    throwsCode(() => splitOrder('Коваленко 😀'), 'ZARVO_E_ENCODING');
+    throwsCode(() => splitOrder('Шевчук', { rules: 'other' }), 'ZARVO_E_ARGUMENT');
+    assert.throws(() => splitOrder('Шевчук', { sex: 'm' }), /unknown key "sex"/);
+    assert.throws(() => splitOrder(42), TypeError);
+    const closed = createDictionary('');
+    closed.close();
+    throwsCode(() => splitOrder('Шевчук', { dictionary: closed }), 'ZARVO_E_ARGUMENT');
   });
 
   test('sex from the patronymic, under norm also from the first name', () => {

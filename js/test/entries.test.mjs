@@ -17,6 +17,8 @@ test('require() gives the same functions and results as import', () => {
   assert.equal(cjs.decline('Шевченко Тарас Григорович', 2), 'Шевченка Тараса Григоровича');
   assert.equal(cjs.inVocative('Шевченко Тарас Григорович', { rules: 'legacy' }), 'Шевченку Тарасу Григоровиче');
   assert.throws(() => cjs.decline('Коваленко', 2), (e) => e instanceof cjs.ZarvoError && e.code === 'ZARVO_ECHO_SEX');
+  assert.deepEqual(cjs.declineVariants('Коваленко Петро', 3), esm.declineVariants('Коваленко Петро', 3));
+  assert.equal(cjs.splitOrder('Тарас Шевченко').order, 'FS');
 });
 
 test('the browser module refuses calls before init() and works after it', async () => {

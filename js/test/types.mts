@@ -2,8 +2,9 @@
 // installed package: the declarations resolve through "exports" as an ES
 // module, need no DOM types, and accept and refuse what the functions do.
 import {
-  Case, ZarvoError, Dictionary, createDictionary, decline, title, office, split, sex, nominative,
-  inGenitive, inVocative, version, init, type NameParts, type WasmSource,
+  Case, ZarvoError, Dictionary, createDictionary, decline, declineVariants, title, office, split,
+  splitOrder, sex, nominative, inGenitive, inVocative, version, init, type NameParts,
+  type OrderedNameParts, type WasmSource,
 } from 'zarvo-ua';
 
 const genitive: string = decline('Шевченко Тарас Григорович', 2);
@@ -12,6 +13,10 @@ const dative: string = decline({ surname: 'Коваленко', firstName: 'Пе
 const job: string = title('головний бухгалтер', 3, { office: 'відділ кадрів', rules: 'norm' });
 const department: string = office('відділ кадрів', 6, { dictionary: null });
 const parts: NameParts = split('Коваленко Петро Іванович');
+const forms: string[] = declineVariants('Коваленко Петро', Case.DATIVE, { sex: 'm', rules: 'norm' });
+const ordered: OrderedNameParts = splitOrder('Тарас Григорович Шевченко', { rules: 'legacy', dictionary: null });
+const order: string = ordered.order;
+const asParts: NameParts = ordered;
 const found: 'm' | 'f' | null = sex('Петрівна', { rules: 'legacy' });
 const first: string = nominative('Шевченка Тараса Григоровича', { from: Case.GENITIVE });
 const helpers: string[] = [inGenitive('Шевченко Тарас Григорович'), inVocative({ firstName: 'Тарас' }, { sex: 'm' })];
@@ -27,7 +32,8 @@ try {
     const code: string = error.code;
     const number: number | undefined = error.number;
     const echo: string | undefined = error.result;
-    void [code, number, echo];
+    const variants: string[] | undefined = error.variants;
+    void [code, number, echo, variants];
   }
 }
 
@@ -39,7 +45,14 @@ title('директор', 2, { rules: '2019' });
 decline({ lastName: 'Коваленко' }, 2);
 // @ts-expect-error: sex takes no sex option
 sex('Петрівна', { sex: 'f' });
+// @ts-expect-error: declineVariants takes a name as one text
+declineVariants({ surname: 'Коваленко' }, 3);
+// @ts-expect-error: the forms are an array, not one text
+const oneForm: string = declineVariants('Коваленко Петро', 3);
+// @ts-expect-error: splitOrder takes no sex option
+splitOrder('Тарас Шевченко', { sex: 'm' });
 // @ts-expect-error: the result of split is not a string
 const wrong: string = split('Коваленко');
 
-void [genitive, vocative, dative, job, department, parts, found, first, helpers, ready, text, wrong];
+void [genitive, vocative, dative, job, department, parts, forms, ordered, order, asParts, found, first, helpers,
+  ready, text, oneForm, wrong];

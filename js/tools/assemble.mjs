@@ -8,9 +8,9 @@ import { join } from 'node:path';
 
 const [source, target] = process.argv.slice(2);
 const read = (name) => readFileSync(join(source, name), 'utf8');
-const names = ['Case', 'ZarvoError', 'Dictionary', 'createDictionary', 'decline', 'title', 'office',
-  'split', 'sex', 'nominative', 'inGenitive', 'inDative', 'inAccusative', 'inInstrumental',
-  'inLocative', 'inVocative', 'version', 'init'];
+const names = ['Case', 'ZarvoError', 'Dictionary', 'createDictionary', 'decline', 'declineVariants',
+  'title', 'office', 'split', 'splitOrder', 'sex', 'nominative', 'inGenitive', 'inDative',
+  'inAccusative', 'inInstrumental', 'inLocative', 'inVocative', 'version', 'init'];
 const body = read('src/api.js');
 const esm = `\nexport { ${names.join(', ')} };\n`;
 const cjs = `\nmodule.exports = { ${names.join(', ')} };\n`;
