@@ -119,8 +119,9 @@ void DeclineLayout(const Context& context, const NameLayout& layout, const Given
 
 void DeclineFullNameInto(const Context& context, std::string_view full_name, const GivenSex& sex,
                          uint8_t case_number, bool check_sex, DeclinedText& out) {
-  const NameViews cut = SplitFullNameViews(full_name);
-  // Decision point: norm reads names in other orders and with initials.
+  // Decision point: norm reads names in other orders and with initials, and
+  // the words whatever blanks lead or trail, as ReadNameLayout does.
+  const NameViews cut = SplitFullNameViews(IsNorm(context) ? TrimText(full_name) : full_name);
   if (!IsNorm(context) || PlainlySurnameFirst(cut)) {
     DeclineParts(context, cut, sex, case_number, check_sex, full_name, out);
     return;

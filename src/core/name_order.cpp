@@ -154,7 +154,9 @@ bool EndsWithAny(std::string_view word, std::initializer_list<std::string_view> 
 
 NameLayout ReadNameLayout(const Context& context, std::string_view full_name) {
   NameLayout layout;
-  layout.parts = SplitFullNameViews(full_name);
+  // Decision point: norm reads the words, whatever blanks lead or trail
+  // (« Тарас Шевченко»); legacy cuts at the first blanks as they stand.
+  layout.parts = SplitFullNameViews(IsNorm(context) ? TrimText(full_name) : full_name);
   const std::string_view word[3] = {layout.parts.last_name, layout.parts.first_name,
                                     layout.parts.middle_name};
   const std::size_t count = !word[2].empty() ? 3 : !word[1].empty() ? 2 : !word[0].empty() ? 1 : 0;

@@ -71,8 +71,11 @@ const LayoutCase kNormLayouts[] = {
     // Three initials have no roles left: read as cut.
     {"О. Є. П.", "SFP", "О.", "Є.", "П."},
     {"О.Є. П. Павлова", "SFP", "О.Є.", "П.", "Павлова"},
-    // A leading blank leaves the surname empty, as SplitFullNameViews cuts.
-    {" Тарас Шевченко", "FP", "", "Тарас", "Шевченко"},
+    // Blanks before and after the words change no reading (legacy's cut
+    // would leave the surname empty and take Шевченко for a patronymic).
+    {" Тарас Шевченко", "FS", "Шевченко", "Тарас", ""},
+    {"  Тарас Григорович Шевченко ", "FPS", "Шевченко", "Тарас", "Григорович"},
+    {" Коваленко Петро Іванович", "SFP", "Коваленко", "Петро", "Іванович"},
     {"Шевченко", "S", "Шевченко", "", ""},
     {"", "", "", "", ""},
 };
@@ -88,7 +91,7 @@ TEST(NameOrder, NormReadsEveryOrderAndInitials) {
     EXPECT_EQ(Utf8(layout.parts.first_name), c.first_name);
     EXPECT_EQ(Utf8(layout.parts.middle_name), c.patronymic);
     // Surname first is the reading of the blanks alone, without initials.
-    const zarvo::NameViews cut = zarvo::SplitFullNameViews(text);
+    const zarvo::NameViews cut = zarvo::SplitFullNameViews(zarvo::TrimText(text));
     const bool initials = c.order.find_first_of("fp") != std::string_view::npos;
     EXPECT_EQ(layout.surname_first(), !initials && cut.last_name == layout.parts.last_name &&
                                           cut.first_name == layout.parts.first_name &&

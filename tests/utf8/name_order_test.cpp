@@ -68,6 +68,9 @@ TEST(Utf8SplitOrder, PartsInAnyOrderAndTheOrderFound) {
       {"Олег Степан", "Олег", "Степан", "", "SF"},
       {"Павлова О.Є.", "Павлова", "О.", "Є.", "Sfp"},
       {"О. Є. Павлова", "Павлова", "О.", "Є.", "fpS"},
+      // Blanks around the words change nothing under norm.
+      {" Тарас Григорович Шевченко ", "Шевченко", "Тарас", "Григорович", "FPS"},
+      {"  Коваленко Петро", "Коваленко", "Петро", "", "SF"},
       {"", "", "", "", ""},
   };
   for (const OrderCase& c : cases) {
@@ -90,6 +93,11 @@ TEST(Utf8SplitOrder, LegacyAndZarvoSplitCutAtTheBlanks) {
   int32_t ls = sizeof s, lf = sizeof f, lp = sizeof p;
   ASSERT_EQ(zarvo_split("Тарас Григорович Шевченко", s, &ls, f, &lf, p, &lp), ZARVO_OK);
   EXPECT_EQ(std::string(s, ls), "Тарас");
+  // zarvo_split keeps the cut at the first blanks, a leading one included.
+  ls = sizeof s, lf = sizeof f, lp = sizeof p;
+  ASSERT_EQ(zarvo_split(" Коваленко Петро", s, &ls, f, &lf, p, &lp), ZARVO_OK);
+  EXPECT_EQ(std::string(s, ls), "");
+  EXPECT_EQ(std::string(f, lf), "Коваленко");
 }
 
 TEST(Utf8SplitOrder, BadArgumentsAndSmallBuffers) {
