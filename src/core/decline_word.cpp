@@ -608,6 +608,32 @@ void KeepWordsWithoutCyrillic(std::string_view text, char* copy) {
   });
 }
 
+// A plain first name or patronymic that the dictionary's forms of names
+// hold (name_forms.h): appends the engine's form from there, its first
+// letter matched to the word's as SimpleWord matches it, and says whether
+// it did. A plain word: no separator, blank, look-alike or typographic
+// apostrophe, a small letter, more than one character; case 1 keeps it.
+bool DeclinedByFormsOfNames(const Context& context, std::string_view word, std::string_view lower,
+                            uint16_t held, const GivenSex& sex, bool& head_declined,
+                            uint8_t case_number, PartKind kind, SpeechPart hint,
+                            DeclinedText& out) {
+  constexpr uint16_t kNotPlain = kSeparatorBits | kBlankClassBit | kLookAlikeBit | kTypographicBit;
+  if ((kind != PartKind::kFirstName && kind != PartKind::kPatronymic) ||
+      hint != SpeechPart::kUndecided || case_number < 2 || case_number > 7 || word.size() < 2 ||
+      (held & (kNotPlain | kNotUpperBit)) != kNotUpperBit || context.dictionary == nullptr) {
+    return false;
+  }
+  const NameForms* forms = context.dictionary->FormsOfNames(context.rules);
+  if (forms == nullptr) return false;
+  const NameForms::Entry* entry = forms->Find(lower, kind, sex.value);
+  if (entry == nullptr) return false;
+  const std::size_t at = out.size();
+  out.append(forms->Form(*entry, case_number));
+  if (out.size() > at && UpperChar(word.front()) == word.front()) out[at] = UpperChar(out[at]);
+  if (entry->sets_head) head_declined = true;
+  return true;
+}
+
 }  // namespace
 
 void DeclineWordInto(const Context& context, std::string_view word, const GivenSex& sex,
@@ -629,6 +655,10 @@ void DeclineWordInto(const Context& context, std::string_view word, const GivenS
     const ByteClass& byte = kByteClasses[static_cast<unsigned char>(word[i])];
     lower[i] = byte.lower;
     held |= byte.bits;
+  }
+  if (DeclinedByFormsOfNames(context, word, std::string_view(lower, word.size()), held, sex,
+                             head_declined, case_number, kind, hint, out)) {
+    return;
   }
   // Decision point: norm reads the typographic apostrophe ’ as the plain
   // one and gives the caller's character back (Дар’я, Дар’ї).
