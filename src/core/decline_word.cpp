@@ -162,6 +162,17 @@ constexpr auto kByteClasses = [] {
   return table;
 }();
 
+// The lower case and the bits of each byte in one number, the lower case
+// in the low byte, for the pass over a word.
+constexpr auto kLowerAndBits = [] {
+  std::array<uint32_t, 256> table{};
+  for (int i = 0; i < 256; ++i) {
+    table[i] = static_cast<unsigned char>(kByteClasses[i].lower) |
+               static_cast<uint32_t>(kByteClasses[i].bits) << 16;
+  }
+  return table;
+}();
+
 // The marks the rounds of Driver::Decline look for in one text. Each is
 // found by a search that only moves forward and is remembered for the later
 // rounds; a separator the text does not hold is never searched for.
@@ -650,12 +661,13 @@ void DeclineWordInto(const Context& context, std::string_view word, const GivenS
     on_heap = std::make_unique<char[]>(2 * word.size());
     lower = on_heap.get();
   }
-  uint16_t held = 0;
+  uint32_t lower_and_bits = 0;
   for (std::size_t i = 0; i < word.size(); ++i) {
-    const ByteClass& byte = kByteClasses[static_cast<unsigned char>(word[i])];
-    lower[i] = byte.lower;
-    held |= byte.bits;
+    const uint32_t byte = kLowerAndBits[static_cast<unsigned char>(word[i])];
+    lower[i] = static_cast<char>(byte);
+    lower_and_bits |= byte;
   }
+  const auto held = static_cast<uint16_t>(lower_and_bits >> 16);
   if (DeclinedByFormsOfNames(context, word, std::string_view(lower, word.size()), held, sex,
                              head_declined, case_number, kind, hint, out)) {
     return;

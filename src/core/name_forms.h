@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -45,13 +46,16 @@ class NameForms {
       const uint32_t at = slots_[i];
       if (at == kEmpty) return nullptr;
       const Entry& entry = entries_[at];
-      if (entry.kind == kind && entry.sex == sex && WordOf(entry) == lower) return &entry;
+      if (entry.word_size == lower.size() && entry.kind == kind && entry.sex == sex &&
+          std::memcmp(text_.data() + entry.word_start, lower.data(), lower.size()) == 0) {
+        return &entry;
+      }
     }
   }
   // The form of case_number (2..7) of an entry.
   std::string_view Form(const Entry& entry, uint8_t case_number) const {
     const uint32_t begin = entry.form_at[case_number - 2];
-    return std::string_view(text_).substr(begin, entry.form_at[case_number - 1] - begin);
+    return std::string_view(text_.data() + begin, entry.form_at[case_number - 1] - begin);
   }
   std::size_t size() const { return entries_.size(); }
 
@@ -59,7 +63,7 @@ class NameForms {
   static constexpr uint32_t kEmpty = UINT32_MAX;
 
   std::string_view WordOf(const Entry& entry) const {
-    return std::string_view(text_).substr(entry.word_start, entry.word_size);
+    return std::string_view(text_.data() + entry.word_start, entry.word_size);
   }
   // The length and the first two and last two bytes mixed with the kind
   // and sex: no loop over the word.

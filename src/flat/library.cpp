@@ -207,7 +207,11 @@ void SetMessageProc(ZarvoMessageProc proc) {
 void SetStatusProc(void* proc) { g_status_proc.store(proc, std::memory_order_release); }
 
 Request::Request() {
-  context_.diagnostics.deliver = &DeliverMessage;
+  // Without a message callback the core has no sink, so that it formats no
+  // message (and allocates nothing for one).
+  if (g_message_proc.load(std::memory_order_acquire) != nullptr) {
+    context_.diagnostics.deliver = &DeliverMessage;
+  }
   std::uintptr_t state = g_state.load(std::memory_order_acquire);
   context_.rules = RulesOf(state);
   const ExceptionDictionary* dictionary = DictionaryOf(state);
