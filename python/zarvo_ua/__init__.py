@@ -284,7 +284,7 @@ def _initial_capacity(texts: Sequence[str]) -> int:
 
 
 _buffers = threading.local()
-_FIRST_CAPACITY = 1024
+_first_capacity = 1024
 
 
 def _buffer(capacity: int) -> tuple[ctypes.Array[ctypes.c_char], ctypes.c_int32, object, int]:
@@ -296,7 +296,7 @@ def _buffer(capacity: int) -> tuple[ctypes.Array[ctypes.c_char], ctypes.c_int32,
         state = None
     if state is None or state[3] < capacity:
         length = ctypes.c_int32()
-        size = max(capacity, _FIRST_CAPACITY)
+        size = max(capacity, _first_capacity)
         state = (ctypes.create_string_buffer(size), length, ctypes.byref(length), size)
         _buffers.state = state
     return state
@@ -320,7 +320,7 @@ def _call(function: Callable[..., int], texts: Sequence[str], *arguments: object
 
 # name's arguments as the library takes them, for the common values; any
 # other value goes through _sex, _case and _encode, which explain it.
-_SEX_ARGUMENTS = {None: _SEX_AUTO, **_SEXES}
+_sex_arguments = {None: _SEX_AUTO, **_SEXES}
 _zarvo_name = _lib.zarvo_name
 
 
@@ -334,7 +334,7 @@ def name(full_name: str, case: CaseLike, *, sex: Optional[str] = None, rules: st
     # by the general path.
     if (type(full_name) is str and type(case) is int and 0 < case < 8 and type(rules) is str and
             (sex is None or type(sex) is str) and "\0" not in full_name):
-        sex_argument = _SEX_ARGUMENTS.get(sex)
+        sex_argument = _sex_arguments.get(sex)
         rules_argument = _RULES.get(rules)
         if sex_argument is not None and rules_argument is not None:
             try:
@@ -345,7 +345,7 @@ def name(full_name: str, case: CaseLike, *, sex: Optional[str] = None, rules: st
                 try:
                     buffer, length, length_pointer, size = _buffers.state
                 except AttributeError:
-                    buffer, length, length_pointer, size = _buffer(_FIRST_CAPACITY)
+                    buffer, length, length_pointer, size = _buffer(_first_capacity)
                 if len(encoded) * 3 + 64 <= size:
                     length.value = size
                     code = _zarvo_name(None, encoded, case, sex_argument, rules_argument, buffer,

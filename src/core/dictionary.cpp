@@ -2,7 +2,8 @@
 
 namespace zarvo {
 
-std::unique_ptr<ExceptionDictionary> ExceptionDictionary::Parse(const Текст& lines) {
+std::unique_ptr<ExceptionDictionary> ExceptionDictionary::Parse(const Текст& lines,
+                                                                bool with_forms_of_names) {
   auto dictionary = std::make_unique<ExceptionDictionary>();
   dictionary->names_.Индексировать();  // headers are looked up as they come
   bool section_open = false;
@@ -46,7 +47,7 @@ std::unique_ptr<ExceptionDictionary> ExceptionDictionary::Parse(const Текст
   if (orthography != nullptr && orthography->Содержит("2019")) {
     dictionary->requested_rules_ = Rules::kNorm;
   }
-  dictionary->MakeFormsOfNames();
+  if (with_forms_of_names) dictionary->MakeFormsOfNames();
   return dictionary;
 }
 

@@ -25,8 +25,11 @@ std::string_view BuiltinDictionaryText();
 
 class ExceptionDictionary {
  public:
-  // Builds the dictionary from the lines of a dictionary file.
-  static std::unique_ptr<ExceptionDictionary> Parse(const Текст& lines);
+  // Builds the dictionary from the lines of a dictionary file, with the
+  // forms of its names (false: without them, so that the engine declines
+  // every name by the rules; the results are the same).
+  static std::unique_ptr<ExceptionDictionary> Parse(const Текст& lines,
+                                                    bool with_forms_of_names = true);
   // The dictionary of the built-in text.
   static std::unique_ptr<ExceptionDictionary> Builtin();
 

@@ -57,14 +57,14 @@ class NameForms {
     const uint32_t begin = entry.form_at[case_number - 2];
     return std::string_view(text_.data() + begin, entry.form_at[case_number - 1] - begin);
   }
-  std::size_t size() const { return entries_.size(); }
+  const std::vector<Entry>& entries() const { return entries_; }
+  std::string_view WordOf(const Entry& entry) const {
+    return std::string_view(text_.data() + entry.word_start, entry.word_size);
+  }
 
  private:
   static constexpr uint32_t kEmpty = UINT32_MAX;
 
-  std::string_view WordOf(const Entry& entry) const {
-    return std::string_view(text_.data() + entry.word_start, entry.word_size);
-  }
   // The length and the first two and last two bytes mixed with the kind
   // and sex: no loop over the word.
   std::size_t SlotOf(std::string_view w, PartKind kind, Sex sex) const {

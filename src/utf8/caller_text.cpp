@@ -98,22 +98,13 @@ int NextByte(std::string_view utf8, std::size_t& pos, Apostrophes* seen) {
 }
 
 // Eight bytes from p on as one number, the first byte lowest, whatever
-// the machine's order; and the same back.
+// the machine's order; and eight or four bytes back the same way.
 uint64_t LoadEight(const unsigned char* p) {
   uint64_t x = 0;
   if constexpr (std::endian::native == std::endian::little) {
     std::memcpy(&x, p, 8);
   } else {
     for (int i = 7; i >= 0; --i) x = x << 8 | p[i];
-  }
-  return x;
-}
-uint32_t LoadFour(const unsigned char* p) {
-  uint32_t x = 0;
-  if constexpr (std::endian::native == std::endian::little) {
-    std::memcpy(&x, p, 4);
-  } else {
-    for (int i = 3; i >= 0; --i) x = x << 8 | p[i];
   }
   return x;
 }
