@@ -6,8 +6,10 @@
 #include <benchmark/benchmark.h>
 
 #include <iterator>
+#include <vector>
 
 #include "counting_allocator.h"
+#include "full_names.h"
 #include "zarvo_ua.h"
 
 namespace {
@@ -73,6 +75,35 @@ void BM_zarvo_name_parts_male_legacy(benchmark::State& s) {
 void BM_zarvo_name_parts_auto_norm(benchmark::State& s) {
   NamesInParts(s, ZARVO_SEX_AUTO, ZARVO_RULES_NORM);
 }
+// The 12,000 distinct full names of scripts/instructions.sh, each in turn
+// with its sex, argument 0 legacy, 1 norm: compare with
+// BM_DistinctFullNames of zarvo_bench.
+void BM_zarvo_name_distinct(benchmark::State& state) {
+  static const std::vector<zarvo_bench::FullName> names = zarvo_bench::DistinctFullNames(12000);
+  const auto rules = static_cast<int32_t>(state.range(0));
+  char buffer[512];
+  std::size_t i = 0, pass = 0;
+  int64_t failures = 0;
+  zarvo_bench::AllocationCounter allocations(state);
+  for (auto _ : state) {
+    int32_t length = sizeof buffer;
+    const int32_t case_number = static_cast<int32_t>((i + pass) % 7 + 1);
+    const int32_t sex = names[i].male ? ZARVO_SEX_MALE : ZARVO_SEX_FEMALE;
+    if (zarvo_name(nullptr, names[i].text.c_str(), case_number, sex, rules, buffer, &length) !=
+        ZARVO_OK) {
+      ++failures;
+    }
+    benchmark::DoNotOptimize(buffer);
+    if (++i == names.size()) {
+      i = 0;
+      ++pass;
+    }
+  }
+  if (failures != 0) state.SkipWithError("a call failed");
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_zarvo_name_distinct)->Arg(0)->Arg(1);
+
 BENCHMARK(BM_zarvo_name_male_legacy);
 BENCHMARK(BM_zarvo_name_auto_legacy);
 BENCHMARK(BM_zarvo_name_auto_norm);

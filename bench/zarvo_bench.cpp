@@ -19,6 +19,7 @@
 #include "core/sex.h"
 #include "core/string_api.h"
 #include "counting_allocator.h"
+#include "full_names.h"
 #include "flat/library.h"
 #include "zarvo_ua.h"
 
@@ -136,6 +137,38 @@ void BM_GetFIOZarvoFS(benchmark::State& state) {
 }
 BENCHMARK(BM_GetFIOZarvoFS)->Arg(0)->Arg(1);
 BENCHMARK(BM_GetFIOZarvoFS)->Arg(0)->Threads(1)->Threads(4)->Threads(15)->UseRealTime();
+
+// The 12,000 distinct full names of scripts/instructions.sh through the flat
+// function, each in turn, argument 0 legacy, 1 norm (its "instructions per
+// name" in wall time).
+void BM_DistinctFullNames(benchmark::State& state) {
+  SetRules(static_cast<int32_t>(state.range(0)));
+  static const std::vector<zarvo_bench::FullName> names = [] {
+    std::vector<zarvo_bench::FullName> v = zarvo_bench::DistinctFullNames(12000);
+    for (zarvo_bench::FullName& name : v) name.text = Cp(name.text);
+    return v;
+  }();
+  char buffer[256];
+  std::size_t i = 0, pass = 0;
+  int64_t failures = 0;
+  zarvo_bench::AllocationCounter allocations(state);
+  for (auto _ : state) {
+    int32_t length = sizeof buffer;
+    const int32_t case_number = static_cast<int32_t>((i + pass) % 7 + 1);
+    if (GetFIOZarvoFS(names[i].text.c_str(), names[i].male, case_number, buffer, &length) != 0) {
+      ++failures;
+    }
+    benchmark::DoNotOptimize(buffer);
+    if (++i == names.size()) {
+      i = 0;
+      ++pass;
+    }
+  }
+  if (failures != 0) state.SkipWithError("a call failed");
+  state.SetLabel(RulesLabel(state.range(0)));
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_DistinctFullNames)->Arg(0)->Arg(1);
 
 // Full names through the core, argument 0 legacy, 1 norm: a mix of men's
 // and women's names that meets norm's decision points and word lists.
