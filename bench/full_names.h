@@ -150,6 +150,23 @@ inline std::vector<FullName> DistinctFullNames(std::size_t count) {
   return names;
 }
 
+// A benchmark's loop over names, each in turn, the case moving on by one
+// with every pass: call(name, case_number) gives whether it succeeded.
+template <typename State, typename Call>
+void OverDistinctNames(State& state, const std::vector<FullName>& names, Call&& call) {
+  std::size_t i = 0, pass = 0;
+  int64_t failures = 0;
+  for (auto _ : state) {
+    if (!call(names[i], static_cast<int32_t>((i + pass) % 7 + 1))) ++failures;
+    if (++i == names.size()) {
+      i = 0;
+      ++pass;
+    }
+  }
+  if (failures != 0) state.SkipWithError("a call failed");
+  state.SetItemsProcessed(state.iterations());
+}
+
 }  // namespace zarvo_bench
 
 #endif  // ZARVO_BENCH_FULL_NAMES_H_

@@ -82,25 +82,16 @@ void BM_zarvo_name_distinct(benchmark::State& state) {
   static const std::vector<zarvo_bench::FullName> names = zarvo_bench::DistinctFullNames(12000);
   const auto rules = static_cast<int32_t>(state.range(0));
   char buffer[512];
-  std::size_t i = 0, pass = 0;
-  int64_t failures = 0;
   zarvo_bench::AllocationCounter allocations(state);
-  for (auto _ : state) {
+  zarvo_bench::OverDistinctNames(state, names, [&](const zarvo_bench::FullName& name,
+                                                   int32_t case_number) {
     int32_t length = sizeof buffer;
-    const int32_t case_number = static_cast<int32_t>((i + pass) % 7 + 1);
-    const int32_t sex = names[i].male ? ZARVO_SEX_MALE : ZARVO_SEX_FEMALE;
-    if (zarvo_name(nullptr, names[i].text.c_str(), case_number, sex, rules, buffer, &length) !=
-        ZARVO_OK) {
-      ++failures;
-    }
+    const int32_t sex = name.male ? ZARVO_SEX_MALE : ZARVO_SEX_FEMALE;
+    const int32_t code =
+        zarvo_name(nullptr, name.text.c_str(), case_number, sex, rules, buffer, &length);
     benchmark::DoNotOptimize(buffer);
-    if (++i == names.size()) {
-      i = 0;
-      ++pass;
-    }
-  }
-  if (failures != 0) state.SkipWithError("a call failed");
-  state.SetItemsProcessed(state.iterations());
+    return code == ZARVO_OK;
+  });
 }
 BENCHMARK(BM_zarvo_name_distinct)->Arg(0)->Arg(1);
 

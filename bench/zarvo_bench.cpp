@@ -149,24 +149,15 @@ void BM_DistinctFullNames(benchmark::State& state) {
     return v;
   }();
   char buffer[256];
-  std::size_t i = 0, pass = 0;
-  int64_t failures = 0;
   zarvo_bench::AllocationCounter allocations(state);
-  for (auto _ : state) {
+  zarvo_bench::OverDistinctNames(state, names, [&](const zarvo_bench::FullName& name,
+                                                   int32_t case_number) {
     int32_t length = sizeof buffer;
-    const int32_t case_number = static_cast<int32_t>((i + pass) % 7 + 1);
-    if (GetFIOZarvoFS(names[i].text.c_str(), names[i].male, case_number, buffer, &length) != 0) {
-      ++failures;
-    }
+    const int32_t code = GetFIOZarvoFS(name.text.c_str(), name.male, case_number, buffer, &length);
     benchmark::DoNotOptimize(buffer);
-    if (++i == names.size()) {
-      i = 0;
-      ++pass;
-    }
-  }
-  if (failures != 0) state.SkipWithError("a call failed");
+    return code == 0;
+  });
   state.SetLabel(RulesLabel(state.range(0)));
-  state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_DistinctFullNames)->Arg(0)->Arg(1);
 

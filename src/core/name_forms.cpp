@@ -2,6 +2,7 @@
 // word engine when the dictionary is built.
 #include "core/name_forms.h"
 
+#include <array>
 #include <bit>
 #include <set>
 #include <tuple>
@@ -25,57 +26,58 @@ void AddWordsOf(const Context& context, Section section, std::vector<std::string
   for (const std::string_view word : NormSupplementWords(section)) words.emplace_back(word);
 }
 
+// A patronymic made from a man's first name: the name without its last
+// `drop` letters, then `tail`.
+struct Tail {
+  std::size_t drop;
+  std::string_view tail;
+};
+
+// The patronymics of the names with an ending (the first that fits; ""
+// fits every name): Андрій, Андрійович, Андріївна; Петро, Петрович; Микола,
+// Миколайович; Лука, Лукич; Ілля, Ілліч; Василь, Васильович, Василівна;
+// Іван, Іванович, Іванівна.
+struct PatronymicRule {
+  std::string_view ending;
+  std::array<Tail, 3> sons;       // empty tails unused
+  std::array<Tail, 2> daughters;
+};
+constexpr PatronymicRule kPatronymicRules[] = {
+    {"ій"_cp, {{{0, "ович"_cp}, {2, "ович"_cp}}}, {{{2, "іївна"_cp}, {2, "івна"_cp}}}},
+    {"й"_cp, {{{0, "ович"_cp}}}, {{{1, "ївна"_cp}}}},
+    {"о"_cp, {{{1, "ович"_cp}}}, {{{1, "івна"_cp}}}},
+    {"а"_cp, {{{1, "ович"_cp}, {1, "айович"_cp}, {1, "ич"_cp}}}, {{{1, "івна"_cp}, {1, "аївна"_cp}}}},
+    {"я"_cp, {{{1, "іч"_cp}, {1, "ович"_cp}}}, {{{1, "івна"_cp}}}},
+    {"ь"_cp, {{{0, "ович"_cp}}}, {{{1, "івна"_cp}}}},
+    {""_cp, {{{0, "ович"_cp}}}, {{{0, "івна"_cp}}}},
+};
+
 // The patronymics a man's first name (lower case) may give a son and a
-// daughter: Іван, Іванович, Іванівна; Андрій, Андрійович, Андріївна;
-// Петро, Петрович; Микола, Миколайович; Лука, Лукич; Ілля, Ілліч; Федір,
-// Федорович; Яків, Якович, Яківна. A form that no one writes only takes
-// room: what any of them declines to is the engine's.
+// daughter. A form that no one writes only takes room: what any of them
+// declines to is the engine's.
 void AddPatronymicsOf(std::string_view name, std::vector<std::string>& sons,
                       std::vector<std::string>& daughters) {
-  const auto add = [](std::vector<std::string>& to, std::string_view stem, std::string_view tail) {
-    to.emplace_back(stem).append(tail);
-  };
   if (name.size() < 2) return;
-  const std::string_view stem = name.substr(0, name.size() - 1);
-  if (name.ends_with("ій"_cp)) {
-    const std::string_view root = name.substr(0, name.size() - 2);
-    add(sons, name, "ович"_cp);
-    add(sons, root, "ович"_cp);
-    add(daughters, root, "іївна"_cp);
-    add(daughters, root, "івна"_cp);
-  } else if (name.ends_with("й"_cp)) {
-    add(sons, name, "ович"_cp);
-    add(daughters, stem, "ївна"_cp);
-  } else if (name.ends_with("о"_cp)) {
-    add(sons, stem, "ович"_cp);
-    add(daughters, stem, "івна"_cp);
-  } else if (name.ends_with("а"_cp)) {
-    add(sons, stem, "ович"_cp);
-    add(sons, stem, "айович"_cp);
-    add(sons, stem, "ич"_cp);
-    add(daughters, stem, "івна"_cp);
-    add(daughters, stem, "аївна"_cp);
-  } else if (name.ends_with("я"_cp)) {
-    add(sons, stem, "іч"_cp);
-    add(sons, stem, "ович"_cp);
-    add(daughters, stem, "івна"_cp);
-  } else if (name.ends_with("ь"_cp)) {
-    add(sons, name, "ович"_cp);
-    add(daughters, stem, "івна"_cp);
-  } else {
-    add(sons, name, "ович"_cp);
-    add(daughters, name, "івна"_cp);
-    // і of the closed last syllable as о: Федір, Федорович; Яків, Якович.
-    const std::size_t i = name.rfind("і"_cp[0]);
-    if (i != std::string_view::npos && i + 1 < name.size() && i > 0) {
-      std::string open(name);
-      open[i] = "о"_cp[0];
-      add(sons, open, "ович"_cp);
-      add(sons, open, "ич"_cp);
-      add(daughters, open, "івна"_cp);
-      add(daughters, name, "на"_cp);
-    }
+  const auto add = [](std::vector<std::string>& to, std::string_view name, const Tail& tail) {
+    if (!tail.tail.empty()) to.emplace_back(name.substr(0, name.size() - tail.drop)).append(tail.tail);
+  };
+  for (const PatronymicRule& rule : kPatronymicRules) {
+    if (!name.ends_with(rule.ending)) continue;
+    for (const Tail& tail : rule.sons) add(sons, name, tail);
+    for (const Tail& tail : rule.daughters) add(daughters, name, tail);
+    if (!rule.ending.empty()) return;
+    break;
   }
+  // A name in a consonant whose і of the closed last syllable opens to о:
+  // Федір, Федорович; Яків, Якович, Яківна.
+  const std::size_t i = name.rfind("і"_cp[0]);
+  if (i == std::string_view::npos || i == 0 || i + 1 == name.size()) return;
+  std::string open(name);
+  open[i] = "о"_cp[0];
+  add(sons, open, {0, "ович"_cp});
+  add(sons, open, {0, "ич"_cp});
+  add(daughters, open, {0, "івна"_cp});
+  add(daughters, name, {0, "на"_cp});
 }
 
 // Counts the messages of a declension.
