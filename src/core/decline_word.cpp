@@ -662,8 +662,20 @@ void DeclineWordInto(const Context& context, std::string_view word, const GivenS
     lower = on_heap.get();
   }
   uint32_t lower_and_bits = 0;
-  for (std::size_t i = 0; i < word.size(); ++i) {
-    const uint32_t byte = kLowerAndBits[static_cast<unsigned char>(word[i])];
+  const auto* const bytes = reinterpret_cast<const unsigned char*>(word.data());
+  const std::size_t size = word.size();
+  std::size_t i = 0;
+  for (; i + 4 <= size; i += 4) {  // four bytes a step
+    const uint32_t a = kLowerAndBits[bytes[i]], b = kLowerAndBits[bytes[i + 1]],
+                   c = kLowerAndBits[bytes[i + 2]], d = kLowerAndBits[bytes[i + 3]];
+    lower[i] = static_cast<char>(a);
+    lower[i + 1] = static_cast<char>(b);
+    lower[i + 2] = static_cast<char>(c);
+    lower[i + 3] = static_cast<char>(d);
+    lower_and_bits |= a | b | c | d;
+  }
+  for (; i < size; ++i) {
+    const uint32_t byte = kLowerAndBits[bytes[i]];
     lower[i] = static_cast<char>(byte);
     lower_and_bits |= byte;
   }
