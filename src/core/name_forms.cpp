@@ -2,6 +2,7 @@
 // word engine when the dictionary is built.
 #include "core/name_forms.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <set>
@@ -15,11 +16,17 @@
 namespace zarvo {
 namespace {
 
+// The most words of a dictionary's own name section declined ahead, so that
+// a huge section costs no more at loading; the rest go by the rules, with
+// the same results.
+constexpr int32_t kMostWordsOfASection = 1024;
+
 // The words of a name section: the dictionary's and the built-in list's.
 // The list only says which words to decline ahead, by either rule set.
 void AddWordsOf(const Context& context, Section section, std::vector<std::string>& words) {
   if (const СписокЗначений* listed = FindSection(context.dictionary, section)) {
-    for (int32_t i = 1; i <= listed->КоличествоЗначений(); ++i) {
+    const int32_t count = std::min(listed->КоличествоЗначений(), kMostWordsOfASection);
+    for (int32_t i = 1; i <= count; ++i) {
       words.push_back(listed->ПолучитьЗначениеСтроки(i));
     }
   }

@@ -162,6 +162,30 @@ TEST(FormsOfNames, AWordWithAMessageIsLeftToTheRules) {
   }
 }
 
+// A huge name section of a dictionary is declined ahead only in part: the
+// rest goes by the rules, with the same results.
+TEST(FormsOfNames, AHugeSectionInPart) {
+  const std::string letters = U("бвгдклмнпрст");
+  zarvo::Текст lines;
+  lines.ДобавитьСтроку(U("[ЧоловічіІмена]"));
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < 3000; ++i) {
+    names.push_back(U("яро") + letters[i % 12] + letters[i / 12 % 12] + letters[i / 144 % 12] +
+                    letters[i / 1728] + U("ан"));
+    lines.ДобавитьСтроку(names.back());
+  }
+  const auto with = ExceptionDictionary::Parse(lines, true);
+  const auto without = ExceptionDictionary::Parse(lines, false);
+  const zarvo::NameForms& forms = *with->FormsOfNames(Rules::kNorm);
+  EXPECT_NE(forms.Find(names.front(), PartKind::kFirstName, Sex::kMale), nullptr);
+  EXPECT_EQ(forms.Find(names.back(), PartKind::kFirstName, Sex::kMale), nullptr);
+  EXPECT_LT(forms.entries().size(), 8000u);  // 1,024 names, their patronymics, the built-in ones
+  for (const std::string& name : {names.front(), names.back()}) {
+    EXPECT_EQ(DeclineOne(*with, Rules::kNorm, name, Sex::kMale, PartKind::kFirstName, 2),
+              DeclineOne(*without, Rules::kNorm, name, Sex::kMale, PartKind::kFirstName, 2));
+  }
+}
+
 // Forms of each kind and sex of their own: a man's patronymic is not a
 // woman's, nor a first name.
 TEST(FormsOfNames, EachKindAndSexApart) {
