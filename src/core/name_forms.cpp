@@ -11,6 +11,7 @@
 #include "core/cp1251.h"
 #include "core/decline_word.h"
 #include "core/dictionary.h"
+#include "core/look_alikes.h"
 #include "core/norm_words.h"
 
 namespace zarvo {
@@ -93,9 +94,10 @@ void CountMessage(void* user, const char*) { ++*static_cast<int*>(user); }
 }  // namespace
 
 void NameForms::Add(const Context& context, std::string_view lower, PartKind kind, Sex sex) {
-  Context quiet = context;
+  Context counted = context;
   int messages = 0;
-  quiet.diagnostics = {CountMessage, &messages};
+  counted.diagnostics = {CountMessage, &messages};
+  bool kept = true;
   Entry entry{};
   entry.word_start = static_cast<uint32_t>(text_.size());
   entry.word_size = static_cast<uint16_t>(lower.size());
@@ -107,15 +109,15 @@ void NameForms::Add(const Context& context, std::string_view lower, PartKind kin
     entry.form_at[case_number - 2] = static_cast<uint32_t>(text_.size());
     bool head = false;
     out.clear();
-    DeclineWordInto(quiet, lower, sex, head, case_number, kind, SpeechPart::kUndecided, out);
+    DeclineWordInto(counted, lower, sex, head, case_number, kind, SpeechPart::kUndecided, out);
     // The head mark is the same for every case of a plain name; a word
-    // whose mark varied would not be kept.
+    // whose mark varied is left to the rules.
     if (case_number == 2) entry.sets_head = head;
-    if (head != entry.sets_head) ++messages;
+    kept = kept && head == entry.sets_head;
     text_.append(out.view());
   }
   entry.form_at[6] = static_cast<uint32_t>(text_.size());
-  if (messages != 0 || lower.size() > UINT16_MAX) {
+  if (!kept || messages != 0 || lower.size() > UINT16_MAX) {
     text_.resize(entry.word_start);
     return;
   }
@@ -138,16 +140,17 @@ std::unique_ptr<NameForms> NameForms::Build(const Context& context) {
   AddWordsOf(context, Section::kMaleNames, men);
   AddWordsOf(context, Section::kFemaleNames, women);
   for (const std::string& name : men) AddPatronymicsOf(name, sons, daughters);
-  // Each word of a kind and sex once; words the engine would not read as
-  // plain lower-case words (blanks, hyphens, capitals) are left to it.
+  // Each word of a kind and sex once, and only plain names: small Cyrillic
+  // letters and the apostrophe. The engine keeps a word without Cyrillic
+  // letters under norm as it is written, in whatever letter case, so such a
+  // word, and any other, is left to it.
   std::set<std::tuple<std::string, PartKind, Sex>> words;
   const auto take = [&words](const std::vector<std::string>& list, PartKind kind, Sex sex) {
     for (const std::string& word : list) {
-      if (word.size() < 2 || LowerText(word) != word ||
-          word.find_first_of(" -./()\t\"") != std::string::npos) {
-        continue;
-      }
-      words.emplace(word, kind, sex);
+      const bool plain = std::all_of(word.begin(), word.end(), [](char c) {
+        return c == '\'' || (IsCyrillicLetter(c) && LowerChar(c) == c);
+      });
+      if (word.size() >= 2 && plain) words.emplace(word, kind, sex);
     }
   };
   take(men, PartKind::kFirstName, Sex::kMale);

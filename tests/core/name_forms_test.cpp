@@ -113,7 +113,8 @@ TEST(FormsOfNames, DeclineAsTheRulesOfTheBuiltinDictionary) { ExpectFormsAsTheRu
 
 // A loaded dictionary's own names and exceptions: the forms follow them.
 TEST(FormsOfNames, DeclineAsTheRulesOfALoadedDictionary) {
-  ExpectFormsAsTheRules({"[ЧоловічіІмена]", "Богумил", "Лазар", "[ЖіночіІмена]", "Мо", "Ярина",
+  ExpectFormsAsTheRules({"[ЧоловічіІмена]", "Богумил", "Лазар", "jjj", "Жjj", "[ЖіночіІмена]",
+                         "Мо", "Ярина",
                          "[НеСклоняется]", "Петро", "Ольга", "[МягкаяР]", "Назар",
                          "[НетЧередованияИО]", "Федір"});
 }
