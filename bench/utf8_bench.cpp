@@ -6,8 +6,10 @@
 #include <benchmark/benchmark.h>
 
 #include <iterator>
+#include <vector>
 
 #include "counting_allocator.h"
+#include "full_names.h"
 #include "zarvo_ua.h"
 
 namespace {
@@ -73,6 +75,26 @@ void BM_zarvo_name_parts_male_legacy(benchmark::State& s) {
 void BM_zarvo_name_parts_auto_norm(benchmark::State& s) {
   NamesInParts(s, ZARVO_SEX_AUTO, ZARVO_RULES_NORM);
 }
+// The 12,000 distinct full names of scripts/instructions.sh, each in turn
+// with its sex, argument 0 legacy, 1 norm: compare with
+// BM_DistinctFullNames of zarvo_bench.
+void BM_zarvo_name_distinct(benchmark::State& state) {
+  static const std::vector<zarvo_bench::FullName> names = zarvo_bench::DistinctFullNames(12000);
+  const auto rules = static_cast<int32_t>(state.range(0));
+  char buffer[512];
+  zarvo_bench::AllocationCounter allocations(state);
+  zarvo_bench::OverDistinctNames(state, names, [&](const zarvo_bench::FullName& name,
+                                                   int32_t case_number) {
+    int32_t length = sizeof buffer;
+    const int32_t sex = name.male ? ZARVO_SEX_MALE : ZARVO_SEX_FEMALE;
+    const int32_t code =
+        zarvo_name(nullptr, name.text.c_str(), case_number, sex, rules, buffer, &length);
+    benchmark::DoNotOptimize(buffer);
+    return code == ZARVO_OK;
+  });
+}
+BENCHMARK(BM_zarvo_name_distinct)->Arg(0)->Arg(1);
+
 BENCHMARK(BM_zarvo_name_male_legacy);
 BENCHMARK(BM_zarvo_name_auto_legacy);
 BENCHMARK(BM_zarvo_name_auto_norm);

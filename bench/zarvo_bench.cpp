@@ -19,6 +19,7 @@
 #include "core/sex.h"
 #include "core/string_api.h"
 #include "counting_allocator.h"
+#include "full_names.h"
 #include "flat/library.h"
 #include "zarvo_ua.h"
 
@@ -136,6 +137,29 @@ void BM_GetFIOZarvoFS(benchmark::State& state) {
 }
 BENCHMARK(BM_GetFIOZarvoFS)->Arg(0)->Arg(1);
 BENCHMARK(BM_GetFIOZarvoFS)->Arg(0)->Threads(1)->Threads(4)->Threads(15)->UseRealTime();
+
+// The 12,000 distinct full names of scripts/instructions.sh through the flat
+// function, each in turn, argument 0 legacy, 1 norm (its "instructions per
+// name" in wall time).
+void BM_DistinctFullNames(benchmark::State& state) {
+  SetRules(static_cast<int32_t>(state.range(0)));
+  static const std::vector<zarvo_bench::FullName> names = [] {
+    std::vector<zarvo_bench::FullName> v = zarvo_bench::DistinctFullNames(12000);
+    for (zarvo_bench::FullName& name : v) name.text = Cp(name.text);
+    return v;
+  }();
+  char buffer[256];
+  zarvo_bench::AllocationCounter allocations(state);
+  zarvo_bench::OverDistinctNames(state, names, [&](const zarvo_bench::FullName& name,
+                                                   int32_t case_number) {
+    int32_t length = sizeof buffer;
+    const int32_t code = GetFIOZarvoFS(name.text.c_str(), name.male, case_number, buffer, &length);
+    benchmark::DoNotOptimize(buffer);
+    return code == 0;
+  });
+  state.SetLabel(RulesLabel(state.range(0)));
+}
+BENCHMARK(BM_DistinctFullNames)->Arg(0)->Arg(1);
 
 // Full names through the core, argument 0 legacy, 1 norm: a mix of men's
 // and women's names that meets norm's decision points and word lists.

@@ -82,6 +82,44 @@ def test_a_result_longer_than_the_first_buffer(monkeypatch):
     assert zarvo_ua.name("Коваленко Петро Іванович", 3) == "Коваленку Петру Івановичу"
 
 
+# name takes the usual call (a str, a case number, sex None/"m"/"f", a rule
+# set) by a short path of its own; every other spelling of the same
+# arguments goes the general way and must give the same result.
+@pytest.mark.parametrize("rules", ["norm", "legacy"])
+@pytest.mark.parametrize("full_name, sex", [("Коваленко Петро Іванович", "m"),
+                                            ("Шевченко Ольга Петрівна", "f"),
+                                            ("Квітка-Основʼяненко Дарʼя Петрівна", "f")])
+def test_every_spelling_of_the_arguments_gives_the_same_result(full_name, sex, rules):
+    for number in range(1, 8):
+        usual = zarvo_ua.name(full_name, number, sex=sex, rules=rules)
+        assert zarvo_ua.name(full_name, zarvo_ua.Case(number), sex=sex, rules=rules) == usual
+        assert zarvo_ua.name(full_name, number, sex=f" {sex.upper()} ", rules=rules) == usual
+        assert zarvo_ua.name(full_name, number, rules=rules) == usual  # sex found
+        assert zarvo_ua.name_parts(*full_name.split(" "), number, sex=sex, rules=rules) == usual
+
+
+def test_the_short_path_keeps_every_error():
+    with pytest.raises(zarvo_ua.DeclensionError) as error:  # sex not found: the general message
+        zarvo_ua.name("Коваленко", 2, rules="legacy")
+    assert "Коваленко" in str(error.value)
+    with pytest.raises(zarvo_ua.DeclensionError):
+        zarvo_ua.name("Коваленко\0Петро", 2)
+    with pytest.raises(zarvo_ua.DeclensionError):
+        zarvo_ua.name("Коваленко \ud800", 2)
+    with pytest.raises(zarvo_ua.DeclensionError):
+        zarvo_ua.name("Коваленко Петро", 2, sex="x")
+    with pytest.raises(zarvo_ua.DeclensionError):
+        zarvo_ua.name("Коваленко Петро", 2, rules="2019")
+    with pytest.raises(zarvo_ua.DeclensionError):
+        zarvo_ua.name("Коваленко Петро", 2, sex=1)
+    with pytest.raises(TypeError):
+        zarvo_ua.name("Коваленко Петро", True)  # a bool is no case number
+    with pytest.raises(TypeError):
+        zarvo_ua.name(b"Kovalenko", 2)
+    long_name = "Коваленко Петро " + "Іванович" * 300  # beyond the first buffer
+    assert zarvo_ua.name(long_name, 1) == long_name
+
+
 def test_split_and_sex():
     assert zarvo_ua.split("Коваленко  Дарʼя Петрівна Огли") == ("Коваленко", "Дарʼя", "Петрівна Огли")
     assert zarvo_ua.split("Коваленко") == ("Коваленко", "", "")

@@ -303,17 +303,22 @@ def _initial_capacity(texts: Sequence[str]) -> int:
 
 
 _buffers = threading.local()
+_first_capacity = 1024
 
 
-def _buffer(capacity: int) -> ctypes.Array[ctypes.c_char]:
-    """A result buffer of this thread with at least capacity bytes."""
-    buffer = getattr(_buffers, "buffer", None)
-    if buffer is None or len(buffer) < capacity:
-        buffer = ctypes.create_string_buffer(max(capacity, 1024))
-        _buffers.buffer = buffer
-        _buffers.length = ctypes.c_int32()
-        _buffers.length_pointer = ctypes.byref(_buffers.length)
-    return buffer
+def _buffer(capacity: int) -> tuple[ctypes.Array[ctypes.c_char], ctypes.c_int32, object, int]:
+    """This thread's result buffer with at least capacity bytes, its length,
+    a pointer to the length and its size."""
+    try:
+        state = _buffers.state
+    except AttributeError:
+        state = None
+    if state is None or state[3] < capacity:
+        length = ctypes.c_int32()
+        size = max(capacity, _first_capacity)
+        state = (ctypes.create_string_buffer(size), length, ctypes.byref(length), size)
+        _buffers.state = state
+    return state
 
 
 def _call(function: Callable[..., int], texts: Sequence[str], *arguments: object) -> str:
@@ -321,16 +326,21 @@ def _call(function: Callable[..., int], texts: Sequence[str], *arguments: object
     the library asks."""
     capacity = _initial_capacity(texts)
     while True:
-        buffer = _buffer(capacity)
-        length = _buffers.length
-        length.value = len(buffer)
-        code = function(*arguments, buffer, _buffers.length_pointer)
+        buffer, length, length_pointer, size = _buffer(capacity)
+        length.value = size
+        code = function(*arguments, buffer, length_pointer)
         if code == _OK:
-            return ctypes.string_at(buffer, length.value).decode("utf-8")
-        if code == _E_BUFFER and length.value >= len(buffer):
+            return buffer[:length.value].decode("utf-8")
+        if code == _E_BUFFER and length.value >= size:
             capacity = length.value + 1
             continue
         _fail(code, texts)
+
+
+# name's arguments as the library takes them, for the common values; any
+# other value goes through _sex, _case and _encode, which explain it.
+_sex_arguments = {None: _SEX_AUTO, **_SEXES}
+_zarvo_name = _lib.zarvo_name
 
 
 def name(full_name: str, case: CaseLike, *, sex: Optional[str] = None, rules: str = "norm") -> str:
@@ -338,6 +348,29 @@ def name(full_name: str, case: CaseLike, *, sex: Optional[str] = None, rules: st
 
     sex: 'm', 'f' or None to find it from the patronymic (norm: or else
     from the first name)."""
+    # The usual call, a text without NUL, a case number, a known sex and
+    # rule set, declined straight into this thread's buffer; anything else
+    # by the general path.
+    if (type(full_name) is str and type(case) is int and 0 < case < 8 and type(rules) is str and
+            (sex is None or type(sex) is str) and "\0" not in full_name):
+        sex_argument = _sex_arguments.get(sex)
+        rules_argument = _RULES.get(rules)
+        if sex_argument is not None and rules_argument is not None:
+            try:
+                encoded = full_name.encode("utf-8")
+            except UnicodeEncodeError:
+                encoded = None
+            if encoded is not None:
+                try:
+                    buffer, length, length_pointer, size = _buffers.state
+                except AttributeError:
+                    buffer, length, length_pointer, size = _buffer(_first_capacity)
+                if len(encoded) * 3 + 64 <= size:
+                    length.value = size
+                    code = _zarvo_name(None, encoded, case, sex_argument, rules_argument, buffer,
+                                       length_pointer)
+                    if code == _OK:
+                        return buffer[:length.value].decode("utf-8")
     return _call(_lib.zarvo_name, (full_name,), None, _encode(full_name, "full_name"),
                  _case(case), _sex(sex), _rules(rules))
 

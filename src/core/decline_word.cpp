@@ -162,6 +162,17 @@ constexpr auto kByteClasses = [] {
   return table;
 }();
 
+// The lower case and the bits of each byte in one number, the lower case
+// in the low byte, for the pass over a word.
+constexpr auto kLowerAndBits = [] {
+  std::array<uint32_t, 256> table{};
+  for (int i = 0; i < 256; ++i) {
+    table[i] = static_cast<unsigned char>(kByteClasses[i].lower) |
+               static_cast<uint32_t>(kByteClasses[i].bits) << 16;
+  }
+  return table;
+}();
+
 // The marks the rounds of Driver::Decline look for in one text. Each is
 // found by a search that only moves forward and is remembered for the later
 // rounds; a separator the text does not hold is never searched for.
@@ -640,6 +651,32 @@ void KeepWordsWithoutCyrillic(std::string_view text, char* copy) {
   });
 }
 
+// A plain first name or patronymic that the dictionary's forms of names
+// hold (name_forms.h): appends the engine's form from there, its first
+// letter matched to the word's as SimpleWord matches it, and says whether
+// it did. A plain word: no separator, blank, look-alike or typographic
+// apostrophe, a small letter, more than one character; case 1 keeps it.
+bool DeclinedByFormsOfNames(const Context& context, std::string_view word, std::string_view lower,
+                            uint16_t held, const GivenSex& sex, bool& head_declined,
+                            uint8_t case_number, PartKind kind, SpeechPart hint,
+                            DeclinedText& out) {
+  constexpr uint16_t kNotPlain = kSeparatorBits | kBlankClassBit | kLookAlikeBit | kTypographicBit;
+  if ((kind != PartKind::kFirstName && kind != PartKind::kPatronymic) ||
+      hint != SpeechPart::kUndecided || case_number < 2 || case_number > 7 || word.size() < 2 ||
+      (held & (kNotPlain | kNotUpperBit)) != kNotUpperBit || context.dictionary == nullptr) {
+    return false;
+  }
+  const NameForms* forms = context.dictionary->FormsOfNames(context.rules);
+  if (forms == nullptr) return false;
+  const NameForms::Entry* entry = forms->Find(lower, kind, sex.value);
+  if (entry == nullptr) return false;
+  const std::size_t at = out.size();
+  out.append(forms->Form(*entry, case_number));
+  if (out.size() > at && UpperChar(word.front()) == word.front()) out[at] = UpperChar(out[at]);
+  if (entry->sets_head) head_declined = true;
+  return true;
+}
+
 // DeclineWordInto into one output, or into two cases at once.
 void DeclineInto(const Context& context, std::string_view word, const GivenSex& sex,
                  bool& head_declined, PartKind kind, SpeechPart hint, CaseOutput first,
@@ -656,11 +693,29 @@ void DeclineInto(const Context& context, std::string_view word, const GivenSex& 
     on_heap = std::make_unique_for_overwrite<char[]>(2 * word.size());
     lower = on_heap.get();
   }
-  uint16_t held = 0;
-  for (std::size_t i = 0; i < word.size(); ++i) {
-    const ByteClass& byte = kByteClasses[static_cast<unsigned char>(word[i])];
-    lower[i] = byte.lower;
-    held |= byte.bits;
+  uint32_t lower_and_bits = 0;
+  const auto* const bytes = reinterpret_cast<const unsigned char*>(word.data());
+  const std::size_t size = word.size();
+  std::size_t i = 0;
+  for (; i + 4 <= size; i += 4) {  // four bytes a step
+    const uint32_t a = kLowerAndBits[bytes[i]], b = kLowerAndBits[bytes[i + 1]],
+                   c = kLowerAndBits[bytes[i + 2]], d = kLowerAndBits[bytes[i + 3]];
+    lower[i] = static_cast<char>(a);
+    lower[i + 1] = static_cast<char>(b);
+    lower[i + 2] = static_cast<char>(c);
+    lower[i + 3] = static_cast<char>(d);
+    lower_and_bits |= a | b | c | d;
+  }
+  for (; i < size; ++i) {
+    const uint32_t byte = kLowerAndBits[bytes[i]];
+    lower[i] = static_cast<char>(byte);
+    lower_and_bits |= byte;
+  }
+  const auto held = static_cast<uint16_t>(lower_and_bits >> 16);
+  if (second == nullptr &&
+      DeclinedByFormsOfNames(context, word, std::string_view(lower, word.size()), held, sex,
+                             head_declined, first.case_number, kind, hint, first.out)) {
+    return;
   }
   // Decision point: norm reads the typographic apostrophe ’ as the plain
   // one and gives the caller's character back (Дар’я, Дар’ї).

@@ -2,7 +2,8 @@
 
 namespace zarvo {
 
-std::unique_ptr<ExceptionDictionary> ExceptionDictionary::Parse(const Текст& lines) {
+std::unique_ptr<ExceptionDictionary> ExceptionDictionary::Parse(const Текст& lines,
+                                                                bool with_forms_of_names) {
   auto dictionary = std::make_unique<ExceptionDictionary>();
   dictionary->names_.Индексировать();  // headers are looked up as they come
   bool section_open = false;
@@ -46,7 +47,21 @@ std::unique_ptr<ExceptionDictionary> ExceptionDictionary::Parse(const Текст
   if (orthography != nullptr && orthography->Содержит("2019")) {
     dictionary->requested_rules_ = Rules::kNorm;
   }
+  if (with_forms_of_names) dictionary->MakeFormsOfNames();
   return dictionary;
+}
+
+void ExceptionDictionary::MakeFormsOfNames() {
+  // Made apart and attached together: while they are made, the engine
+  // reads this dictionary without them.
+  std::unique_ptr<NameForms> made[2];
+  for (const Rules rules : {Rules::kLegacy, Rules::kNorm}) {
+    Context context;
+    context.dictionary = this;
+    context.rules = rules;
+    made[static_cast<int>(rules)] = NameForms::Build(context);
+  }
+  for (int i = 0; i < 2; ++i) name_forms_[i] = std::move(made[i]);
 }
 
 std::unique_ptr<ExceptionDictionary> ExceptionDictionary::Builtin() {

@@ -14,6 +14,7 @@
 #include "core/case_fold.h"
 #include "core/context.h"
 #include "core/line_list.h"
+#include "core/name_forms.h"
 #include "core/section.h"
 #include "core/value_list.h"
 
@@ -24,8 +25,11 @@ std::string_view BuiltinDictionaryText();
 
 class ExceptionDictionary {
  public:
-  // Builds the dictionary from the lines of a dictionary file.
-  static std::unique_ptr<ExceptionDictionary> Parse(const Текст& lines);
+  // Builds the dictionary from the lines of a dictionary file, with the
+  // forms of its names (false: without them, so that the engine declines
+  // every name by the rules; the results are the same).
+  static std::unique_ptr<ExceptionDictionary> Parse(const Текст& lines,
+                                                    bool with_forms_of_names = true);
   // The dictionary of the built-in text.
   static std::unique_ptr<ExceptionDictionary> Builtin();
 
@@ -49,6 +53,11 @@ class ExceptionDictionary {
   // The rule set the file asks for: norm when its section "[Правопис]"
   // lists "2019", legacy otherwise (also without the section).
   Rules RequestedRules() const { return requested_rules_; }
+  // The declined forms of its first names and patronymics under the rule
+  // set, made when it was built (none while they are being made).
+  const NameForms* FormsOfNames(Rules rules) const {
+    return name_forms_[static_cast<int>(rules)].get();
+  }
 
  private:
   СписокЗначений names_;
@@ -58,6 +67,10 @@ class ExceptionDictionary {
   // that hold it.
   std::unordered_map<std::string, SectionSet, CaseFoldHash, CaseFoldEqual> sections_of_;
   Rules requested_rules_ = Rules::kLegacy;
+  std::unique_ptr<NameForms> name_forms_[2];
+
+  // Declines the names under both rule sets, once the rest is built.
+  void MakeFormsOfNames();
 
   // A filter in front of sections_of_: one bit for each length with first
   // and last letter (case-folded) that a word of it has, so that most words

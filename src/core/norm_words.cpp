@@ -131,6 +131,14 @@ constexpr SectionTable kSectionTable;
 
 SectionSet NormSupplementSections(std::string_view word) { return kSectionTable.SectionsOf(word); }
 
+std::vector<std::string_view> NormSupplementWords(Section section) {
+  std::vector<std::string_view> words;
+  for (const ListedWord& listed_word : kListedWords) {
+    if (listed_word.section == section) words.push_back(listed_word.word);
+  }
+  return words;
+}
+
 bool NormSupplementLists(Section section, std::string_view word) {
   return (kSectionTable.SectionsOf(word) & SectionBit(section)) != 0;
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "core/context.h"
 #include "core/dictionary.h"
@@ -16,6 +17,9 @@ namespace zarvo {
 bool NormSupplementLists(Section section, std::string_view word);
 // The sections whose supplement lists word (lower case): one look-up.
 SectionSet NormSupplementSections(std::string_view word);
+
+// The words the supplement lists in the section, in the order of its list.
+std::vector<std::string_view> NormSupplementWords(Section section);
 
 // The sections that the supplement has words for.
 inline constexpr uint32_t kSupplementedSections =

@@ -207,7 +207,8 @@ void SetMessageProc(ZarvoMessageProc proc) {
 void SetStatusProc(void* proc) { g_status_proc.store(proc, std::memory_order_release); }
 
 Request::Request() {
-  // A sink only when a callback is set: without one no message is built.
+  // Without a message callback the core has no sink, so that it formats no
+  // message (and allocates nothing for one).
   if (g_message_proc.load(std::memory_order_acquire) != nullptr) {
     context_.diagnostics.deliver = &DeliverMessage;
   }

@@ -79,26 +79,20 @@ void JoinGiven(std::initializer_list<const char*> texts, zarvo::DeclinedText& ou
 
 using zarvo::utf8::CallerTexts;
 
-// Whether a text (NULL: empty) has more than ZARVO_MAX_TEXT_BYTES bytes;
-// no byte past the limit is read.
-bool LongerThanLimit(const char* text) {
-  if (text == nullptr) return false;
-  for (std::size_t i = 0; i <= ZARVO_MAX_TEXT_BYTES; ++i) {
-    if (text[i] == '\0') return false;
-  }
-  return true;
-}
-
-// Adds the caller's UTF-8 texts (NULL ones empty) in order: ZARVO_OK, or
+// The caller's UTF-8 texts (NULL ones empty) added in order: ZARVO_OK, or
 // ZARVO_E_TOO_LONG when one is longer than ZARVO_MAX_TEXT_BYTES (measured
-// first, so that no long text is read) or ZARVO_E_ENCODING when one has no
-// Windows-1251 form.
+// first, so that no byte past the limit is read) or ZARVO_E_ENCODING when
+// one has no Windows-1251 form.
 int32_t AddAll(CallerTexts& texts, std::initializer_list<const char*> utf8) {
+  std::string_view measured[CallerTexts::kMaxTexts];
+  std::size_t count = 0;
   for (const char* text : utf8) {
-    if (LongerThanLimit(text)) return ZARVO_E_TOO_LONG;
+    const std::size_t size = text == nullptr ? 0 : strnlen(text, ZARVO_MAX_TEXT_BYTES + 1);
+    if (size > ZARVO_MAX_TEXT_BYTES) return ZARVO_E_TOO_LONG;
+    measured[count++] = text == nullptr ? std::string_view("") : std::string_view(text, size);
   }
-  for (const char* text : utf8) {
-    if (!texts.Add(Arg(text))) return ZARVO_E_ENCODING;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (!texts.Add(measured[i])) return ZARVO_E_ENCODING;
   }
   return ZARVO_OK;
 }

@@ -1,6 +1,8 @@
 #include "utf8/caller_text.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "core/cp1251.h"
@@ -70,33 +72,113 @@ const std::array<Utf8Char, 256>& Utf8Table(const Apostrophes& seen) {
   return seen.GiveModifierBack() ? kTables.utf8_modifier : kTables.utf8;
 }
 
+// The byte of one character from pos on, which moves past it; -1 when it
+// has none. Notes the apostrophes in seen.
+int NextByte(std::string_view utf8, std::size_t& pos, Apostrophes* seen) {
+  const auto lead = static_cast<unsigned char>(utf8[pos]);
+  if (lead < 0x80) {
+    ++pos;
+    return lead;
+  }
+  char32_t cp = 0;
+  if ((lead == 0xD0 || lead == 0xD1) && pos + 1 < utf8.size() &&
+      (static_cast<unsigned char>(utf8[pos + 1]) & 0xC0) == 0x80) {
+    cp = (static_cast<char32_t>(lead & 0x1F) << 6) | (static_cast<unsigned char>(utf8[pos + 1]) & 0x3F);
+    pos += 2;
+  } else {
+    cp = cp1251_detail::DecodeUtf8(utf8, pos);
+    if (cp == kModifierApostrophe) {
+      seen->modifier = true;
+      cp = kPunctuationApostrophe;
+    } else if (cp == kPunctuationApostrophe) {
+      seen->punctuation = true;
+    }
+  }
+  return ByteOf(cp);  // a malformed sequence has none either
+}
+
+// Eight bytes from p on as one number, the first byte lowest, whatever
+// the machine's order; and eight or four bytes back the same way.
+uint64_t LoadEight(const unsigned char* p) {
+  uint64_t x = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(&x, p, 8);
+  } else {
+    for (int i = 7; i >= 0; --i) x = x << 8 | p[i];
+  }
+  return x;
+}
+void StoreEight(uint64_t x, char* out) {
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(out, &x, 8);
+  } else {
+    for (int i = 0; i < 8; ++i) out[i] = static_cast<char>(x >> (8 * i));
+  }
+}
+void StoreFour(uint32_t x, char* out) {
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(out, &x, 4);
+  } else {
+    for (int i = 0; i < 4; ++i) out[i] = static_cast<char>(x >> (8 * i));
+  }
+}
+
+// The byte of a two-byte form D0 xx or D1 xx (U+0400..U+047F) by its lead's
+// low bit and its second byte's six bits; 0: none.
+constexpr auto kTwoByteLetters = [] {
+  std::array<unsigned char, 128> table{};
+  for (int i = 0; i < 128; ++i) table[i] = kTables.cyrillic[i];
+  return table;
+}();
+
+// Eight bytes as LoadEight reads them: plain ASCII; four two-byte forms
+// D0 xx or D1 xx.
+constexpr uint64_t kHighBits = 0x8080808080808080ull;
+constexpr uint64_t kFourTwoByteMask = 0xC0FEC0FEC0FEC0FEull;
+constexpr uint64_t kFourTwoByte = 0x80D080D080D080D0ull;
+
+// The Windows-1251 bytes of four two-byte forms (kFourTwoByte), the first
+// lowest, with a zero byte for a form that has none.
+uint32_t FourTwoByteLetters(uint64_t eight) {
+  uint32_t four = 0;
+  for (int i = 3; i >= 0; --i) {
+    const uint64_t form = eight >> (16 * i);
+    four = four << 8 | kTwoByteLetters[(form & 1) << 6 | (form >> 8 & 0x3F)];
+  }
+  return four;
+}
+
+// Whether one of the four bytes is zero.
+bool HasZeroByte(uint32_t four) { return ((four - 0x01010101u) & ~four & 0x80808080u) != 0; }
+
 }  // namespace
 
 std::size_t ConvertToCp1251(std::string_view utf8, char* out, Apostrophes* seen) {
+  const auto* const text = reinterpret_cast<const unsigned char*>(utf8.data());
+  const std::size_t size = utf8.size();
   char* next = out;
   std::size_t pos = 0;
-  while (pos < utf8.size()) {
-    const auto lead = static_cast<unsigned char>(utf8[pos]);
-    if (lead < 0x80) {
-      *next++ = static_cast<char>(lead);
-      ++pos;
-      continue;
-    }
-    char32_t cp = 0;
-    if ((lead == 0xD0 || lead == 0xD1) && pos + 1 < utf8.size() &&
-        (static_cast<unsigned char>(utf8[pos + 1]) & 0xC0) == 0x80) {
-      cp = (static_cast<char32_t>(lead & 0x1F) << 6) | (static_cast<unsigned char>(utf8[pos + 1]) & 0x3F);
-      pos += 2;
-    } else {
-      cp = cp1251_detail::DecodeUtf8(utf8, pos);
-      if (cp == kModifierApostrophe) {
-        seen->modifier = true;
-        cp = kPunctuationApostrophe;
-      } else if (cp == kPunctuationApostrophe) {
-        seen->punctuation = true;
+  while (pos < size) {
+    // Eight bytes of ASCII, or four two-byte Cyrillic letters, a step;
+    // anything else one character.
+    if (size - pos >= 8) {
+      const uint64_t eight = LoadEight(text + pos);
+      if ((eight & kHighBits) == 0) {
+        StoreEight(eight, next);
+        next += 8;
+        pos += 8;
+        continue;
+      }
+      if ((eight & kFourTwoByteMask) == kFourTwoByte) {
+        if (const uint32_t four = FourTwoByteLetters(eight); !HasZeroByte(four)) {
+          StoreFour(four, next);
+          next += 4;
+          pos += 8;
+          continue;
+        }
       }
     }
-    const int byte = ByteOf(cp);  // a malformed sequence has none either
+    const int byte = NextByte(utf8, pos, seen);
     if (byte < 0) return kNoCp1251Form;
     *next++ = static_cast<char>(byte);
   }
@@ -133,9 +215,25 @@ std::size_t Utf8Size(std::string_view cp1251, const Apostrophes& seen) {
 
 std::size_t WriteUtf8(std::string_view cp1251, const Apostrophes& seen, char* out) {
   const std::array<Utf8Char, 256>& table = Utf8Table(seen);
+  const auto* const text = reinterpret_cast<const unsigned char*>(cp1251.data());
+  const std::size_t size = cp1251.size();
   char* const start = out;
-  for (const char c : cp1251) {
-    const Utf8Char& u = table[static_cast<unsigned char>(c)];
+  std::size_t i = 0;
+  while (i < size) {
+    // A run of four letters of two-byte forms (the Cyrillic ones) a step.
+    if (i + 4 <= size) {
+      const Utf8Char &a = table[text[i]], &b = table[text[i + 1]], &c = table[text[i + 2]],
+                     &d = table[text[i + 3]];
+      if ((a.size | b.size | c.size | d.size) == 2) {
+        const char eight[8] = {a.bytes[0], a.bytes[1], b.bytes[0], b.bytes[1],
+                               c.bytes[0], c.bytes[1], d.bytes[0], d.bytes[1]};
+        std::memcpy(out, eight, 8);
+        out += 8;
+        i += 4;
+        continue;
+      }
+    }
+    const Utf8Char& u = table[text[i++]];
     out[0] = u.bytes[0];
     if (u.size > 1) {
       out[1] = u.bytes[1];
