@@ -168,14 +168,13 @@ int32_t NameWithFlags(zarvo_stop_check check, const zarvo_dictionary* dictionary
       return ZARVO_E_ARGUMENT;
     }
     const bool variants = (flags & ZARVO_FLAG_VARIANTS) != 0;
-    if (LongerThanLimit(full_name)) return ZARVO_E_TOO_LONG;
-    // A '|' of the caller's would read as a separator of the variants.
-    if (variants && Arg(full_name).find(zarvo::kVariantSeparator) != std::string_view::npos) {
-      return ZARVO_E_ARGUMENT;
-    }
     CallerTexts texts;
     if (const int32_t code = AddAll(texts, {full_name}); code != ZARVO_OK) return code;
     const std::string_view name = texts[0];
+    // A '|' of the caller's would read as a separator of the variants.
+    if (variants && name.find(zarvo::kVariantSeparator) != std::string_view::npos) {
+      return ZARVO_E_ARGUMENT;
+    }
     const bool latin = zarvo::NormKeepsAWordAsWritten(context, {name});
     if (sex == zarvo::Sex::kUnknown) {
       sex = zarvo::FindSexOfParts(context, zarvo::ReadNameLayout(context, name).parts);
