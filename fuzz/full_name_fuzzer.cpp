@@ -120,8 +120,12 @@ void CheckUnderRules(const zarvo_fuzz::Input& input, std::size_t size, uint8_t c
     zarvo::Context with_log = context;
     with_log.diagnostics = log.Sink();
     const std::string whole = zarvo::DeclineFullName(with_log, one_line, zarvo::ReadSex(sex), case_number, check);
+    // Norm reads the words whatever blanks lead or trail; legacy cuts at
+    // the blanks as they stand.
+    const zarvo::NameParts read =
+        zarvo::IsNorm(context) ? zarvo::SplitFullName(zarvo::TrimText(one_line)) : parts;
     const std::string split =
-        zarvo::DeclineFullNameParts(context, parts.last_name, parts.first_name, parts.middle_name,
+        zarvo::DeclineFullNameParts(context, read.last_name, read.first_name, read.middle_name,
                                     zarvo::ReadSex(sex), case_number, check);
     // DeclineFullName is the split followed by the parts' declension, when
     // the name is read surname first (norm also reads other orders).

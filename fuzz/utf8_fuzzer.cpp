@@ -137,8 +137,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const int32_t code = zarvo_name_ex(nullptr, text.c_str(), case_number, sex, rules, flags,
                                        buffer.data(), &buffer.length);
     if (flags == 1 && bar) {
-      // A '|' would read as a separator of the forms: refused, nothing written.
-      FUZZ_CHECK((code == ZARVO_E_ARGUMENT || code == ZARVO_E_TOO_LONG) && buffer.Untouched());
+      // A '|' would read as a separator of the forms: refused, nothing
+      // written (a text too long or not UTF-8 is refused first).
+      FUZZ_CHECK((code == ZARVO_E_ARGUMENT || code == ZARVO_E_TOO_LONG ||
+                  code == ZARVO_E_ENCODING) &&
+                 buffer.Untouched());
     } else {
       CheckPlaced(code, buffer, capacity, converts, valid_rules && sex != 3 && flags != 2);
     }

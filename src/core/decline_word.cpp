@@ -690,7 +690,7 @@ void DeclineInto(const Context& context, std::string_view word, const GivenSex& 
   char* lower = in_place;
   if (word.size() > sizeof in_place / 2) {
     // The second half (the changed copy) becomes resident only when written.
-    on_heap = std::make_unique_for_overwrite<char[]>(2 * word.size());
+    on_heap.reset(new char[2 * word.size()]);  // not zero-filled
     lower = on_heap.get();
   }
   uint32_t lower_and_bits = 0;

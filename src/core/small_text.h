@@ -116,7 +116,7 @@ class SmallText {
     if (capacity < need) capacity = need;
     // Left unwritten: the pages of a long block become resident only as the
     // text reaches them.
-    auto block = std::make_unique_for_overwrite<char[]>(capacity);
+    std::unique_ptr<char[]> block(new char[capacity]);  // not zero-filled
     std::memcpy(block.get(), data_, size_);
     const auto old = reinterpret_cast<std::uintptr_t>(data_);
     const auto at = reinterpret_cast<std::uintptr_t>(pending.data());
