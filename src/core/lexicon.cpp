@@ -21,15 +21,19 @@ constexpr std::uint32_t TargetOf(std::uint32_t transition) { return transition &
 
 // Follows the transition labelled `label` out of the node whose transitions
 // start at `node`. Siblings are sorted by label, the end-of-word one first.
+// The label is a transition's top bits, so the scan compares whole
+// transitions with the bounds of the label's range, without shifting each.
 bool Follow(std::uint32_t& node, std::uint32_t label) {
+  const std::uint32_t low = label << 26;
+  const std::uint32_t high = low | 0x3FFFFFFu;
   for (std::uint32_t i = node;; ++i) {
     const std::uint32_t transition = kTransitions[i];
-    const std::uint32_t here = LabelOf(transition);
-    if (here == label) {
+    if (transition >= low) {
+      if (transition > high) return false;
       node = TargetOf(transition);
       return true;
     }
-    if (here > label || IsLastSibling(transition)) return false;
+    if (IsLastSibling(transition)) return false;
   }
 }
 

@@ -39,9 +39,10 @@ class NameForms {
   // sink). context.dictionary must not have forms of its own yet.
   static std::unique_ptr<NameForms> Build(const Context& context);
 
-  // The entry of a lower-case word of that kind and sex, or none.
+  // The entry of a lower-case word of that kind and sex, or none (every
+  // word held has two bytes or more).
   const Entry* Find(std::string_view lower, PartKind kind, Sex sex) const {
-    if (slots_.empty() || lower.empty()) return nullptr;
+    if (slots_.empty() || lower.size() < 2) return nullptr;
     for (std::size_t i = SlotOf(lower, kind, sex);; i = (i + 1) & mask_) {
       const uint32_t at = slots_[i];
       if (at == kEmpty) return nullptr;
@@ -65,15 +66,20 @@ class NameForms {
  private:
   static constexpr uint32_t kEmpty = UINT32_MAX;
 
-  // The length and the first two and last two bytes mixed with the kind
-  // and sex: no loop over the word.
+  // The first two, the middle and the last two bytes of the word (at least
+  // two bytes), its length, kind and sex, mixed by one multiplication: no
+  // loop over the word, and names that share a suffix (-ович, -івна) or a
+  // beginning still spread, so that a look-up mostly probes one slot.
   std::size_t SlotOf(std::string_view w, PartKind kind, Sex sex) const {
     const std::size_t n = w.size();
-    const auto at = [w](std::size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(w[i])); };
-    const uint32_t key = static_cast<uint32_t>(n) << 24 ^ at(0) << 16 ^ at(n > 1 ? 1 : 0) << 8 ^
-                         at(n - 1) ^ at(n > 1 ? n - 2 : 0) << 4 ^
-                         (static_cast<uint32_t>(kind) << 2 | static_cast<uint32_t>(sex)) << 28;
-    return ((key * 0x9E3779B1u) >> 8) & mask_;
+    uint16_t head, tail;
+    std::memcpy(&head, w.data(), 2);
+    std::memcpy(&tail, w.data() + n - 2, 2);
+    const uint64_t tag = static_cast<uint64_t>(kind) << 2 | static_cast<uint64_t>(sex);
+    const uint64_t key = head | static_cast<uint64_t>(tail) << 16 |
+                         static_cast<uint64_t>(static_cast<unsigned char>(w[n / 2])) << 32 |
+                         (static_cast<uint64_t>(n) << 5 ^ tag) << 40;
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15u) >> 40) & mask_;
   }
   void Add(const Context& context, std::string_view lower, PartKind kind, Sex sex);
   void Index();

@@ -204,6 +204,21 @@ TEST(FormsOfNames, EachKindAndSexApart) {
   EXPECT_EQ(Utf8(forms.Form(*daughter, 5)), "петрівною");
   EXPECT_EQ(forms.Find(U("петрівн"), PartKind::kPatronymic, Sex::kFemale), nullptr);
   EXPECT_EQ(forms.Find("", PartKind::kFirstName, Sex::kMale), nullptr);
+  EXPECT_EQ(forms.Find(U("п"), PartKind::kFirstName, Sex::kMale), nullptr);
+}
+
+// Every entry is reached by its own word, kind and sex under both rule sets:
+// a slot that a word cannot reach would leave it to the rules unnoticed,
+// with the same results but its full cost.
+TEST(FormsOfNames, EveryEntryIsFound) {
+  const auto builtin = ExceptionDictionary::Builtin();
+  for (const Rules rules : {Rules::kLegacy, Rules::kNorm}) {
+    const zarvo::NameForms& forms = *builtin->FormsOfNames(rules);
+    for (const zarvo::NameForms::Entry& entry : forms.entries()) {
+      EXPECT_EQ(forms.Find(forms.WordOf(entry), entry.kind, entry.sex), &entry)
+          << Utf8(forms.WordOf(entry)) << ", rules " << static_cast<int>(rules);
+    }
+  }
 }
 
 }  // namespace
