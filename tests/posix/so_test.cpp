@@ -59,7 +59,7 @@ const char* const kFlatFunctions[] = {
 const char* const kUtf8Functions[] = {
     "zarvo_dictionary_open", "zarvo_dictionary_close", "zarvo_name",  "zarvo_name_parts",
     "zarvo_title",           "zarvo_office",           "zarvo_split", "zarvo_sex",
-    "zarvo_result_message",  "zarvo_version",
+    "zarvo_result_message",  "zarvo_version",          "zarvo_nominative",
 };
 
 struct Library {
