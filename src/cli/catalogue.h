@@ -105,6 +105,11 @@ enum class Msg {
   kFirstNameLabel,
   kPatronymicLabel,
   kSexLabel,
+  // The nominative command.
+  kBadKind,
+  kOperandNominative,
+  kNoNominative,
+  kAlsoNominative,
   kCount
 };
 

@@ -397,8 +397,8 @@ class Finder {
   void Find(Nominative& out) {
     out = Nominative();
     if (request_.from_case > 7) return;
-    const uint8_t cases = request_.from_case == 0 ? kAllCases : CaseBit(request_.from_case);
-    SplitWords(cases);
+    cases_ = request_.from_case == 0 ? kAllCases : CaseBit(request_.from_case);
+    SplitWords(cases_);
     if (words_.empty()) return;
     if (request_.what == NominativeOf::kFullName) {
       ReadName();
@@ -480,10 +480,11 @@ class Finder {
   }
 
   // A word the lexicon knows; a noun of job titles that norm lists (голова,
-  // not гол, for голові) counts more.
+  // not гол, for голові) counts more; an ending of the oblique cases less.
   int PhraseWordScore(std::string_view lower) const {
     if (Listed(lists_, Section::kAsNouns, lower)) return 3;
-    return KnownWord(lower) ? 2 : 0;
+    if (KnownWord(lower)) return 2;
+    return UnlikelyNominative(lower) ? -1 : 0;
   }
 
   void ReadPhrase() {
@@ -492,6 +493,7 @@ class Finder {
     // the phrase is verified whole.
     std::vector<std::vector<Match>> matches(words_.size());
     for (uint8_t c = 1; c <= 7; ++c) {
+      if ((cases_ & CaseBit(c)) == 0) continue;
       bool any_change = false;
       for (std::size_t i = 0; i < words_.size(); ++i) {
         matches[i].clear();
@@ -581,6 +583,7 @@ class Finder {
   const Context& context_;
   const NominativeRequest& request_;
   Context lists_;
+  uint8_t cases_ = 0;  // the cases the text may be in
   std::vector<Word> words_;
   std::string given_;
   std::vector<Reading> readings_;
