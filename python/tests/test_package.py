@@ -9,7 +9,7 @@ import pathlib
 import sys
 import sysconfig
 import typing
-from typing import Optional
+from typing import List, Optional
 
 import pytest
 
@@ -60,6 +60,10 @@ HINTS = [
     (zarvo_ua.office, {"office": str, "case": CaseLike, "rules": str, "return": str}),
     (zarvo_ua.split, {"full_name": str, "return": NameParts}),
     (zarvo_ua.sex, {"text": str, "return": Optional[str]}),
+    (zarvo_ua.nominative, {"text": str, "from_case": Optional[CaseLike], "sex": Optional[str],
+                           "kind": str, "rules": str, "return": str}),
+    (zarvo_ua.nominatives, {"text": str, "from_case": Optional[CaseLike], "sex": Optional[str],
+                            "kind": str, "rules": str, "return": List[str]}),
 ]
 
 
