@@ -118,6 +118,9 @@ bool IsConsonant(char lower) {
 // The text's letter c in the letter case of like.
 char InCaseOf(char c, char like) { return LowerChar(like) == like ? c : UpperChar(c); }
 
+// Compounds combine their parts' candidates up to this many.
+constexpr std::size_t kMaxCompoundCandidates = 256;
+
 // A nominative candidate of one word and the cases whose form it may be.
 struct Candidate {
   std::string text;
@@ -202,7 +205,7 @@ bool UndoneStems(std::string_view stem, Undo undo, std::vector<std::string>& ste
 
 // The nominative candidates of a word: itself in any case, and each rule's
 // replacement of an ending the word has.
-std::vector<Candidate> CandidatesOf(std::string_view word, uint8_t cases) {
+std::vector<Candidate> SimpleCandidatesOf(std::string_view word, uint8_t cases) {
   std::vector<Candidate> out;
   AddCandidate(out, std::string(word), kAllCases & cases, -1);
   if (!HasCyrillicLetter(word)) return out;
@@ -227,6 +230,28 @@ std::vector<Candidate> CandidatesOf(std::string_view word, uint8_t cases) {
       const bool last = &stem == &stems.back();
       AddCandidate(out, std::move(text), rule.cases & cases, order + 100 * undone++,
                    i_restored && last);
+    }
+  }
+  return out;
+}
+
+// The candidates of a word; a compound (Петренка-Коваля) combines those of
+// its parts, each of which declines, in the cases they share.
+std::vector<Candidate> CandidatesOf(std::string_view word, uint8_t cases) {
+  const std::size_t hyphen = word.find('-');
+  if (hyphen == std::string_view::npos || hyphen == 0 || hyphen + 1 >= word.size()) {
+    return SimpleCandidatesOf(word, cases);
+  }
+  const std::vector<Candidate> first = SimpleCandidatesOf(word.substr(0, hyphen), cases);
+  const std::vector<Candidate> rest = CandidatesOf(word.substr(hyphen + 1), cases);
+  std::vector<Candidate> out;
+  for (const Candidate& a : first) {
+    for (const Candidate& b : rest) {
+      const uint8_t shared = a.cases & b.cases;
+      if (shared == 0 || out.size() >= kMaxCompoundCandidates) continue;
+      // As written only when both parts are.
+      const int order = a.order < 0 && b.order < 0 ? -1 : std::max(a.order, 0) + std::max(b.order, 0);
+      AddCandidate(out, a.text + '-' + b.text, shared, order, b.i_restored);
     }
   }
   return out;
@@ -449,8 +474,17 @@ class Finder {
     switch (word.kind) {
       case PartKind::kFirstName: return FirstNameScore(lists_, candidate.text, sex);
       case PartKind::kPatronymic: return PatronymicScore(candidate.text, sex);
-      default:
-        return SurnameScore(lists_, LowerLetters(candidate.text), sex, candidate.i_restored);
+      default: {
+        // A double surname scores each of its parts.
+        const std::string lower = LowerLetters(candidate.text);
+        std::string_view rest = lower;
+        int score = 0;
+        for (std::size_t hyphen; (hyphen = rest.find('-')) != std::string_view::npos;) {
+          score += SurnameScore(lists_, rest.substr(0, hyphen), sex, false);
+          rest.remove_prefix(hyphen + 1);
+        }
+        return score + SurnameScore(lists_, rest, sex, candidate.i_restored);
+      }
     }
   }
 
