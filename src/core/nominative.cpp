@@ -236,14 +236,15 @@ std::vector<Candidate> SimpleCandidatesOf(std::string_view word, uint8_t cases) 
 }
 
 // The candidates of a word; a compound (Петренка-Коваля) combines those of
-// its parts, each of which declines, in the cases they share.
-std::vector<Candidate> CandidatesOf(std::string_view word, uint8_t cases) {
+// its parts, each of which declines, in the cases they share. Parts after
+// the fourth are read as one.
+std::vector<Candidate> CandidatesOf(std::string_view word, uint8_t cases, int parts = 4) {
   const std::size_t hyphen = word.find('-');
-  if (hyphen == std::string_view::npos || hyphen == 0 || hyphen + 1 >= word.size()) {
+  if (parts == 1 || hyphen == std::string_view::npos || hyphen == 0 || hyphen + 1 >= word.size()) {
     return SimpleCandidatesOf(word, cases);
   }
   const std::vector<Candidate> first = SimpleCandidatesOf(word.substr(0, hyphen), cases);
-  const std::vector<Candidate> rest = CandidatesOf(word.substr(hyphen + 1), cases);
+  const std::vector<Candidate> rest = CandidatesOf(word.substr(hyphen + 1), cases, parts - 1);
   std::vector<Candidate> out;
   for (const Candidate& a : first) {
     for (const Candidate& b : rest) {
