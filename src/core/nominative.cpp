@@ -185,6 +185,12 @@ bool UndoneStems(std::string_view stem, Undo undo, std::vector<std::string>& ste
       if (last == "ц"_cp[0]) stems.push_back(changed + InCaseOf("ь"_cp[0], stem[n - 1]));
     }
   }
+  if (n >= 4 && EqualIgnoringCase(stem.substr(n - 3), "ійц"_cp)) {
+    // Бійц-: Боєць (і for о, й for є).
+    std::string changed(stem.substr(0, n - 3));
+    for (const char c : "оєць"_cp) changed += InCaseOf(c, stem[n - 1]);
+    stems.push_back(std::move(changed));
+  }
   if (last == "ц"_cp[0] && (before == "ь"_cp[0] || before == "й"_cp[0]) && n >= 3) {
     // Стрільц-: Стрілець; Коломійц-: Коломієць (й and е written є).
     std::string changed(stem.substr(0, n - 2));
@@ -294,6 +300,9 @@ bool UnlikelyNominative(std::string_view lower) {
 // surname has it (Вовкогона: гін, гона) counts one more.
 int SurnameScore(const Context& lists, std::string_view lower, Sex sex, bool i_restored) {
   if (UnlikelyNominative(lower)) return -1;
+  // A given name of the sex is a name word at least (Ользі: Ольга, not Ольза).
+  const Sex given_name = FindSex(lists, lower, {});
+  const int name_word = given_name == sex ? 1 : 0;
   const lexicon::LexiconFacts facts = lexicon::FindWord(lower).facts;
   // Adjectives count (Гладка, Білий), possessives through their suffix only.
   const lexicon::AdjectiveKind adjective =
@@ -301,7 +310,7 @@ int SurnameScore(const Context& lists, std::string_view lower, Sex sex, bool i_r
   const bool noun = (facts.masculine_noun || facts.first_declension_noun ||
                      adjective == lexicon::AdjectiveKind::kHard ||
                      adjective == lexicon::AdjectiveKind::kSoft) &&
-                    FindSex(lists, lower, {}) == Sex::kUnknown;
+                    given_name == Sex::kUnknown;
   int suffix = 0;
   if (EndsWithAny(lower, {"енко"_cp, "ук"_cp, "юк"_cp, "ич"_cp}) ||
       (lower.ends_with("ко"_cp) && !lower.ends_with("ико"_cp))) {
@@ -325,7 +334,7 @@ int SurnameScore(const Context& lists, std::string_view lower, Sex sex, bool i_r
   } else if (EndsWithAny(lower, {"ова"_cp, "ева"_cp, "єва"_cp, "іна"_cp, "їна"_cp, "ина"_cp})) {
     suffix = 2;
   }
-  int score = std::max(suffix, noun ? 2 : 0) + (noun && suffix > 0 ? 1 : 0);
+  int score = std::max({suffix, noun ? 2 : 0, name_word}) + (noun && suffix > 0 ? 1 : 0);
   if (i_restored) {
     const lexicon::StemEdit edit = lexicon::FindLongestEnding(lower).facts.stem_edit;
     if (edit == lexicon::StemEdit::kIToO || edit == lexicon::StemEdit::kIToE) ++score;

@@ -59,6 +59,10 @@ TEST(NominativeTest, FullNamesFromAnyCase) {
       {"Кравця Андрія", 0, kAuto, "Кравець Андрій", ""},
       {"Кравче Андрію", 7, kAuto, "Кравець Андрій", ""},
       {"Коломійцем Яковом", 0, kAuto, "Коломієць Яків", ""},
+      {"Бійця Івана", 0, kAuto, "Боєць Іван", ""},
+      // A single word is read as a surname; a given name is likelier than
+      // a word that is neither.
+      {"Ользі", 0, kAuto, "Ольга", ""},
       {"Гладкої Ірини", 0, kAuto, "Гладка Ірина", ""},
       {"Крайній Галині", 0, kAuto, "Крайня Галина", ""},
       {"Коваля Федора Федоровича", 0, kAuto, "Коваль Федір Федорович", ""},
