@@ -446,7 +446,9 @@ class Finder {
  private:
   void SplitWords(uint8_t cases) {
     if (request_.what == NominativeOf::kFullName) {
-      const NameViews parts = SplitFullNameViews(request_.text);
+      // Blanks around the name are not read (zarvo_name would take a
+      // leading blank for an empty surname).
+      const NameViews parts = SplitFullNameViews(TrimText(request_.text));
       const std::pair<std::string_view, PartKind> named[] = {
           {parts.last_name, PartKind::kSurname},
           {parts.first_name, PartKind::kFirstName},

@@ -108,6 +108,13 @@ TEST(NominativeTest, NothingFoundWhenNoNominativeDeclinesIntoTheText) {
   EXPECT_EQ(FindNominative("   ").text, "");
 }
 
+TEST(NominativeTest, BlanksAroundAndBetweenWordsAreNotRead) {
+  EXPECT_EQ(FindNominative("  Шевченка   Тараса  ").text, "Шевченко Тарас");
+  EXPECT_EQ(FindNominative(" головному  бухгалтеру ", 3, kAuto, zarvo::NominativeOf::kJobTitle)
+                .text,
+            "головний бухгалтер");
+}
+
 TEST(NominativeTest, JobTitlesAndDepartments) {
   const struct {
     const char* text;
