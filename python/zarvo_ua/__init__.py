@@ -375,8 +375,8 @@ def _nominative(text: str, from_case: Optional[CaseLike], sex: Optional[str], ki
         raise DeclensionError(f"unknown kind {kind!r}: use 'name', 'title' or 'office'")
     encoded = _encode(text, "text")
     if len(encoded) > _nominative_max_bytes:
-        raise DeclensionError(f"the text is longer than {_nominative_max_bytes} bytes, the most the "
-                              f"nominative is searched for: {_excerpt(text)}", _E_TOO_LONG)
+        raise DeclensionError(f"the text is longer than {_nominative_max_bytes} bytes, the most "
+                              f"the nominative is searched for: {_excerpt(text)}", _E_TOO_LONG)
     return _call_accepting((_OK, _AMBIGUOUS), _lib.zarvo_nominative, (text,), None, encoded,
                            case_number, _sex(sex), _rules(rules), kind_flag | flags)
 

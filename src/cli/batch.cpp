@@ -69,7 +69,9 @@ class BatchRun {
   // The number of results each item gives.
   std::size_t Width() const {
     if (options_.batch_kind == Command::kSplit) return 3;
-    if (options_.batch_kind == Command::kSex || options_.batch_kind == Command::kNominative) return 1;
+    if (options_.batch_kind == Command::kSex || options_.batch_kind == Command::kNominative) {
+      return 1;
+    }
     return options_.all_cases ? 7 : 1;
   }
 

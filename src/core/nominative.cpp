@@ -32,7 +32,7 @@ enum class Undo : uint8_t {
   kNothing,
   kStem,      // a masculine stem: the dropped е/о put back (Кравц-: Кравець; Орл-: Орел)
               // and і for о/е of the last syllable (Вовкогон-: Вовкогін; Федор-: Федір)
-  kVocative,  // kStem, and ч ж ш back to к г х (Козаче: Козак; Олеже: Олег), ч to ець (Кравче)
+  kVocative,  // kStem, and ч ж ш back to к г х (Козаче: Козак; Олеже: Олег), ч to ц (Кравче)
   kVelar,     // з ц с back to г к х before -і of the first declension (Ользі: Ольга)
 };
 
@@ -143,70 +143,88 @@ void AddCandidate(std::vector<Candidate>& out, std::string text, uint8_t cases, 
   out.push_back({std::move(text), cases, order, i_restored});
 }
 
-// The stems that a declined stem may come from under the rule's undo; true
-// when the last of them has і put back.
-bool UndoneStems(std::string_view stem, Undo undo, std::vector<std::string>& stems) {
-  stems.assign(1, std::string(stem));
+// A stem that a declined stem may come from.
+struct Stem {
+  std::string text;
+  bool i_restored = false;  // і put back for о/е
+};
+
+void AddStem(std::vector<Stem>& stems, std::string text, bool i_restored = false) {
+  stems.push_back({std::move(text), i_restored});
+}
+
+// The changes of a masculine stem undone: a dropped е/о put back, й and the
+// soft sign before it, і for о/е of the last syllable.
+void UndoMasculineStem(std::string_view stem, std::vector<Stem>& stems) {
   const std::size_t n = stem.size();
-  if (undo == Undo::kNothing || n < 2) return false;
-  const char last = LowerChar(stem[n - 1]);
-  if (undo == Undo::kVelar) {
-    const std::string_view from = "зцс"_cp, to = "гкх"_cp;
-    if (const std::size_t at = from.find(last); at != std::string_view::npos) {
-      std::string changed(stem);
-      changed.back() = InCaseOf(to[at], stem[n - 1]);
-      stems.push_back(std::move(changed));
-    }
-    return false;
-  }
-  if (undo == Undo::kVocative) {
-    const std::string_view from = "чжш"_cp, to = "кгх"_cp;
-    if (const std::size_t at = from.find(last); at != std::string_view::npos) {
-      std::string changed(stem);
-      changed.back() = InCaseOf(to[at], stem[n - 1]);
-      stems.push_back(changed);
-    }
-    if (last == "ч"_cp[0]) {  // Кравче: Кравець
-      std::string changed(stem.substr(0, n - 1));
-      changed += InCaseOf("е"_cp[0], stem[n - 1]);
-      changed += InCaseOf("ц"_cp[0], stem[n - 1]);
-      changed += InCaseOf("ь"_cp[0], stem[n - 1]);
-      stems.push_back(std::move(changed));
-    }
-  }
-  const char before = LowerChar(stem[n - 2]);
-  if (IsConsonant(last) && IsConsonant(before) && n >= 3) {
+  if (n < 3) return;
+  const char last = LowerChar(stem[n - 1]), before = LowerChar(stem[n - 2]);
+  const auto like = [&](char c) { return InCaseOf(c, stem[n - 1]); };
+  if (IsConsonant(last) && IsConsonant(before)) {
     // A fleeting vowel: Кравц-, Кравець; Орл-, Орел; Вовчк-, Вовчок.
     for (const char vowel : "ео"_cp) {
       std::string changed(stem.substr(0, n - 1));
-      changed += InCaseOf(vowel, stem[n - 1]);
+      changed += like(vowel);
       changed += stem[n - 1];
-      stems.push_back(changed);
-      if (last == "ц"_cp[0]) stems.push_back(changed + InCaseOf("ь"_cp[0], stem[n - 1]));
+      if (last == "ц"_cp[0]) AddStem(stems, changed + like("ь"_cp[0]));
+      AddStem(stems, std::move(changed));
     }
   }
   if (n >= 4 && EqualIgnoringCase(stem.substr(n - 3), "ійц"_cp)) {
     // Бійц-: Боєць (і for о, й for є).
     std::string changed(stem.substr(0, n - 3));
-    for (const char c : "оєць"_cp) changed += InCaseOf(c, stem[n - 1]);
-    stems.push_back(std::move(changed));
+    for (const char c : "оєць"_cp) changed += like(c);
+    AddStem(stems, std::move(changed));
   }
-  if (last == "ц"_cp[0] && (before == "ь"_cp[0] || before == "й"_cp[0]) && n >= 3) {
-    // Стрільц-: Стрілець; Коломійц-: Коломієць (й and е written є).
+  if (last == "ц"_cp[0] && (before == "ь"_cp[0] || before == "й"_cp[0])) {
+    // Стрільц-: Стрілець; Коломійц-, Зайц-: Коломієць, Заєць (й and е written є).
     std::string changed(stem.substr(0, n - 2));
-    changed += InCaseOf(before == "й"_cp[0] ? "є"_cp[0] : "е"_cp[0], stem[n - 1]);
+    changed += like(before == "й"_cp[0] ? "є"_cp[0] : "е"_cp[0]);
     changed += stem[n - 1];
-    changed += InCaseOf("ь"_cp[0], stem[n - 1]);
-    stems.push_back(std::move(changed));
+    changed += like("ь"_cp[0]);
+    AddStem(stems, std::move(changed));
   }
-  if (IsConsonant(last) && (before == "о"_cp[0] || before == "е"_cp[0]) && n >= 3) {
-    // і of a closed last syllable: Вовкогон-, Вовкогін; Попел-, Попіл.
+  // і for the о/е of the last syllable, before one or two consonants:
+  // Вовкогон-, Вовкогін; Хвост-, Хвіст; Попел-, Попіл.
+  std::size_t vowel = n - 1;
+  while (vowel > 0 && IsConsonant(LowerChar(stem[vowel]))) --vowel;
+  const char v = LowerChar(stem[vowel]);
+  if (vowel > 0 && n - 1 - vowel >= 1 && n - 1 - vowel <= 2 && (v == "о"_cp[0] || v == "е"_cp[0])) {
     std::string changed(stem);
-    changed[n - 2] = InCaseOf("і"_cp[0], stem[n - 2]);
-    stems.push_back(std::move(changed));
-    return true;
+    changed[vowel] = InCaseOf("і"_cp[0], stem[vowel]);
+    AddStem(stems, std::move(changed), true);
   }
-  return false;
+}
+
+// The stems that a declined stem may come from under the rule's undo, the
+// stem as it is first.
+void UndoneStems(std::string_view stem, Undo undo, std::vector<Stem>& stems) {
+  stems.clear();
+  AddStem(stems, std::string(stem));
+  const std::size_t n = stem.size();
+  if (undo == Undo::kNothing || n < 2) return;
+  const char last = LowerChar(stem[n - 1]);
+  const auto replaced_last = [&](char c) {
+    std::string changed(stem);
+    changed.back() = InCaseOf(c, stem[n - 1]);
+    return changed;
+  };
+  if (undo == Undo::kVelar) {
+    const std::string_view from = "зцс"_cp, to = "гкх"_cp;
+    if (const std::size_t at = from.find(last); at != std::string_view::npos) {
+      AddStem(stems, replaced_last(to[at]));
+    }
+    return;
+  }
+  if (undo == Undo::kVocative) {
+    const std::string_view from = "чжш"_cp, to = "кгх"_cp;
+    if (const std::size_t at = from.find(last); at != std::string_view::npos) {
+      AddStem(stems, replaced_last(to[at]));
+    }
+    // Кравче, Коломійче, Стрільче: the stem in ц, as the other cases have it.
+    if (last == "ч"_cp[0]) UndoMasculineStem(replaced_last("ц"_cp[0]), stems);
+  }
+  UndoMasculineStem(stem, stems);
 }
 
 // The nominative candidates of a word: itself in any case, and each rule's
@@ -216,26 +234,23 @@ std::vector<Candidate> SimpleCandidatesOf(std::string_view word, uint8_t cases) 
   AddCandidate(out, std::string(word), kAllCases & cases, -1);
   if (!HasCyrillicLetter(word)) return out;
   const bool capitals = word.size() > 1 && IsUpperForm(word);
-  std::vector<std::string> stems;
+  std::vector<Stem> stems;
   int order = 0;
   for (const EndingRule& rule : kEndingRules) {
     ++order;
     if ((rule.cases & cases) == 0 || word.size() < rule.inflected.size() + 2) continue;
     const std::string_view tail = word.substr(word.size() - rule.inflected.size());
     if (!EqualIgnoringCase(tail, rule.inflected)) continue;
-    const bool i_restored =
-        UndoneStems(word.substr(0, word.size() - rule.inflected.size()), rule.undo, stems);
+    UndoneStems(word.substr(0, word.size() - rule.inflected.size()), rule.undo, stems);
     int undone = 0;  // a changed stem is preferred less than the stem as it is
-    for (const std::string& stem : stems) {
-      std::string text = stem;
-      for (const char c : rule.nominative) text += capitals ? UpperChar(c) : c;
+    for (const Stem& stem : stems) {
+      std::string text = stem.text;
       // A soft sign already written by the undo (Кравець) takes no second one.
-      if (rule.nominative == "ь"_cp && stem.size() > 0 && LowerChar(stem.back()) == "ь"_cp[0]) {
-        text = stem;
+      if (rule.nominative != "ь"_cp || text.empty() || LowerChar(text.back()) != "ь"_cp[0]) {
+        for (const char c : rule.nominative) text += capitals ? UpperChar(c) : c;
       }
-      const bool last = &stem == &stems.back();
       AddCandidate(out, std::move(text), rule.cases & cases, order + 100 * undone++,
-                   i_restored && last);
+                   stem.i_restored);
     }
   }
   return out;
@@ -257,7 +272,8 @@ std::vector<Candidate> CandidatesOf(std::string_view word, uint8_t cases, int pa
       const uint8_t shared = a.cases & b.cases;
       if (shared == 0 || out.size() >= kMaxCompoundCandidates) continue;
       // As written only when both parts are.
-      const int order = a.order < 0 && b.order < 0 ? -1 : std::max(a.order, 0) + std::max(b.order, 0);
+      const int order =
+          a.order < 0 && b.order < 0 ? -1 : std::max(a.order, 0) + std::max(b.order, 0);
       AddCandidate(out, a.text + '-' + b.text, shared, order, b.i_restored);
     }
   }
@@ -293,6 +309,36 @@ bool UnlikelyNominative(std::string_view lower) {
                              "и"_cp, "і"_cp, "ї"_cp});
 }
 
+// A compound whose end is a noun of the lexicon after a linking vowel, as
+// norm reads it (Вовкогін: гін).
+bool EndsInCompoundNoun(std::string_view lower) {
+  const lexicon::LexiconMatch match = lexicon::FindLongestEnding(lower);
+  if (!match.found() || match.length >= lower.size() || !match.facts.masculine_noun) return false;
+  const char linking = lower[lower.size() - match.length - 1];
+  return linking == "о"_cp[0] || linking == "е"_cp[0] || linking == "є"_cp[0];
+}
+
+// A word whose stem norm's lists describe.
+bool ListedStem(const Context& lists, std::string_view lower) {
+  for (const Section section : {Section::kKeepsVowel, Section::kFleetingVowel,
+                                Section::kAlternationIO, Section::kAlternationIE}) {
+    if (Listed(lists, section, lower)) return true;
+  }
+  return false;
+}
+
+// Whether the і put back is the word's own: norm's lists of і for о/е
+// (Федір, Нестір, Кіт), or the lexicon's word that ends it (Вовкогін: гін,
+// гона).
+bool IRestoredAsKnown(const Context& lists, std::string_view lower) {
+  if (Listed(lists, Section::kAlternationIO, lower) ||
+      Listed(lists, Section::kAlternationIE, lower)) {
+    return true;
+  }
+  const lexicon::StemEdit edit = lexicon::FindLongestEnding(lower).facts.stem_edit;
+  return edit == lexicon::StemEdit::kIToO || edit == lexicon::StemEdit::kIToE;
+}
+
 // The surname suffixes common in Ukraine (the most telling count more), or
 // a noun the lexicon knows (Коваль, Кравець, Мельник, Мороз; not a given
 // name: Іванові is Іванов's rather than Іван's); a suffix and a noun together
@@ -304,19 +350,23 @@ int SurnameScore(const Context& lists, std::string_view lower, Sex sex, bool i_r
   const Sex given_name = FindSex(lists, lower, {});
   const int name_word = given_name == sex ? 1 : 0;
   const lexicon::LexiconFacts facts = lexicon::FindWord(lower).facts;
-  // Adjectives count (Гладка, Білий), possessives through their suffix only.
+  // Adjectives count (Гладка, Білий), possessives through their suffix only;
+  // so does, for an і put back, a compound that ends in a noun after a
+  // linking vowel (Криворіг: ріг; Чорнокінь: кінь); and a word of norm's
+  // lists of stems (Чорнобок), one more.
   const lexicon::AdjectiveKind adjective =
       sex == Sex::kFemale ? facts.feminine_adjective : facts.adjective;
   const bool noun = (facts.masculine_noun || facts.first_declension_noun ||
                      adjective == lexicon::AdjectiveKind::kHard ||
-                     adjective == lexicon::AdjectiveKind::kSoft) &&
+                     adjective == lexicon::AdjectiveKind::kSoft ||
+                     (i_restored && EndsInCompoundNoun(lower)) || ListedStem(lists, lower)) &&
                     given_name == Sex::kUnknown;
   int suffix = 0;
   if (EndsWithAny(lower, {"енко"_cp, "ук"_cp, "юк"_cp, "ич"_cp}) ||
-      (lower.ends_with("ко"_cp) && !lower.ends_with("ико"_cp))) {
+      (lower.ends_with("ко"_cp) && !EndsWithAny(lower, {"ико"_cp, "око"_cp}))) {
     suffix = 3;
-  } else if (EndsWithAny(lower, {"ак"_cp, "як"_cp, "ик"_cp, "ець"_cp, "єць"_cp, "ар"_cp, "яр"_cp,
-                                 "ач"_cp, "ль"_cp})) {
+  } else if (EndsWithAny(lower, {"ак"_cp, "як"_cp, "ик"_cp, "ець"_cp, "єць"_cp, "ар"_cp,
+                                 "яр"_cp, "ач"_cp, "ль"_cp})) {
     suffix = 2;
   } else if (sex == Sex::kMale) {
     if (EndsWithAny(lower, {"ський"_cp, "цький"_cp, "зький"_cp})) {
@@ -335,18 +385,22 @@ int SurnameScore(const Context& lists, std::string_view lower, Sex sex, bool i_r
     suffix = 2;
   }
   int score = std::max({suffix, noun ? 2 : 0, name_word}) + (noun && suffix > 0 ? 1 : 0);
-  if (i_restored) {
-    const lexicon::StemEdit edit = lexicon::FindLongestEnding(lower).facts.stem_edit;
-    if (edit == lexicon::StemEdit::kIToO || edit == lexicon::StemEdit::kIToE) ++score;
-  }
+  if (i_restored && IRestoredAsKnown(lists, lower)) ++score;
+  if (ListedStem(lists, lower)) ++score;
   return score;
 }
 
 // A given name of the other sex rules the reading out; one of its own
-// counts much.
-int FirstNameScore(const Context& lists, std::string_view word, Sex sex) {
+// counts much. An unknown one with an ending of the oblique cases counts
+// less.
+int FirstNameScore(const Context& lists, std::string_view word, Sex sex, bool i_restored) {
+  const std::string lower = LowerLetters(word);
   const Sex listed = FindSex(lists, word, {});
-  if (listed == Sex::kUnknown) return 0;
+  if (listed == Sex::kUnknown) {
+    // A name of the list of і for о (Нестір, beside the listed Нестор).
+    if (i_restored && Listed(lists, Section::kAlternationIO, lower)) return 4;
+    return UnlikelyNominative(lower) ? -1 : 0;
+  }
   return listed == sex ? 4 : kRejected;
 }
 
@@ -433,7 +487,7 @@ class Finder {
     out = Nominative();
     if (request_.from_case > 7) return;
     cases_ = request_.from_case == 0 ? kAllCases : CaseBit(request_.from_case);
-    SplitWords(cases_);
+    SplitWords();
     if (words_.empty()) return;
     if (request_.what == NominativeOf::kFullName) {
       ReadName();
@@ -444,7 +498,19 @@ class Finder {
   }
 
  private:
-  void SplitWords(uint8_t cases) {
+  // The words and their candidates. With the case given, every ending's
+  // candidates are tried in it: the endings' cases are those of names, and
+  // a job title's word may have an ending in more (the accusative of
+  // things is their nominative).
+  std::vector<Candidate> Candidates(std::string_view word) const {
+    std::vector<Candidate> candidates = CandidatesOf(word, kAllCases);
+    if (cases_ != kAllCases) {
+      for (Candidate& candidate : candidates) candidate.cases = cases_;
+    }
+    return candidates;
+  }
+
+  void SplitWords() {
     if (request_.what == NominativeOf::kFullName) {
       // Blanks around the name are not read (zarvo_name would take a
       // leading blank for an empty surname).
@@ -454,7 +520,7 @@ class Finder {
           {parts.first_name, PartKind::kFirstName},
           {parts.middle_name, PartKind::kPatronymic}};
       for (const auto& [text, kind] : named) {
-        if (!text.empty()) words_.push_back({text, kind, CandidatesOf(text, cases)});
+        if (!text.empty()) words_.push_back({text, kind, Candidates(text)});
       }
     } else {
       const PartKind kind =
@@ -463,7 +529,7 @@ class Finder {
       while (!rest.empty()) {
         std::size_t blank = 0;
         while (blank < rest.size() && !IsBlankChar(rest[blank])) ++blank;
-        words_.push_back({rest.substr(0, blank), kind, CandidatesOf(rest.substr(0, blank), cases)});
+        words_.push_back({rest.substr(0, blank), kind, Candidates(rest.substr(0, blank))});
         rest = TrimLeftText(rest.substr(blank));
       }
     }
@@ -484,7 +550,8 @@ class Finder {
 
   int NameScore(const Word& word, const Candidate& candidate, Sex sex) const {
     switch (word.kind) {
-      case PartKind::kFirstName: return FirstNameScore(lists_, candidate.text, sex);
+      case PartKind::kFirstName:
+        return FirstNameScore(lists_, candidate.text, sex, candidate.i_restored);
       case PartKind::kPatronymic: return PatronymicScore(candidate.text, sex);
       default: {
         // A double surname scores each of its parts.
@@ -514,7 +581,9 @@ class Finder {
             if ((candidate.cases & CaseBit(c)) == 0) continue;
             const int score = NameScore(words_[i], candidate, sexes[s]);
             if (score <= kRejected / 2) continue;
-            if (!DeclinesBack(candidate.text, words_[i].text, sexes[s], c, words_[i].kind)) continue;
+            if (!DeclinesBack(candidate.text, words_[i].text, sexes[s], c, words_[i].kind)) {
+              continue;
+            }
             matches[i].push_back({&candidate, score});
           }
           SortMatches(matches[i]);
@@ -540,7 +609,6 @@ class Finder {
     std::vector<std::vector<Match>> matches(words_.size());
     for (uint8_t c = 1; c <= 7; ++c) {
       if ((cases_ & CaseBit(c)) == 0) continue;
-      bool any_change = false;
       for (std::size_t i = 0; i < words_.size(); ++i) {
         matches[i].clear();
         for (const Candidate& candidate : words_[i].candidates) {
@@ -552,12 +620,12 @@ class Finder {
               !DeclinesBack(candidate.text, words_[i].text, Sex::kMale, c, words_[i].kind)) {
             continue;
           }
-          any_change |= !as_written;
           matches[i].push_back({&candidate, PhraseWordScore(LowerLetters(candidate.text))});
         }
         SortMatches(matches[i]);
       }
-      if (c == 1 || any_change) AddPhraseReadings(matches, c);
+      // As written too: abbreviations and numbers stay so in every case.
+      AddPhraseReadings(matches, c);
     }
   }
 

@@ -296,7 +296,9 @@ int32_t zarvo_nominative_checked(zarvo_stop_check check, const zarvo_dictionary*
     if (LongerThanLimit(text, kMaxNominativeBytes)) return ZARVO_E_TOO_LONG;
     CallerTexts texts;
     if (const int32_t code = AddAll(texts, {text}); code != ZARVO_OK) return code;
-    if (from_case < 0 || from_case > 7) return PlaceText(Arg(text), ZARVO_ECHO_CASE, result, length);
+    if (from_case < 0 || from_case > 7) {
+      return PlaceText(Arg(text), ZARVO_ECHO_CASE, result, length);
+    }
     zarvo::Nominative found;
     const zarvo::Sex name_sex = what == zarvo::NominativeOf::kFullName ? sex : zarvo::Sex::kUnknown;
     zarvo::FindNominativeInto(context, {texts[0], CaseByte(from_case), name_sex, what}, found);

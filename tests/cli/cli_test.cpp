@@ -1206,7 +1206,8 @@ TEST_F(CliTest, NominativeReportsAmbiguityAndTextsThatNoNominativeDeclinesInto) 
   const Outcome ambiguous = Run({"nominative", "Павлову"});
   EXPECT_EQ(ambiguous.status, kOk);
   EXPECT_EQ(ambiguous.out, "Павлов\n");
-  EXPECT_EQ(ambiguous.err, "zarvo-ua: 'Павлов': 'Павлова' is as likely (--alternative shows both)\n");
+  EXPECT_EQ(ambiguous.err,
+            "zarvo-ua: 'Павлов': 'Павлова' is as likely (--alternative shows both)\n");
   EXPECT_EQ(Run({"nominative", "-q", "Павлову"}).err, "");
   const Outcome none = Run({"nominative", "Шевченко Тарас", "--from-case", "3"});
   EXPECT_EQ(none.status, kInputError);
@@ -1219,7 +1220,8 @@ TEST_F(CliTest, NominativeReportsAmbiguityAndTextsThatNoNominativeDeclinesInto) 
       {{"nominative", "Шевченка", "--from-case", "8"}, "bad case '8'"},
       {{"nominative", "Шевченка", "--kind", "job"}, "bad kind 'job': give name, title or office"},
       {{"nominative", "Шевченка", "-c", "2"}, "option -c does not apply to 'nominative'"},
-      {{"name", "Шевченко Тарас", "--from-case", "2"}, "option --from-case does not apply to 'name'"},
+      {{"name", "Шевченко Тарас", "--from-case", "2"},
+       "option --from-case does not apply to 'name'"},
       {{"nominative"}, "'nominative' needs a text (a full name, job title or department)"},
   };
   for (const auto& u : usage) {
