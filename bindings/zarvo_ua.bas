@@ -37,9 +37,15 @@ Public Const ZARVO_E_ENCODING As Long = -7          ' no Windows-1251 form
 Public Const ZARVO_E_ARGUMENT As Long = -8          ' unknown rule set or sex
 Public Const ZARVO_NOT_CYRILLIC As Long = -9        ' a word of the name has no Cyrillic letter
 Public Const ZARVO_E_TOO_LONG As Long = -10         ' a text longer than ZARVO_MAX_TEXT_BYTES
+Public Const ZARVO_AMBIGUOUS As Long = -11          ' zarvo_nominative: another nominative too
+Public Const ZARVO_NO_NOMINATIVE As Long = -12      ' zarvo_nominative: none found
 Public Const ZARVO_MAX_TEXT_BYTES As Long = 1048576 ' the longest text of a UTF-8 function, in bytes
 Public Const ZARVO_FLAG_VARIANTS As Long = 1        ' zarvo_name_ex: every accepted form, separated by |
 Public Const ZARVO_ORDER_SIZE As Long = 4           ' the size of zarvo_split_order's order buffer
+
+Public Const ZARVO_NOMINATIVE_TITLE As Long = 1     ' flags of zarvo_nominative: a job title,
+Public Const ZARVO_NOMINATIVE_OFFICE As Long = 2    ' a department alone,
+Public Const ZARVO_NOMINATIVE_ALTERNATIVE As Long = 4 ' "likeliest|other" when ambiguous
 
 Public Const ZARVO_RULES_LEGACY As Long = 0
 Public Const ZARVO_RULES_NORM As Long = 1

@@ -57,6 +57,17 @@ def c_kind(text):
     return "pointer"  # char*, void*, zarvo_dictionary*, ZarvoMessageProc
 
 
+# A block of zarvo_ua.h that only libzarvo_ua.so exports: the VBA module,
+# which loads zarvo_ua.dll alone, does not declare its functions.
+NOT_IN_DLL = re.compile(r"^#if !defined\(_WIN32\)\n(.*?)^#endif", re.S | re.M)
+
+
+def not_in_dll(path):
+    text = re.sub(r"/\*.*?\*/", "", read(path, "utf-8"), flags=re.S)
+    return {name for block in NOT_IN_DLL.findall(text)
+            for name in re.findall(r"ZARVO_CALL\s+(\w+)\s*\(", block)}
+
+
 def header_functions(path):
     text = read(path, "utf-8")
     text = re.sub(r"/\*.*?\*/", "", text, flags=re.S)
@@ -269,7 +280,8 @@ def py_constants(path):
 CS_GROUPS = {"ResultCode": ("ZARVO_", "ZARVO_E_"), "Rules": ("ZARVO_RULES_",),
              "Sex": ("ZARVO_SEX_",), "GetSexResult": ("ZARVO_GETSEX_",),
              "SetRulesResult": ("ZARVO_SETRULES_",), "DictionaryResult": ("ZARVO_DICTIONARY_",),
-             "Limits": ("ZARVO_", "ZARVO_MAX_"), "Flags": ("ZARVO_FLAG_",)}
+             "Limits": ("ZARVO_", "ZARVO_MAX_"), "Flags": ("ZARVO_FLAG_",),
+             "NominativeFlags": ("ZARVO_NOMINATIVE_",)}
 
 
 def snake(camel):
@@ -353,6 +365,7 @@ def main(argv):
         return 1
     passed += 1
     vba = vba_functions(bas)
+    so_only = not_in_dll(header)
     for binding, found in (("VBA", vba), ("C#", cs_functions(cs)),
                            ("Pascal", pas_functions(pas))):
         wanted, failures = expected_for(binding, expected)
@@ -360,6 +373,8 @@ def main(argv):
             print(failure)
         failed += len(failures)
         for name, want in sorted(wanted.items()):
+            if binding == "VBA" and name in so_only:
+                continue
             got = found.get(name)
             if got == want:
                 passed += 1

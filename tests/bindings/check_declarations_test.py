@@ -83,6 +83,17 @@ PLANTED = [
      ["VBA lacks ZARVO_RULES_NEXT (2)", "C# lacks ZARVO_RULES_NEXT (2)",
       "Pascal lacks ZARVO_RULES_NEXT (2)", "Python lacks ZARVO_RULES_NEXT (2)",
       "JavaScript lacks ZARVO_RULES_NEXT (2)"]),
+    # A function only libzarvo_ua.so exports is not asked of the VBA module,
+    # but still of C# and Pascal, which also load that library.
+    ("a libzarvo_ua.so function missing in C#", CS, "public static extern int zarvo_nominative(",
+     "public static extern int zarvo_nominative_gone(",
+     ["C# zarvo_nominative: expected ('int', ['pointer', 'pointer', 'int', 'int', 'int', 'int', "
+      "'pointer', 'int*']), declared None",
+      "C# declares zarvo_nominative_gone, which zarvo_ua.h does not"]),
+    ("a function moved out of the libzarvo_ua.so block", HEADER, "#if !defined(_WIN32)\n",
+     "#if 1\n",
+     ["VBA zarvo_nominative: expected ('int', ['pointer', 'pointer', 'int', 'int', 'int', 'int', "
+      "'pointer', 'int*']), declared None"]),
 ]
 
 
