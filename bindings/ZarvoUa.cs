@@ -51,7 +51,7 @@ namespace ZarvoUa
         public const int NoNominative = -12;     // zarvo_nominative: none declines into the text; the echo
     }
 
-    /// <summary>The flags of Native.zarvo_nominative (libzarvo_ua.so only).</summary>
+    /// <summary>The flags of Native.zarvo_nominative.</summary>
     public static class NominativeFlags
     {
         public const int Title = 1;              // the text is a job title, with its department
@@ -207,8 +207,7 @@ namespace ZarvoUa
                                              [Out] byte[] surname, ref int surname_length,
                                              [Out] byte[] first_name, ref int first_name_length,
                                              [Out] byte[] patronymic, ref int patronymic_length);
-        // The nominative of a text in any case (from_case 0: found); libzarvo_ua.so only,
-        // the Windows DLL does not export it.
+        // The nominative of a text in any case (from_case 0: found).
         [DllImport(Library, CallingConvention = Call)]
         public static extern int zarvo_nominative(IntPtr dictionary, [MarshalAs(UnmanagedType.LPUTF8Str)] string text,
                                                   int from_case, int sex, int rules, int flags,

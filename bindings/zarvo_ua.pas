@@ -181,12 +181,10 @@ function zarvo_split(FullName: PAnsiChar; Surname: PAnsiChar; var SurnameLength:
   FirstName: PAnsiChar; var FirstNameLength: Int32;
   Patronymic: PAnsiChar; var PatronymicLength: Int32): Int32;
   {$IFDEF MSWINDOWS}stdcall{$ELSE}cdecl{$ENDIF}; external ZarvoLibrary name 'zarvo_split';
-{$IFNDEF MSWINDOWS}
-{ The nominative of a text in any case; libzarvo_ua.so only (the DLL does not export it). }
+{ The nominative of a text in any case (FromCase 0: found). }
 function zarvo_nominative(Dictionary: PZarvoDictionary; Text: PAnsiChar;
   FromCase, Sex, Rules, Flags: Int32; ResultBuffer: PAnsiChar; var ResultLength: Int32): Int32;
   {$IFDEF MSWINDOWS}stdcall{$ELSE}cdecl{$ENDIF}; external ZarvoLibrary name 'zarvo_nominative';
-{$ENDIF}
 { ZARVO_SEX_MALE, ZARVO_SEX_FEMALE, ZARVO_SEX_AUTO (not found) or a negative code. }
 function zarvo_sex(Text: PAnsiChar; Rules: Int32): Int32;
   {$IFDEF MSWINDOWS}stdcall{$ELSE}cdecl{$ENDIF}; external ZarvoLibrary name 'zarvo_sex';

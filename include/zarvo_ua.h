@@ -412,7 +412,6 @@ ZARVO_API int32_t ZARVO_CALL zarvo_split_order(const zarvo_dictionary* dictionar
  * ZARVO_E_ENCODING, ZARVO_E_ARGUMENT, ZARVO_E_TOO_LONG or ZARVO_E_FAILED. */
 ZARVO_API int32_t ZARVO_CALL zarvo_sex(const char* text, int32_t rules);
 
-#if !defined(_WIN32)
 /* The nominative of a full name ("Surname First-name Patronymic"), job
  * title or department (flags ZARVO_NOMINATIVE_TITLE, _OFFICE) given in any
  * case: «Шевченка Тараса Григоровича» gives «Шевченко Тарас Григорович»,
@@ -425,8 +424,7 @@ ZARVO_API int32_t ZARVO_CALL zarvo_sex(const char* text, int32_t rules);
  * head (the department in the genitive) as written. When another, different
  * nominative is as likely (Павлову: Павлов or Павлова), the code is
  * ZARVO_AMBIGUOUS and, with ZARVO_NOMINATIVE_ALTERNATIVE, the result is
- * both, the likeliest first, joined by "|". libzarvo_ua.so only: the
- * Windows DLL does not export it.
+ * both, the likeliest first, joined by "|".
  * Returns: ZARVO_OK, ZARVO_AMBIGUOUS, ZARVO_NOT_CYRILLIC (norm, not
  * ambiguous: a word left as written), ZARVO_NO_NOMINATIVE (echo),
  * ZARVO_ECHO_CASE (from_case outside 0..7; echo), ZARVO_E_BUFFER,
@@ -436,7 +434,6 @@ ZARVO_API int32_t ZARVO_CALL zarvo_nominative(const zarvo_dictionary* dictionary
                                               const char* text, int32_t from_case, int32_t sex,
                                               int32_t rules, int32_t flags, char* result,
                                               int32_t* length);
-#endif
 
 /* A UTF-8 English sentence for a result code.
  * Returns: a static text, never NULL; never free it. */

@@ -57,17 +57,6 @@ def c_kind(text):
     return "pointer"  # char*, void*, zarvo_dictionary*, ZarvoMessageProc
 
 
-# A block of zarvo_ua.h that only libzarvo_ua.so exports: the VBA module,
-# which loads zarvo_ua.dll alone, does not declare its functions.
-NOT_IN_DLL = re.compile(r"^#if !defined\(_WIN32\)\n(.*?)^#endif", re.S | re.M)
-
-
-def not_in_dll(path):
-    text = re.sub(r"/\*.*?\*/", "", read(path, "utf-8"), flags=re.S)
-    return {name for block in NOT_IN_DLL.findall(text)
-            for name in re.findall(r"ZARVO_CALL\s+(\w+)\s*\(", block)}
-
-
 def header_functions(path):
     text = read(path, "utf-8")
     text = re.sub(r"/\*.*?\*/", "", text, flags=re.S)
@@ -176,27 +165,8 @@ def pas_functions(path):
     return functions
 
 
-# Functions a binding declares before zarvo_ua.h has them, with the kinds
-# they are to have there (binding -> name -> (result, parameters)).
-AHEAD_OF_HEADER = {
-    "VBA": {"zarvo_nominative": ("int", ["pointer", "pointer", "int", "int", "int", "pointer",
-                                         "int*"])},
-}
-
 # What a worksheet cell calls in the VBA module.
 WORKSHEET_FUNCTIONS = ("ZarvoName", "ZarvoTitle", "ZarvoOffice", "ZarvoSex", "ZarvoNominative")
-
-
-def expected_for(binding, header):
-    """The header's functions with those the binding declares ahead of it,
-    and a failure message for each of those whose header signature differs."""
-    expected, failures = dict(header), []
-    for name, kinds in AHEAD_OF_HEADER.get(binding, {}).items():
-        if name in header and header[name] != kinds:
-            failures.append("%s declares %s ahead of zarvo_ua.h as %s, and zarvo_ua.h has %s"
-                            % (binding, name, kinds, header[name]))
-        expected.setdefault(name, kinds)
-    return expected, failures
 
 
 def check_vba_file(path):
@@ -365,23 +335,16 @@ def main(argv):
         return 1
     passed += 1
     vba = vba_functions(bas)
-    so_only = not_in_dll(header)
     for binding, found in (("VBA", vba), ("C#", cs_functions(cs)),
                            ("Pascal", pas_functions(pas))):
-        wanted, failures = expected_for(binding, expected)
-        for failure in failures:
-            print(failure)
-        failed += len(failures)
-        for name, want in sorted(wanted.items()):
-            if binding == "VBA" and name in so_only:
-                continue
+        for name, want in sorted(expected.items()):
             got = found.get(name)
             if got == want:
                 passed += 1
             else:
                 failed += 1
                 print("%s %s: expected %s, declared %s" % (binding, name, want, got))
-        for name in sorted(set(found) - set(wanted)):
+        for name in sorted(set(found) - set(expected)):
             failed += 1
             print("%s declares %s, which zarvo_ua.h does not" % (binding, name))
     right, failures = check_worksheet_functions(bas, vba)
