@@ -95,7 +95,8 @@ PLANTED = [
      "Public Declare PtrSafe Function zarvo_nominative_gone ",
      ["VBA zarvo_nominative: expected ('int', ['pointer', 'pointer', 'int', 'int', 'int', 'int', "
       "'pointer', 'int*']), declared None",
-      "VBA declares zarvo_nominative_gone, which zarvo_ua.h does not"]),
+      "VBA declares zarvo_nominative_gone, which zarvo_ua.h does not",
+      "VBA calls zarvo_nominative, which it does not declare"]),
 ]
 
 
