@@ -412,9 +412,10 @@ ZARVO_API int32_t ZARVO_CALL zarvo_split_order(const zarvo_dictionary* dictionar
  * ZARVO_E_ENCODING, ZARVO_E_ARGUMENT, ZARVO_E_TOO_LONG or ZARVO_E_FAILED. */
 ZARVO_API int32_t ZARVO_CALL zarvo_sex(const char* text, int32_t rules);
 
-/* The nominative of a full name ("Surname First-name Patronymic"), job
- * title or department (flags ZARVO_NOMINATIVE_TITLE, _OFFICE) given in any
- * case: «Шевченка Тараса Григоровича» gives «Шевченко Тарас Григорович»,
+/* The nominative of a full name (surname first, or under norm in the other
+ * orders zarvo_name reads: «Тарасу Шевченку», «Павловій О. Є.»), job title
+ * or department (flags ZARVO_NOMINATIVE_TITLE, _OFFICE) given in any case:
+ * «Шевченка Тараса Григоровича» gives «Шевченко Тарас Григорович»,
  * «директорові департаменту» «директор департаменту». from_case is the case
  * the text is in, 1..7, or 0 to find it; sex is ZARVO_SEX_* (ZARVO_SEX_AUTO:
  * found; titles ignore it). The result is a nominative whose declension

@@ -4,6 +4,7 @@
 #include "core/nominative.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "core/letter_classes.h"
 #include "core/lexicon.h"
 #include "core/look_alikes.h"
+#include "core/name_order.h"
 #include "core/name_parts.h"
 #include "core/norm_words.h"
 #include "core/text.h"
@@ -393,15 +395,17 @@ int SurnameScore(const Context& lists, std::string_view lower, Sex sex, bool i_r
 // A given name of the other sex rules the reading out; one of its own
 // counts much. An unknown one with an ending of the oblique cases counts
 // less.
+constexpr int kGivenNameScore = 4;  // a given name of the sex read
+
 int FirstNameScore(const Context& lists, std::string_view word, Sex sex, bool i_restored) {
   const std::string lower = LowerLetters(word);
   const Sex listed = FindSex(lists, word, {});
   if (listed == Sex::kUnknown) {
     // A name of the list of і for о (Нестір, beside the listed Нестор).
-    if (i_restored && Listed(lists, Section::kAlternationIO, lower)) return 4;
+    if (i_restored && Listed(lists, Section::kAlternationIO, lower)) return kGivenNameScore;
     return UnlikelyNominative(lower) ? -1 : 0;
   }
-  return listed == sex ? 4 : kRejected;
+  return listed == sex ? kGivenNameScore : kRejected;
 }
 
 // A patronymic has the suffix of its sex (a word without a Cyrillic letter
@@ -427,6 +431,7 @@ struct Reading {
   int order;
   uint8_t case_number;
   Sex sex;
+  std::size_t layout = 0;  // a full name's: the index of the roles of its words
 };
 
 bool Better(const Reading& a, const Reading& b) {
@@ -451,15 +456,17 @@ void JoinWords(const std::vector<const Candidate*>& chosen, std::string& out) {
 // Adds the reading that takes each word's best match, and those that take
 // one word's second best, so that a close rival is seen.
 void AddReadings(const std::vector<std::vector<Match>>& matches, uint8_t case_number, Sex sex,
-                 std::vector<Reading>& readings) {
+                 std::size_t layout, std::vector<Reading>& readings) {
   std::vector<const Candidate*> chosen;
-  int score = 0, order = 0;
+  // A layout after the first is preferred less where the scores are equal
+  // («Олег Степан» stays surname first).
+  int score = 0, order = static_cast<int>(layout) * 1000;
   for (const auto& word : matches) {
     chosen.push_back(word[0].candidate);
     score += word[0].score;
     order += word[0].candidate->order;
   }
-  Reading reading{{}, score, order, case_number, sex};
+  Reading reading{{}, score, order, case_number, sex, layout};
   JoinWords(chosen, reading.text);
   readings.push_back(reading);
   for (std::size_t i = 0; i < matches.size(); ++i) {
@@ -469,7 +476,7 @@ void AddReadings(const std::vector<std::vector<Match>>& matches, uint8_t case_nu
     other[i] = second.candidate;
     Reading rival{{}, score - matches[i][0].score + second.score,
                   order - matches[i][0].candidate->order + second.candidate->order, case_number,
-                  sex};
+                  sex, layout};
     JoinWords(other, rival.text);
     readings.push_back(std::move(rival));
   }
@@ -477,6 +484,9 @@ void AddReadings(const std::vector<std::vector<Match>>& matches, uint8_t case_nu
 
 class Finder {
  public:
+  // The roles of a full name's words, in the caller's order.
+  using Layout = std::array<NameRole, 3>;
+
   Finder(const Context& context, const NominativeRequest& request)
       : context_(context), request_(request) {
     lists_ = context;
@@ -490,7 +500,7 @@ class Finder {
     SplitWords();
     if (words_.empty()) return;
     if (request_.what == NominativeOf::kFullName) {
-      ReadName();
+      for (std::size_t i = 0; i < layouts_.size(); ++i) ReadName(layouts_[i], i);
     } else {
       ReadPhrase();
     }
@@ -519,9 +529,18 @@ class Finder {
           {parts.last_name, PartKind::kSurname},
           {parts.first_name, PartKind::kFirstName},
           {parts.middle_name, PartKind::kPatronymic}};
+      std::size_t initials = 0;
       for (const auto& [text, kind] : named) {
-        if (!text.empty()) words_.push_back({text, kind, Candidates(text)});
+        if (text.empty()) continue;
+        if (context_.rules == Rules::kNorm && InitialsIn(text) > 0) {
+          // Initials stay as written in every case.
+          ++initials;
+          words_.push_back({text, kind, {Candidate{std::string(text), kAllCases, 0}}});
+        } else {
+          words_.push_back({text, kind, Candidates(text)});
+        }
       }
+      ChooseLayouts(initials);
     } else {
       const PartKind kind =
           request_.what == NominativeOf::kOffice ? PartKind::kOffice : PartKind::kAppointment;
@@ -548,8 +567,51 @@ class Finder {
     return EqualIgnoringCase(scratch_.view(), word);
   }
 
-  int NameScore(const Word& word, const Candidate& candidate, Sex sex) const {
-    switch (word.kind) {
+  // The roles the words of a full name may have, in the caller's order,
+  // the surname-first one first. Norm also reads a name first name first
+  // (Тарасові Шевченку, Тарасу Григоровичу Шевченку), a first name with its
+  // patronymic (Миколі Петровичу) and a surname with initials (Павловій
+  // О. Є., О. Є. Павловій), as its forward declension reads them; legacy
+  // reads surname first only.
+  void ChooseLayouts(std::size_t initials) {
+    using R = NameRole;
+    constexpr R S = R::kSurname, F = R::kFirstName, P = R::kPatronymic;
+    const std::size_t n = words_.size();
+    // A patronymic of two words (Алі огли) is read surname first only.
+    const bool single_words = std::none_of(words_.begin(), words_.end(), [](const Word& word) {
+      return std::any_of(word.text.begin(), word.text.end(), IsBlankChar);
+    });
+    if (initials > 0 && initials + 1 == n && single_words) {
+      Layout layout{};
+      for (std::size_t i = 0; i < n; ++i) {
+        layout[i] = InitialsIn(words_[i].text) > 0 ? R::kInitials : S;
+      }
+      layouts_.push_back(layout);
+      return;
+    }
+    layouts_.push_back({S, F, P});
+    if (context_.rules != Rules::kNorm || initials > 0 || !single_words) return;
+    if (n == 3) layouts_.push_back({F, P, S});
+    if (n == 2) {
+      layouts_.push_back({F, S, S});
+      layouts_.push_back({F, P, S});
+    }
+  }
+
+  static bool SurnameFirst(const Layout& layout) {
+    return layout == Layout{NameRole::kSurname, NameRole::kFirstName, NameRole::kPatronymic};
+  }
+
+  static PartKind KindOf(NameRole role) {
+    switch (role) {
+      case NameRole::kFirstName: return PartKind::kFirstName;
+      case NameRole::kPatronymic: return PartKind::kPatronymic;
+      default: return PartKind::kSurname;
+    }
+  }
+
+  int NameScore(PartKind kind, const Candidate& candidate, Sex sex) const {
+    switch (kind) {
       case PartKind::kFirstName:
         return FirstNameScore(lists_, candidate.text, sex, candidate.i_restored);
       case PartKind::kPatronymic: return PatronymicScore(candidate.text, sex);
@@ -567,7 +629,9 @@ class Finder {
     }
   }
 
-  void ReadName() {
+  // The readings of the words in the roles of a layout.
+  void ReadName(const Layout& layout, std::size_t layout_index) {
+    const bool surname_first = SurnameFirst(layout);
     Sex sexes[2] = {Sex::kMale, Sex::kFemale};
     const int sex_count = request_.sex == Sex::kUnknown ? 2 : 1;
     if (sex_count == 1) sexes[0] = request_.sex;
@@ -577,19 +641,27 @@ class Finder {
         bool every_word = true;
         for (std::size_t i = 0; i < words_.size() && every_word; ++i) {
           matches[i].clear();
+          if (layout[i] == NameRole::kInitials) {
+            matches[i].push_back({&words_[i].candidates.front(), 0});
+            continue;
+          }
+          const PartKind kind = KindOf(layout[i]);
           for (const Candidate& candidate : words_[i].candidates) {
             if ((candidate.cases & CaseBit(c)) == 0) continue;
-            const int score = NameScore(words_[i], candidate, sexes[s]);
+            const int score = NameScore(kind, candidate, sexes[s]);
             if (score <= kRejected / 2) continue;
-            if (!DeclinesBack(candidate.text, words_[i].text, sexes[s], c, words_[i].kind)) {
-              continue;
-            }
+            // In another order the first name is one the lists know, as
+            // the forward reading of the order asks.
+            if (!surname_first && kind == PartKind::kFirstName && score < kGivenNameScore) continue;
+            if (!DeclinesBack(candidate.text, words_[i].text, sexes[s], c, kind)) continue;
             matches[i].push_back({&candidate, score});
           }
           SortMatches(matches[i]);
           every_word = !matches[i].empty();
         }
-        if (every_word) AddReadings(matches, c, sexes[s], readings_);
+        if (every_word) {
+          AddReadings(matches, c, sexes[s], layout_index, readings_);
+        }
       }
     }
   }
@@ -659,7 +731,9 @@ class Finder {
   // Whether the whole text declines forward from the reading into the text.
   bool Verified(const Reading& reading) {
     DeclinedText declined;
-    if (request_.what == NominativeOf::kFullName) {
+    if (request_.what == NominativeOf::kFullName && !SurnameFirst(layouts_[reading.layout])) {
+      return VerifiedInLayout(reading, layouts_[reading.layout]);
+    } else if (request_.what == NominativeOf::kFullName) {
       const NameViews parts = SplitFullNameViews(reading.text);
       DeclineFullNamePartsInto(context_, parts.last_name, parts.first_name, parts.middle_name,
                                reading.sex, reading.case_number, false, declined);
@@ -669,6 +743,43 @@ class Finder {
       DeclineAppointmentAndOfficeInto(context_, reading.text, {}, reading.case_number, declined);
     }
     return EqualIgnoringCase(declined.view(), given_);
+  }
+
+  // A full name in another order: its parts declined as the surname-first
+  // name they make, each put back in its place, initials as written.
+  bool VerifiedInLayout(const Reading& reading, const Layout& layout) {
+    std::string_view words[3];
+    std::size_t count = 0;
+    for (std::string_view rest = reading.text; !rest.empty() && count < 3; ++count) {
+      const std::size_t blank = rest.find(' ');
+      words[count] = rest.substr(0, blank);
+      rest = blank == std::string_view::npos ? std::string_view() : rest.substr(blank + 1);
+    }
+    if (count != words_.size()) return false;
+    std::string_view part[3];  // surname, first name, patronymic
+    for (std::size_t i = 0; i < count; ++i) {
+      if (layout[i] != NameRole::kInitials) part[static_cast<std::size_t>(layout[i])] = words[i];
+    }
+    DeclinedText declined;
+    DeclineFullNamePartsInto(context_, part[0], part[1], part[2], reading.sex,
+                             reading.case_number, false, declined);
+    std::string_view declined_part[3];
+    std::string_view rest = TrimText(declined.view());
+    for (std::size_t p = 0; p < 3; ++p) {
+      if (part[p].empty()) continue;
+      const std::size_t blank = rest.find(' ');
+      declined_part[p] = rest.substr(0, blank);
+      rest = blank == std::string_view::npos ? std::string_view() : TrimText(rest.substr(blank));
+    }
+    if (!rest.empty()) return false;
+    std::string back;
+    for (std::size_t i = 0; i < count; ++i) {
+      if (!back.empty()) back += ' ';
+      back.append(layout[i] == NameRole::kInitials
+                      ? words[i]
+                      : declined_part[static_cast<std::size_t>(layout[i])]);
+    }
+    return EqualIgnoringCase(back, given_);
   }
 
   void Choose(Nominative& out) {
@@ -699,6 +810,7 @@ class Finder {
   Context lists_;
   uint8_t cases_ = 0;  // the cases the text may be in
   std::vector<Word> words_;
+  std::vector<Layout> layouts_;  // full names: the roles of the words to try
   std::string given_;
   std::vector<Reading> readings_;
   DeclinedText scratch_;

@@ -22,10 +22,11 @@ struct Found {
 };
 
 Found FindNominative(const char* text, int from_case = 0, zarvo::Sex sex = zarvo::Sex::kUnknown,
-                     zarvo::NominativeOf what = zarvo::NominativeOf::kFullName) {
+                     zarvo::NominativeOf what = zarvo::NominativeOf::kFullName,
+                     zarvo::Rules rules = zarvo::Rules::kNorm) {
   zarvo::Context context;
   context.dictionary = &BuiltinDictionary();
-  context.rules = zarvo::Rules::kNorm;
+  context.rules = rules;
   const std::string cp1251 = U(text);
   zarvo::Nominative out;
   zarvo::FindNominativeInto(context, {cp1251, static_cast<uint8_t>(from_case), sex, what}, out);
@@ -92,6 +93,62 @@ TEST(NominativeTest, FullNamesFromAnyCase) {
     EXPECT_EQ(found.text, c.nominative) << c.text << " from " << c.from_case;
     EXPECT_EQ(found.alternative, c.alternative) << c.text << " from " << c.from_case;
   }
+}
+
+// Norm reads a name in the caller's order, as its forward declension reads
+// it: first name first (by the given-name lists), a first name with its
+// patronymic, a surname with initials before or after it (kept as
+// written). Where the orders are equally likely the surname comes first.
+TEST(NominativeTest, FullNamesInOtherOrdersAndWithInitials) {
+  const struct {
+    const char* text;
+    int from_case;
+    const char* nominative;
+    const char* alternative;
+  } cases[] = {
+      {"Тарасу Шевченку", 0, "Тарас Шевченко", ""},
+      {"Тараса Шевченка", 2, "Тарас Шевченко", ""},
+      {"Тарасом Григоровичем Шевченком", 0, "Тарас Григорович Шевченко", ""},
+      {"Тарасу Григоровичу Шевченку", 3, "Тарас Григорович Шевченко", ""},
+      {"Ольгу Петрівну Павлову", 0, "Ольга Петрівна Павлова", ""},
+      {"Миколі Петровичу", 0, "Микола Петрович", ""},
+      {"Ользі Петрівні", 0, "Ольга Петрівна", ""},
+      {"Павловій О. Є.", 0, "Павлова О. Є.", ""},
+      {"О. Є. Павловій", 0, "О. Є. Павлова", ""},
+      {"О.Є. Павловій", 3, "О.Є. Павлова", ""},
+      {"Коваленку П. І.", 0, "Коваленко П. І.", ""},
+      {"П. І. Коваленку", 0, "П. І. Коваленко", ""},
+      {"Павлову О.", 0, "Павлов О.", "Павлова О."},
+      {"Олега Степана", 0, "Олег Степан", ""},
+      // The surname first still reads as before.
+      {"Шевченку Тарасу", 0, "Шевченко Тарас", ""},
+      {"Шевченка Тараса Григоровича", 0, "Шевченко Тарас Григорович", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const Found found = FindNominative(c.text, c.from_case);
+    EXPECT_EQ(found.text, c.nominative);
+    EXPECT_EQ(found.alternative, c.alternative);
+  }
+  // A first name the lists do not know is not read first: «Шевченко Тарас»
+  // is no dative, not a woman Тарас with the first name Шевченко.
+  EXPECT_EQ(FindNominative("Шевченко Тарас", 3).text, "");
+}
+
+// Legacy reads every name surname first, as it declines them.
+TEST(NominativeTest, LegacyReadsSurnameFirstOnly) {
+  EXPECT_EQ(FindNominative("Павловій О. Є.", 0, kAuto, zarvo::NominativeOf::kFullName,
+                           zarvo::Rules::kLegacy)
+                .text,
+            "");
+  EXPECT_EQ(FindNominative("Тарасу Григоровичу Шевченку", 0, kAuto,
+                           zarvo::NominativeOf::kFullName, zarvo::Rules::kLegacy)
+                .text,
+            "");
+  EXPECT_EQ(FindNominative("Шевченку Тарасу Григоровичу", 0, kAuto,
+                           zarvo::NominativeOf::kFullName, zarvo::Rules::kLegacy)
+                .text,
+            "Шевченко Тарас Григорович");
 }
 
 TEST(NominativeTest, ReportsTheCaseRead) {
