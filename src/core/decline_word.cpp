@@ -653,7 +653,7 @@ void DeclineInto(const Context& context, std::string_view word, const GivenSex& 
   char* lower = in_place;
   if (word.size() > sizeof in_place / 2) {
     // The second half (the changed copy) becomes resident only when written.
-    on_heap = std::make_unique_for_overwrite<char[]>(2 * word.size());
+    on_heap.reset(new char[2 * word.size()]);  // unwritten, as make_unique_for_overwrite
     lower = on_heap.get();
   }
   uint16_t held = 0;
