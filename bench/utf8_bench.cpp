@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "counting_allocator.h"
@@ -143,6 +144,42 @@ void BM_zarvo_title(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_zarvo_title);
+
+// The nominative of the names declined into cases 2..7: with the case and
+// the sex found (/0) and given (/1).
+void BM_zarvo_nominative(benchmark::State& state) {
+  struct Declined {
+    std::string text;
+    int32_t case_number;
+  };
+  std::vector<Declined> texts;
+  char buffer[256];
+  for (int32_t c = 2; c <= 7; ++c) {
+    for (const FullName& name : kNames) {
+      int32_t length = sizeof buffer;
+      zarvo_name(nullptr, name.whole, c, ZARVO_SEX_MALE, ZARVO_RULES_NORM, buffer, &length);
+      texts.push_back({std::string(buffer, static_cast<std::size_t>(length)), c});
+    }
+  }
+  const bool given = state.range(0) == 1;
+  std::size_t i = 0;
+  int64_t failures = 0;
+  zarvo_bench::AllocationCounter allocations(state);
+  for (auto _ : state) {
+    int32_t length = sizeof buffer;
+    const Declined& text = texts[i];
+    const int32_t code =
+        zarvo_nominative(nullptr, text.text.c_str(), given ? text.case_number : 0,
+                         given ? ZARVO_SEX_MALE : ZARVO_SEX_AUTO, ZARVO_RULES_NORM, 0, buffer,
+                         &length);
+    if (code != ZARVO_OK && code != ZARVO_AMBIGUOUS) ++failures;
+    benchmark::DoNotOptimize(buffer);
+    if (++i == texts.size()) i = 0;
+  }
+  if (failures != 0) state.SkipWithError("a call failed");
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_zarvo_nominative)->Arg(0)->Arg(1);
 
 }  // namespace
 

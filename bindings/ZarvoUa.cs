@@ -47,6 +47,16 @@ namespace ZarvoUa
         public const int Argument = -8;          // UTF-8 functions: unknown rule set or sex value
         public const int NotCyrillic = -9;       // zarvo_name, zarvo_name_parts (norm): a word with no Cyrillic letter, given as written
         public const int TooLong = -10;          // UTF-8 functions: a text longer than Limits.TextBytes
+        public const int Ambiguous = -11;        // zarvo_nominative: another nominative declines into the text too
+        public const int NoNominative = -12;     // zarvo_nominative: none declines into the text; the echo
+    }
+
+    /// <summary>The flags of Native.zarvo_nominative.</summary>
+    public static class NominativeFlags
+    {
+        public const int Title = 1;              // the text is a job title, with its department
+        public const int Office = 2;             // the text is a department alone
+        public const int Alternative = 4;        // ResultCode.Ambiguous gives "likeliest|other"
     }
 
     /// <summary>The limits of the UTF-8 functions.</summary>
@@ -197,6 +207,11 @@ namespace ZarvoUa
                                              [Out] byte[] surname, ref int surname_length,
                                              [Out] byte[] first_name, ref int first_name_length,
                                              [Out] byte[] patronymic, ref int patronymic_length);
+        // The nominative of a text in any case (from_case 0: found).
+        [DllImport(Library, CallingConvention = Call)]
+        public static extern int zarvo_nominative(IntPtr dictionary, [MarshalAs(UnmanagedType.LPUTF8Str)] string text,
+                                                  int from_case, int sex, int rules, int flags,
+                                                  [Out] byte[] result, ref int length);
         // Sex.Male, Sex.Female, Sex.Auto (not found) or ResultCode.Encoding.
         [DllImport(Library, CallingConvention = Call)]
         public static extern int zarvo_sex([MarshalAs(UnmanagedType.LPUTF8Str)] string text, int rules);

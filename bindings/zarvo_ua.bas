@@ -37,9 +37,15 @@ Public Const ZARVO_E_ENCODING As Long = -7          ' no Windows-1251 form
 Public Const ZARVO_E_ARGUMENT As Long = -8          ' unknown rule set or sex
 Public Const ZARVO_NOT_CYRILLIC As Long = -9        ' a word of the name has no Cyrillic letter
 Public Const ZARVO_E_TOO_LONG As Long = -10         ' a text longer than ZARVO_MAX_TEXT_BYTES
+Public Const ZARVO_AMBIGUOUS As Long = -11          ' zarvo_nominative: another nominative too
+Public Const ZARVO_NO_NOMINATIVE As Long = -12      ' zarvo_nominative: none found
 Public Const ZARVO_MAX_TEXT_BYTES As Long = 1048576 ' the longest text of a UTF-8 function, in bytes
 Public Const ZARVO_FLAG_VARIANTS As Long = 1        ' zarvo_name_ex: every accepted form, separated by |
 Public Const ZARVO_ORDER_SIZE As Long = 4           ' the size of zarvo_split_order's order buffer
+
+Public Const ZARVO_NOMINATIVE_TITLE As Long = 1     ' flags of zarvo_nominative: a job title,
+Public Const ZARVO_NOMINATIVE_OFFICE As Long = 2    ' a department alone,
+Public Const ZARVO_NOMINATIVE_ALTERNATIVE As Long = 4 ' "likeliest|other" when ambiguous
 
 Public Const ZARVO_RULES_LEGACY As Long = 0
 Public Const ZARVO_RULES_NORM As Long = 1
@@ -146,11 +152,11 @@ Public Declare PtrSafe Function zarvo_split Lib "zarvo_ua.dll" (ByVal full_name 
     ByVal patronymic As LongPtr, ByRef patronymic_length As Long) As Long
 Public Declare PtrSafe Function zarvo_sex Lib "zarvo_ua.dll" (ByVal text As LongPtr, _
     ByVal rules As Long) As Long
-' The nominative of a full name in from_case (0: found by the DLL). Only a
-' zarvo_ua.dll that exports it can run it (see ZarvoNominative).
+' The nominative of a text in from_case (0: found by the DLL); flags: 0 (a
+' full name), ZARVO_NOMINATIVE_TITLE or _OFFICE, plus _ALTERNATIVE.
 Public Declare PtrSafe Function zarvo_nominative Lib "zarvo_ua.dll" (ByVal dictionary As LongPtr, _
     ByVal text As LongPtr, ByVal from_case As Long, ByVal sex As Long, ByVal rules As Long, _
-    ByVal result As LongPtr, ByRef length As Long) As Long
+    ByVal flags As Long, ByVal result As LongPtr, ByRef length As Long) As Long
 Public Declare PtrSafe Function zarvo_name_ex Lib "zarvo_ua.dll" (ByVal dictionary As LongPtr, _
     ByVal full_name As LongPtr, ByVal case_number As Long, ByVal sex As Long, ByVal rules As Long, _
     ByVal flags As Long, ByVal result As LongPtr, ByRef length As Long) As Long
@@ -414,7 +420,7 @@ End Function
 ' A refused request: a cell error value in a cell, else the error raised.
 Private Function Refused(ByVal Code As Long) As Variant
     If Not FromCell() Then RaiseCode Code
-    If Code = ZARVO_ECHO_SEX Then
+    If Code = ZARVO_ECHO_SEX Or Code = ZARVO_NO_NOMINATIVE Then
         Refused = CVErr(XL_ERR_NA)
     Else
         Refused = CVErr(XL_ERR_VALUE)
@@ -453,7 +459,8 @@ End Function
 
 ' Calls the UTF-8 function Which (CALL_*) with a buffer of 256 bytes, and
 ' again with the size that the DLL asked for when that was too small.
-' Result receives the text (also the name of ZARVO_NOT_CYRILLIC).
+' Result receives the text (also the name of ZARVO_NOT_CYRILLIC and the
+' likeliest nominative of ZARVO_AMBIGUOUS).
 Private Function CallUtf8(ByVal Which As Long, ByVal Text As String, ByVal Other As String, _
                           ByVal CaseNumber As Long, ByVal Sex As Long, ByVal Rules As Long, _
                           ByRef Result As String) As Long
@@ -472,12 +479,14 @@ Private Function CallUtf8(ByVal Which As Long, ByVal Text As String, ByVal Other
             Case CALL_OFFICE
                 code = zarvo_office(0, VarPtr(t(0)), CaseNumber, Rules, VarPtr(r(0)), n)
             Case Else
-                code = zarvo_nominative(0, VarPtr(t(0)), CaseNumber, Sex, Rules, VarPtr(r(0)), n)
+                code = zarvo_nominative(0, VarPtr(t(0)), CaseNumber, Sex, Rules, 0, VarPtr(r(0)), n)
         End Select
         If code <> ZARVO_E_BUFFER Or n < capacity Or capacity > FIRST_BUFFER Then Exit Do
         capacity = n + 1
     Loop
-    If code = ZARVO_OK Or code = ZARVO_NOT_CYRILLIC Then Result = Decode(r, n, CP_UTF8)
+    If code = ZARVO_OK Or code = ZARVO_NOT_CYRILLIC Or code = ZARVO_AMBIGUOUS Then
+        Result = Decode(r, n, CP_UTF8)
+    End If
     CallUtf8 = code
 End Function
 
@@ -508,9 +517,11 @@ Public Function ZarvoOffice(ByVal Office As String, ByVal CaseNumber As Long, _
 End Function
 
 ' The nominative of a full name given in another case: FromCase 1..7 is
-' that case, 0 (the default) lets the DLL find it. It needs a zarvo_ua.dll
-' that exports zarvo_nominative; with an older one it gives #N/A in a cell
-' and raises error 453 ("Can't find DLL entry point") in VBA code.
+' that case, 0 (the default) lets the DLL find it. Where two nominatives
+' are as likely (Pavlovu: Pavlov, Pavlova) it gives the likeliest; where
+' none declines into the text, #N/A. A zarvo_ua.dll older than
+' zarvo_nominative gives #N/A in a cell and error 453 ("Can't find DLL
+' entry point") in VBA code.
 Public Function ZarvoNominative(ByVal FullName As String, Optional ByVal FromCase As Long = 0, _
                                 Optional ByVal Sex As Variant = ZARVO_SEX_AUTO, _
                                 Optional ByVal Rules As Long = ZARVO_RULES_NORM) As Variant
@@ -518,6 +529,7 @@ Public Function ZarvoNominative(ByVal FullName As String, Optional ByVal FromCas
     On Error GoTo Unavailable
     code = CallUtf8(CALL_NOMINATIVE, FullName, "", FromCase, SexCode(Sex), Rules, declined)
     On Error GoTo 0
+    If code = ZARVO_AMBIGUOUS Then code = ZARVO_OK
     ZarvoNominative = Answer(code, declined, FullName)
     Exit Function
 Unavailable:

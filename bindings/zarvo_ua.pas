@@ -48,9 +48,15 @@ const
   ZARVO_E_ARGUMENT = -8;          // UTF-8 functions: unknown rule set or sex value
   ZARVO_NOT_CYRILLIC = -9;        // zarvo_name, zarvo_name_parts (norm): a word with no Cyrillic letter
   ZARVO_E_TOO_LONG = -10;         // UTF-8 functions: a text longer than ZARVO_MAX_TEXT_BYTES
+  ZARVO_AMBIGUOUS = -11;          // zarvo_nominative: another nominative declines into the text too
+  ZARVO_NO_NOMINATIVE = -12;      // zarvo_nominative: none declines into the text; the echo
   ZARVO_MAX_TEXT_BYTES = 1048576; // the longest text of a UTF-8 function, in bytes
   ZARVO_FLAG_VARIANTS = 1;        // zarvo_name_ex: every accepted form, separated by |
   ZARVO_ORDER_SIZE = 4;           // the size of zarvo_split_order's order buffer
+
+  ZARVO_NOMINATIVE_TITLE = 1;     // flags of zarvo_nominative: a job title,
+  ZARVO_NOMINATIVE_OFFICE = 2;    // a department alone,
+  ZARVO_NOMINATIVE_ALTERNATIVE = 4; // and "likeliest|other" when ambiguous
 
   ZARVO_RULES_LEGACY = 0;
   ZARVO_RULES_NORM = 1;
@@ -175,6 +181,10 @@ function zarvo_split(FullName: PAnsiChar; Surname: PAnsiChar; var SurnameLength:
   FirstName: PAnsiChar; var FirstNameLength: Int32;
   Patronymic: PAnsiChar; var PatronymicLength: Int32): Int32;
   {$IFDEF MSWINDOWS}stdcall{$ELSE}cdecl{$ENDIF}; external ZarvoLibrary name 'zarvo_split';
+{ The nominative of a text in any case (FromCase 0: found). }
+function zarvo_nominative(Dictionary: PZarvoDictionary; Text: PAnsiChar;
+  FromCase, Sex, Rules, Flags: Int32; ResultBuffer: PAnsiChar; var ResultLength: Int32): Int32;
+  {$IFDEF MSWINDOWS}stdcall{$ELSE}cdecl{$ENDIF}; external ZarvoLibrary name 'zarvo_nominative';
 { ZARVO_SEX_MALE, ZARVO_SEX_FEMALE, ZARVO_SEX_AUTO (not found) or a negative code. }
 function zarvo_sex(Text: PAnsiChar; Rules: Int32): Int32;
   {$IFDEF MSWINDOWS}stdcall{$ELSE}cdecl{$ENDIF}; external ZarvoLibrary name 'zarvo_sex';

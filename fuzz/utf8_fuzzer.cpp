@@ -4,7 +4,8 @@
 //
 // Input: TEXT [NUL CONTROL]. Control: 0 the case number (b % 10), 1 the sex
 // (b % 4: auto, male, female, invalid), 2 the rule set (b % 3: legacy,
-// norm, invalid), 3 the capacity (b, 0..255). LFs in TEXT separate the
+// norm, invalid), 3 the capacity (b, 0..255), 4 zarvo_nominative's flags
+// (b % 8: 3 and 7 name both kinds, invalid). LFs in TEXT separate the
 // parts for zarvo_name_parts and the title from the department.
 #include <cstddef>
 #include <cstdint>
@@ -66,7 +67,8 @@ void CheckPlaced(int32_t code, const Buffer& buffer, int32_t capacity, bool text
                  bool arguments_valid) {
   FUZZ_CHECK(code == ZARVO_OK || code == ZARVO_NOT_CYRILLIC || code == ZARVO_ECHO_CASE ||
              code == ZARVO_ECHO_SEX || code == ZARVO_E_BUFFER || code == ZARVO_E_ENCODING ||
-             code == ZARVO_E_ARGUMENT || code == ZARVO_E_TOO_LONG);
+             code == ZARVO_E_ARGUMENT || code == ZARVO_E_TOO_LONG || code == ZARVO_AMBIGUOUS ||
+             code == ZARVO_NO_NOMINATIVE);
   if (!arguments_valid) {
     FUZZ_CHECK(code == ZARVO_E_ARGUMENT && buffer.Untouched());
     return;
@@ -207,6 +209,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     FUZZ_CHECK((code == ZARVO_E_ENCODING) == !converts);
     FUZZ_CHECK(code == ZARVO_OK || code == ZARVO_E_ENCODING || code == ZARVO_E_BUFFER ||
                code == ZARVO_E_FIRST_NAME_BUFFER || code == ZARVO_E_PATRONYMIC_BUFFER);
+  }
+  {
+    // The case number doubles as from_case: 0 finds it, 8 and 9 are out of range.
+    const int32_t flags = At(input.control, 4, 0) % 8;
+    const bool valid_flags = (flags & 3) != 3;
+    Buffer buffer(capacity);
+    const int32_t code = zarvo_nominative(nullptr, text.c_str(), case_number, sex, rules, flags,
+                                          buffer.data(), &buffer.length);
+    CheckPlaced(code, buffer, capacity, converts, valid_rules && sex != 3 && valid_flags);
+    FUZZ_CHECK(code != ZARVO_ECHO_SEX);
+    if (code == ZARVO_OK || code == ZARVO_NOT_CYRILLIC) {
+      FUZZ_CHECK(case_number <= 7);
+    }
   }
   const int32_t found = zarvo_sex(text.c_str(), rules);
   if (!valid_rules) {

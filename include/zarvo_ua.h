@@ -71,6 +71,11 @@ extern "C" {
                                           word as written (the echo when the sex is not found) */
 #define ZARVO_E_TOO_LONG (-10)         /* UTF-8 functions: a text is longer than
                                           ZARVO_MAX_TEXT_BYTES; nothing written */
+#define ZARVO_AMBIGUOUS (-11)          /* zarvo_nominative: another nominative declines into the
+                                          text as well; the buffer holds the likeliest (with
+                                          ZARVO_NOMINATIVE_ALTERNATIVE: "likeliest|other") */
+#define ZARVO_NO_NOMINATIVE (-12)      /* zarvo_nominative: no nominative declines into the text
+                                          (in the case and sex given); the buffer holds the echo */
 
 /* The longest text, in UTF-8 bytes, that a UTF-8 function takes as one of
  * its texts (1 MiB, far above any name, title or department). */
@@ -91,6 +96,12 @@ extern "C" {
 
 /* The size of zarvo_split_order's order buffer: three letters and a NUL. */
 #define ZARVO_ORDER_SIZE 4
+
+/* Flags of zarvo_nominative: what the text is (none: a full name), and
+ * whether an ambiguous result names the other nominative too. */
+#define ZARVO_NOMINATIVE_TITLE 1       /* a job title, with the department it names */
+#define ZARVO_NOMINATIVE_OFFICE 2      /* a department alone */
+#define ZARVO_NOMINATIVE_ALTERNATIVE 4 /* ZARVO_AMBIGUOUS gives "likeliest|other" */
 
 /* Results of GetSex (numbers of their own, unlike ZARVO_SEX_*). */
 #define ZARVO_GETSEX_MALE 1
@@ -400,6 +411,30 @@ ZARVO_API int32_t ZARVO_CALL zarvo_split_order(const zarvo_dictionary* dictionar
  * Returns: ZARVO_SEX_MALE, ZARVO_SEX_FEMALE, ZARVO_SEX_AUTO (not found),
  * ZARVO_E_ENCODING, ZARVO_E_ARGUMENT, ZARVO_E_TOO_LONG or ZARVO_E_FAILED. */
 ZARVO_API int32_t ZARVO_CALL zarvo_sex(const char* text, int32_t rules);
+
+/* The nominative of a full name (surname first, or under norm in the other
+ * orders zarvo_name reads: «Тарасу Шевченку», «Павловій О. Є.»), job title
+ * or department (flags ZARVO_NOMINATIVE_TITLE, _OFFICE) given in any case:
+ * «Шевченка Тараса Григоровича» gives «Шевченко Тарас Григорович»,
+ * «директорові департаменту» «директор департаменту». from_case is the case
+ * the text is in, 1..7, or 0 to find it; sex is ZARVO_SEX_* (ZARVO_SEX_AUTO:
+ * found; titles ignore it). The result is a nominative whose declension
+ * into that case (and sex) gives the text back, the likeliest when several
+ * do: given names of the sex, the suffixes of patronymics and surnames and
+ * the words of the lexicon decide; a job title keeps the words after its
+ * head (the department in the genitive) as written. When another, different
+ * nominative is as likely (Павлову: Павлов or Павлова), the code is
+ * ZARVO_AMBIGUOUS and, with ZARVO_NOMINATIVE_ALTERNATIVE, the result is
+ * both, the likeliest first, joined by "|".
+ * Returns: ZARVO_OK, ZARVO_AMBIGUOUS, ZARVO_NOT_CYRILLIC (norm, not
+ * ambiguous: a word left as written), ZARVO_NO_NOMINATIVE (echo),
+ * ZARVO_ECHO_CASE (from_case outside 0..7; echo), ZARVO_E_BUFFER,
+ * ZARVO_E_ENCODING, ZARVO_E_ARGUMENT (also unknown flags, or both kinds),
+ * ZARVO_E_TOO_LONG (here a text over 4096 bytes) or ZARVO_E_FAILED. */
+ZARVO_API int32_t ZARVO_CALL zarvo_nominative(const zarvo_dictionary* dictionary,
+                                              const char* text, int32_t from_case, int32_t sex,
+                                              int32_t rules, int32_t flags, char* result,
+                                              int32_t* length);
 
 /* A UTF-8 English sentence for a result code.
  * Returns: a static text, never NULL; never free it. */

@@ -2,7 +2,7 @@
 # Builds the npm package zarvo-ua into build/js/package (zarvo_ua.wasm and
 # the JavaScript around it) and packs it with npm pack into build/js:
 #   js/build.sh            build and pack
-#   ZARVO_JS_NOMINATIVE=ON js/build.sh   also export zarvo_nominative
+#   ZARVO_JS_NOMINATIVE=OFF js/build.sh  leave zarvo_nominative out
 # Emscripten's system libraries are built into build/js/em-cache on the first
 # run, from the sources Emscripten ships: nothing in $HOME, no network.
 set -euo pipefail
@@ -17,7 +17,7 @@ mkdir -p "$out"
 export EM_CACHE=$out/em-cache EM_FROZEN_CACHE= EMCC_CORES=$jobs
 
 emcmake cmake -S "$root/js" -B "$out/wasm" -G Ninja \
-  -DZARVO_JS_NOMINATIVE="${ZARVO_JS_NOMINATIVE:-OFF}" >"$out/configure.log" 2>&1 ||
+  -DZARVO_JS_NOMINATIVE="${ZARVO_JS_NOMINATIVE:-ON}" >"$out/configure.log" 2>&1 ||
   { cat "$out/configure.log"; exit 1; }
 cmake --build "$out/wasm" -j "$jobs"
 

@@ -20,6 +20,8 @@
 #include "lib/stringinfo.h"
 #include "mb/pg_wchar.h"
 #include "miscadmin.h"
+#include "catalog/pg_type.h"
+#include "utils/array.h"
 #include "utils/builtins.h"
 
 #include "utf8/checked.h"
@@ -40,6 +42,8 @@ PG_FUNCTION_INFO_V1(zarvo_split_sql);
 PG_FUNCTION_INFO_V1(zarvo_name_variants_sql);
 PG_FUNCTION_INFO_V1(zarvo_name_variants_by_case_name_sql);
 PG_FUNCTION_INFO_V1(zarvo_split_order_sql);
+PG_FUNCTION_INFO_V1(zarvo_nominative_sql);
+PG_FUNCTION_INFO_V1(zarvo_nominatives_sql);
 
 /* A text argument in UTF-8; "" for NULL. */
 static const char *
@@ -244,6 +248,12 @@ report(int32 code, const char *text)
 					 errmsg("zarvo_ua: a text is longer than %d bytes", ZARVO_MAX_TEXT_BYTES),
 					 errdetail("Names, job titles and departments are declined up to that length.")));
 			break;
+		case ZARVO_NO_NOMINATIVE:
+			ereport(ERROR,
+					(errcode(ERRCODE_INVALID_PARAMETER_VALUE),
+					 errmsg("zarvo_ua: no nominative declines into \"%s\"", input),
+					 errhint("Check from_case and sex; without strict => true the text comes back as given.")));
+			break;
 		case ZARVO_E_FAILED:
 			ereport(ERROR, (errcode(ERRCODE_OUT_OF_MEMORY), errmsg("zarvo_ua: out of memory")));
 			break;
@@ -261,12 +271,12 @@ report(int32 code, const char *text)
 static bool
 undeclinable(int32 code)
 {
-	return code == ZARVO_ECHO_SEX || code == ZARVO_E_ENCODING;
+	return code == ZARVO_ECHO_SEX || code == ZARVO_E_ENCODING || code == ZARVO_NO_NOMINATIVE;
 }
 
 enum
 {
-	kName, kNameParts, kTitle, kOffice, kNameVariants
+	kName, kNameParts, kTitle, kOffice, kNameVariants, kNominative
 };
 
 /*
@@ -291,6 +301,8 @@ static const Signature title_signature = {kTitle, {0, 2, -1}, 1, -1, 3, 4};
 static const Signature office_signature = {kOffice, {0, -1, -1}, 1, -1, 2, 3};
 /* zarvo_name_variants (1.2) takes the arguments of zarvo_name. */
 static const Signature name_variants_signature = {kNameVariants, {0, -1, -1}, 1, 2, 3, 4};
+/* zarvo_nominative(text, from_case, sex, kind, rules[, strict]) */
+static const Signature nominative_signature = {kNominative, {0, -1, -1}, 1, 2, 4, 6};
 
 /* One call of a declining function: its form and the values it passes. */
 typedef struct Call
@@ -302,6 +314,7 @@ typedef struct Call
 	int32		case_number;
 	int32		sex;
 	int32		rules;
+	int32		flags;			/* zarvo_nominative's */
 } Call;
 
 /* Where an argument of the 1.0 form is in the form called. */
@@ -375,6 +388,9 @@ invoke_checked(const Call *c, zarvo_stop_check check, char *result, int32 *lengt
 		case kTitle:
 			return zarvo_title_checked(check, NULL, c->texts[0], c->texts[1], c->case_number,
 									   c->rules, result, length);
+		case kNominative:
+			return zarvo_nominative_checked(check, NULL, c->texts[0], c->case_number, c->sex,
+											c->rules, c->flags, result, length);
 		default:
 			return zarvo_office_checked(check, NULL, c->texts[0], c->case_number, c->rules, result,
 										length);
@@ -405,27 +421,38 @@ invoke(const Call *c, char *result, int32 *length)
 }
 
 /*
- * A call that needs more room than the buffer on the stack is made again
- * with a buffer of the size the library asked for.
+ * The call into a palloc'd buffer, made again with a buffer of the size the
+ * library asked for when the first is too small.
  */
+static int32
+placed(const Call *c, char **buffer, int32 *length)
+{
+	int32		capacity = 512;
+	int32		code;
+
+	*buffer = palloc(capacity);
+	*length = capacity;
+	code = invoke(c, *buffer, length);
+	if (code == ZARVO_E_BUFFER && *length >= capacity)
+	{
+		capacity = *length + 1;
+		*buffer = palloc(capacity);
+		*length = capacity;
+		code = invoke(c, *buffer, length);
+	}
+	return code;
+}
+
 static Datum
 declined(const Call *c, bool strict)
 {
-	char		small[512];
-	char	   *buffer = small;
-	int32		length = sizeof small;
-	int32		code = invoke(c, buffer, &length);
+	char	   *buffer;
+	int32		length;
+	int32		code = placed(c, &buffer, &length);
 
-	if (code == ZARVO_E_BUFFER && length >= (int32) sizeof small)
-	{
-		int32		capacity = length + 1;
-
-		buffer = palloc(capacity);
-		length = capacity;
-		code = invoke(c, buffer, &length);
-	}
-	/* A word without a Cyrillic letter stays as written in the result. */
-	if (code == ZARVO_OK || (!strict && code == ZARVO_NOT_CYRILLIC))
+	/* The likeliest of two nominatives; a word without a Cyrillic letter
+	 * stays as written in the result. */
+	if (code == ZARVO_OK || code == ZARVO_AMBIGUOUS || (!strict && code == ZARVO_NOT_CYRILLIC))
 		PG_RETURN_TEXT_P(server_text(buffer, length));
 	if (!strict && undeclinable(code))
 		PG_RETURN_TEXT_P(given_text(c));
@@ -635,4 +662,110 @@ Datum
 zarvo_name_variants_by_case_name_sql(PG_FUNCTION_ARGS)
 {
 	return name_variants(fcinfo, true);
+}
+
+/* ---- 1.2: the nominative of a text in another case ---- */
+
+/* zarvo_nominative reads texts of the size of names and titles only. */
+#define NOMINATIVE_MAX_BYTES 4096
+
+/* The case the text is in: NULL or 0 found; a number 1..7, or a case by
+ * number or name in a text. */
+static int32
+from_case_argument(FunctionCallInfo fcinfo, int n)
+{
+	if (PG_ARGISNULL(n))
+		return 0;
+	if (get_fn_expr_argtype(fcinfo->flinfo, n) == INT4OID)
+		return PG_GETARG_INT32(n) == 0 ? 0 : checked_case(PG_GETARG_INT32(n));
+	return case_name_argument(fcinfo, n);
+}
+
+static int32
+kind_argument(FunctionCallInfo fcinfo, int n)
+{
+	const char *kind = utf8_argument(fcinfo, n);
+
+	if (strcmp(kind, "name") == 0)
+		return 0;
+	if (strcmp(kind, "title") == 0)
+		return ZARVO_NOMINATIVE_TITLE;
+	if (strcmp(kind, "office") == 0)
+		return ZARVO_NOMINATIVE_OFFICE;
+	ereport(ERROR,
+			(errcode(ERRCODE_INVALID_PARAMETER_VALUE),
+			 errmsg("zarvo_ua: unknown kind \"%s\"", text_to_cstring(PG_GETARG_TEXT_PP(n))),
+			 errhint("Use 'name' (a full name), 'title' (a job title with its department) or "
+					 "'office' (a department).")));
+	return 0;
+}
+
+/* The call of zarvo_nominative or zarvo_nominatives; false (NULL result)
+ * when the text, the kind or the rule set is NULL. */
+static bool
+nominative_call(FunctionCallInfo fcinfo, int32 flags, Call *c)
+{
+	if (PG_ARGISNULL(0) || PG_ARGISNULL(3) || PG_ARGISNULL(4))
+		return false;
+	c->fcinfo = fcinfo;
+	c->signature = &nominative_signature;
+	c->strict_arg = -1;
+	c->texts[0] = utf8_argument(fcinfo, 0);
+	c->case_number = from_case_argument(fcinfo, 1);
+	c->sex = sex_argument(fcinfo, 2);
+	c->flags = kind_argument(fcinfo, 3) | flags;
+	c->rules = rules_argument(fcinfo, 4);
+	if (strlen(c->texts[0]) > NOMINATIVE_MAX_BYTES)
+		ereport(ERROR,
+				(errcode(ERRCODE_PROGRAM_LIMIT_EXCEEDED),
+				 errmsg("zarvo_ua: a text is longer than %d bytes", NOMINATIVE_MAX_BYTES),
+				 errdetail("The nominative is searched for in texts up to that length.")));
+	return true;
+}
+
+Datum
+zarvo_nominative_sql(PG_FUNCTION_ARGS)
+{
+	Call		c = {0};
+
+	if (!nominative_call(fcinfo, 0, &c) || PG_ARGISNULL(5))
+		PG_RETURN_NULL();
+	return declined(&c, PG_GETARG_BOOL(5));
+}
+
+/* Every nominative as likely, the likeliest first: one, two (the library
+ * joins them by "|"), or none. */
+Datum
+zarvo_nominatives_sql(PG_FUNCTION_ARGS)
+{
+	Call		c = {0};
+	char	   *buffer;
+	int32		length;
+	int32		code;
+	Datum		found[2];
+	int			count = 0;
+
+	if (!nominative_call(fcinfo, ZARVO_NOMINATIVE_ALTERNATIVE, &c))
+		PG_RETURN_NULL();
+	code = placed(&c, &buffer, &length);
+	if (code == ZARVO_AMBIGUOUS)
+	{
+		/* Both are made of the same words, so each holds half of the
+		 * bars that are not the separator. */
+		int			bars = 0;
+		int			seen = 0;
+		int32		at = 0;
+
+		for (int32 i = 0; i < length; i++)
+			bars += buffer[i] == '|';
+		while (at < length && !(buffer[at] == '|' && ++seen == bars / 2 + 1))
+			at++;
+		found[count++] = PointerGetDatum(server_text(buffer, at));
+		found[count++] = PointerGetDatum(server_text(buffer + at + 1, length - at - 1));
+	}
+	else if (code == ZARVO_OK || code == ZARVO_NOT_CYRILLIC)
+		found[count++] = PointerGetDatum(server_text(buffer, length));
+	else if (!undeclinable(code))
+		report(code, text_to_cstring(PG_GETARG_TEXT_PP(0)));
+	PG_RETURN_ARRAYTYPE_P(construct_array(found, count, TEXTOID, -1, false, TYPALIGN_INT));
 }

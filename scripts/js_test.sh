@@ -31,7 +31,7 @@ printf '{ "name": "zarvo-js-test", "private": true, "type": "module" }\n' >"$wor
 
 log=$work/test.log
 (cd "$work" && ZARVO_PARADIGMS="$root/tests/paradigms/names.tsv" \
-  ZARVO_DICTIONARY="$root/data/zarvo_ua.dic" ZARVO_README="$root/README.md" ZARVO_JS_NOMINATIVE="${ZARVO_JS_NOMINATIVE:-OFF}" \
+  ZARVO_DICTIONARY="$root/data/zarvo_ua.dic" ZARVO_README="$root/README.md" ZARVO_JS_NOMINATIVE="${ZARVO_JS_NOMINATIVE:-ON}" \
   node --test --test-reporter=tap ./*.test.mjs) >"$log" 2>&1
 status=$?
 grep -E -B2 -A25 '^ *not ok ' "$log" | head -150

@@ -16,7 +16,14 @@ const E_ENCODING = -7;
 const E_ARGUMENT = -8;
 const NOT_CYRILLIC = -9;
 const E_TOO_LONG = -10;
+const AMBIGUOUS = -11;
+const NO_NOMINATIVE = -12;
 const MAX_TEXT_BYTES = 1048576;
+const FLAG_VARIANTS = 1;
+const ORDER_SIZE = 4;
+const NOMINATIVE_TITLE = 1;
+const NOMINATIVE_OFFICE = 2;
+const NOMINATIVE_ALTERNATIVE = 4;
 const RULES_LEGACY = 0;
 const RULES_NORM = 1;
 const SEX_AUTO = 0;
@@ -37,7 +44,9 @@ const CODE_NAMES = {
   [E_FIRST_NAME_BUFFER]: 'ZARVO_E_FIRST_NAME_BUFFER', [E_PATRONYMIC_BUFFER]: 'ZARVO_E_PATRONYMIC_BUFFER',
   [E_FAILED]: 'ZARVO_E_FAILED', [E_ENCODING]: 'ZARVO_E_ENCODING', [E_ARGUMENT]: 'ZARVO_E_ARGUMENT',
   [NOT_CYRILLIC]: 'ZARVO_NOT_CYRILLIC', [E_TOO_LONG]: 'ZARVO_E_TOO_LONG',
+  [AMBIGUOUS]: 'ZARVO_AMBIGUOUS', [NO_NOMINATIVE]: 'ZARVO_NO_NOMINATIVE',
 };
+const NOMINATIVE_KINDS = { name: 0, title: NOMINATIVE_TITLE, office: NOMINATIVE_OFFICE };
 
 /** The seven cases, numbered as the library numbers them. */
 const Case = Object.freeze({
@@ -348,19 +357,28 @@ function office(department, grammaticalCase, options) {
     wasm.zarvo_office(dictionaryHandle(o.dictionary), t, number, rules, out, len));
 }
 
-/** The nominative of a full name given in another case (options.from:
- * that case; left out or 0, the library finds it). Needs a module built with
+/** The nominative of a full name (options.kind 'title': a job title with
+ * its department; 'office': a department) given in another case
+ * (options.from: that case; left out or 0, the library finds it). Where
+ * another nominative is as likely, the likeliest; where none declines into
+ * the text, ZarvoError 'ZARVO_NO_NOMINATIVE'. Needs a module built with
  * zarvo_nominative; otherwise throws ZarvoError 'ZARVO_E_UNAVAILABLE'. */
 function nominative(fullName, options) {
-  const o = readOptions(options, ['from', 'sex', 'rules', 'dictionary']);
+  const o = readOptions(options, ['from', 'sex', 'kind', 'rules', 'dictionary']);
   const from = o.from === undefined || o.from === null || o.from === 0 ? 0 : caseNumber(o.from);
   const sex = sexArgument(o.sex), rules = rulesArgument(o.rules);
+  if (!Object.hasOwn(NOMINATIVE_KINDS, o.kind ?? 'name')) {
+    throw new ZarvoError(`zarvo-ua: unknown kind ${JSON.stringify(o.kind)}: use 'name', 'title' or 'office'`, E_ARGUMENT);
+  }
+  const flags = NOMINATIVE_KINDS[o.kind ?? 'name'];
   const name = text(fullName, 'fullName');
   if (!hasNominative()) {
     throw new ZarvoError('zarvo-ua: nominative() is not available in this build of zarvo_ua.wasm', undefined);
   }
-  return declined([name], ([t], out, len) =>
-    wasm.zarvo_nominative(dictionaryHandle(o.dictionary), t, from, sex, rules, out, len));
+  return declined([name], ([t], out, len) => {
+    const code = wasm.zarvo_nominative(dictionaryHandle(o.dictionary), t, from, sex, rules, flags, out, len);
+    return code === AMBIGUOUS ? OK : code;
+  });
 }
 
 function hasNominative() {

@@ -48,15 +48,18 @@ export interface OfficeOptions {
 export interface NominativeOptions extends NameOptions {
   /** The case the name is in; left out or 0, the library finds it. */
   from?: CaseLike | null;
+  /** What the text is: a full name (the default), a job title with its department, or a department. */
+  kind?: 'name' | 'title' | 'office';
 }
 
 /** An error of the library. */
 export declare class ZarvoError extends Error {
   /** The name of the result code in zarvo_ua.h: 'ZARVO_ECHO_CASE', 'ZARVO_ECHO_SEX',
    * 'ZARVO_E_ENCODING', 'ZARVO_E_ARGUMENT', 'ZARVO_NOT_CYRILLIC', 'ZARVO_E_TOO_LONG',
-   * 'ZARVO_E_FAILED'; 'ZARVO_E_UNAVAILABLE' for a function this build lacks. */
+   * 'ZARVO_NO_NOMINATIVE', 'ZARVO_E_FAILED'; 'ZARVO_E_UNAVAILABLE' for a function this
+   * build lacks. */
   readonly code: string;
-  /** The result code itself (-1 ... -10); undefined for 'ZARVO_E_UNAVAILABLE'. */
+  /** The result code itself (-1 ... -12); undefined for 'ZARVO_E_UNAVAILABLE'. */
   readonly number: number | undefined;
   /** The library's text, where it gave one: the echo of the input, or
    * (ZARVO_NOT_CYRILLIC) the name declined with a word left as written. */

@@ -309,6 +309,12 @@ test('nominative: from the case the name is in, or unavailable in this build', (
     assert.equal(nominative('Шевченка Тараса Григоровича', { from: 2 }), SHEVCHENKO);
     assert.equal(nominative('Шевченку Тарасу Григоровичу'), SHEVCHENKO);
     assert.equal(nominative('Шевченку Тарасу Григоровичу', { from: 0 }), SHEVCHENKO);
+    assert.equal(nominative('директорові департаменту', { kind: 'title' }), 'директор департаменту');
+    assert.equal(nominative('відділі кадрів', { kind: 'office' }), 'відділ кадрів');
+    // Павлову: Павлов's dative and Павлова's accusative; the likeliest first.
+    assert.equal(nominative('Павлову'), 'Павлов');
+    throwsCode(() => nominative('Шевченка', { from: 3 }), 'ZARVO_NO_NOMINATIVE');
+    throwsCode(() => nominative('Павлову', { kind: 'department' }), 'ZARVO_E_ARGUMENT');
   } else {
     throwsCode(() => nominative('Шевченка Тараса Григоровича'), 'ZARVO_E_UNAVAILABLE');
   }

@@ -1,6 +1,6 @@
 -- An installation of 1.0 with an index, a view and a generated column over
--- its functions updates to 1.1: they keep working, and the result is the
--- extension that CREATE EXTENSION makes.
+-- its functions updates to the newest version (1.1, then 1.2): they keep
+-- working, and the result is the extension that CREATE EXTENSION makes.
 \set home :DBNAME
 CREATE DATABASE zarvo_upgrade TEMPLATE template0;
 \c zarvo_upgrade

@@ -9,7 +9,7 @@ import pathlib
 import sys
 import sysconfig
 import typing
-from typing import Optional
+from typing import List, Optional
 
 import pytest
 
@@ -64,6 +64,10 @@ HINTS = [
                               "rules": str, "return": list[str]}),
     (zarvo_ua.split_order, {"full_name": str, "rules": str,
                             "return": zarvo_ua.OrderedNameParts}),
+    (zarvo_ua.nominative, {"text": str, "from_case": Optional[CaseLike], "sex": Optional[str],
+                           "kind": str, "rules": str, "return": str}),
+    (zarvo_ua.nominatives, {"text": str, "from_case": Optional[CaseLike], "sex": Optional[str],
+                            "kind": str, "rules": str, "return": List[str]}),
 ]
 
 

@@ -24,11 +24,11 @@ import enum
 import os
 import pathlib
 import threading
-from typing import Callable, NamedTuple, NoReturn, Optional, Sequence, Union
+from typing import Callable, List, NamedTuple, NoReturn, Optional, Sequence, Tuple, Union
 
 __all__ = ["Case", "CaseLike", "DeclensionError", "NameParts", "OrderedNameParts", "name",
            "name_variants", "name_parts", "title", "split_order",
-           "office", "split", "sex"]
+           "office", "split", "sex", "nominative", "nominatives"]
 
 # The named values of zarvo_ua.h (ZARVO_OK is _OK), those of the UTF-8
 # functions; tests/bindings/check_declarations.py compares them.
@@ -43,6 +43,11 @@ _E_ENCODING = -7
 _E_ARGUMENT = -8
 _NOT_CYRILLIC = -9
 _E_TOO_LONG = -10
+_AMBIGUOUS = -11
+_NO_NOMINATIVE = -12
+_NOMINATIVE_TITLE = 1
+_NOMINATIVE_OFFICE = 2
+_NOMINATIVE_ALTERNATIVE = 4
 _MAX_TEXT_BYTES = 1048576
 _RULES_LEGACY = 0
 _RULES_NORM = 1
@@ -193,12 +198,15 @@ _lib.zarvo_name_ex.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int32,
 _lib.zarvo_split_order.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int32,
                                    ctypes.c_char_p, _c_int32_p, ctypes.c_char_p, _c_int32_p,
                                    ctypes.c_char_p, _c_int32_p, ctypes.c_char_p]
+_lib.zarvo_nominative.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int32, ctypes.c_int32,
+                                  ctypes.c_int32, ctypes.c_int32, ctypes.c_char_p, _c_int32_p]
 _lib.zarvo_result_message.argtypes = [ctypes.c_int32]
 _lib.zarvo_result_message.restype = ctypes.c_char_p
 _lib.zarvo_version.argtypes = []
 _lib.zarvo_version.restype = ctypes.c_char_p
 for _function in ("zarvo_name", "zarvo_name_parts", "zarvo_title", "zarvo_office",
-                  "zarvo_split", "zarvo_sex", "zarvo_name_ex", "zarvo_split_order"):
+                  "zarvo_split", "zarvo_sex", "zarvo_name_ex", "zarvo_split_order",
+                  "zarvo_nominative"):
     getattr(_lib, _function).restype = ctypes.c_int32
 
 __version__ = _lib.zarvo_version().decode("ascii")
@@ -291,7 +299,7 @@ def _fail(code: int, texts: Sequence[str]) -> NoReturn:
                 break
     elif code == _ECHO_SEX:
         reason += f" (pass sex='m' or 'f'): {_excerpt(' '.join(t for t in texts if t))}"
-    elif code in (_ECHO_CASE, _NOT_CYRILLIC):
+    elif code in (_ECHO_CASE, _NOT_CYRILLIC, _NO_NOMINATIVE):
         reason += f": {_excerpt(' '.join(t for t in texts if t))}"
     raise DeclensionError(reason, code)
 
@@ -321,20 +329,25 @@ def _buffer(capacity: int) -> tuple[ctypes.Array[ctypes.c_char], ctypes.c_int32,
     return state
 
 
-def _call(function: Callable[..., int], texts: Sequence[str], *arguments: object) -> str:
+def _call_accepting(accepted: Tuple[int, ...], function: Callable[..., int],
+                    texts: Sequence[str], *arguments: object) -> Tuple[int, str]:
     """Calls a zarvo_* function that places one text, growing the buffer as
-    the library asks."""
+    the library asks; the code (one of accepted) and the text."""
     capacity = _initial_capacity(texts)
     while True:
         buffer, length, length_pointer, size = _buffer(capacity)
         length.value = size
         code = function(*arguments, buffer, length_pointer)
-        if code == _OK:
-            return buffer[:length.value].decode("utf-8")
+        if code in accepted:
+            return code, buffer[:length.value].decode("utf-8")
         if code == _E_BUFFER and length.value >= size:
             capacity = length.value + 1
             continue
         _fail(code, texts)
+
+
+def _call(function: Callable[..., int], texts: Sequence[str], *arguments: object) -> str:
+    return _call_accepting((_OK,), function, texts, *arguments)[1]
 
 
 # name's arguments as the library takes them, for the common values; any
@@ -408,6 +421,49 @@ def office(office: str, case: CaseLike, *, rules: str = "norm") -> str:
     """Declines a department name."""
     return _call(_lib.zarvo_office, (office,), None, _encode(office, "office"), _case(case),
                  _rules(rules))
+
+
+_KINDS = {"name": 0, "title": _NOMINATIVE_TITLE, "office": _NOMINATIVE_OFFICE}
+_nominative_max_bytes = 4096  # zarvo_nominative's limit (zarvo_ua.h)
+
+
+def _nominative(text: str, from_case: Optional[CaseLike], sex: Optional[str], kind: str,
+                rules: str, flags: int) -> Tuple[int, str]:
+    if from_case is None:
+        case_number = 0
+    elif isinstance(from_case, int) and not isinstance(from_case, bool) and from_case == 0:
+        case_number = 0
+    else:
+        case_number = _case(from_case)
+    kind_flag = _KINDS.get(kind) if isinstance(kind, str) else None
+    if kind_flag is None:
+        raise DeclensionError(f"unknown kind {kind!r}: use 'name', 'title' or 'office'")
+    encoded = _encode(text, "text")
+    if len(encoded) > _nominative_max_bytes:
+        raise DeclensionError(f"the text is longer than {_nominative_max_bytes} bytes, the most "
+                              f"the nominative is searched for: {_excerpt(text)}", _E_TOO_LONG)
+    return _call_accepting((_OK, _AMBIGUOUS), _lib.zarvo_nominative, (text,), None, encoded,
+                           case_number, _sex(sex), _rules(rules), kind_flag | flags)
+
+
+def nominative(text: str, from_case: Optional[CaseLike] = None, *, sex: Optional[str] = None,
+               kind: str = "name", rules: str = "norm") -> str:
+    """The nominative of a full name, or (kind 'title', 'office') of a job
+    title with its department or a department, given in another case:
+    nominative("Шевченка Тараса Григоровича") is 'Шевченко Тарас Григорович'.
+
+    from_case: the case the text is in, or None to find it; sex: 'm', 'f' or
+    None to find it. Where two nominatives decline into the text, the
+    likelier (nominatives() gives both). DeclensionError when none does."""
+    return _nominative(text, from_case, sex, kind, rules, 0)[1]
+
+
+def nominatives(text: str, from_case: Optional[CaseLike] = None, *, sex: Optional[str] = None,
+                kind: str = "name", rules: str = "norm") -> List[str]:
+    """As nominative(), with every nominative as likely: [likeliest] or
+    [likeliest, other] (nominatives("Павлову") is ['Павлов', 'Павлова'])."""
+    code, found = _nominative(text, from_case, sex, kind, rules, _NOMINATIVE_ALTERNATIVE)
+    return found.split("|", 1) if code == _AMBIGUOUS else [found]
 
 
 def split(full_name: str) -> NameParts:

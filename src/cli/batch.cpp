@@ -12,6 +12,7 @@
 #include "cli/encoding.h"
 #include "cli/line_io.h"
 #include "cli/name_item.h"
+#include "cli/nominative_item.h"
 #include "core/cp1251.h"
 #include "core/name_order.h"
 #include "core/name_parts.h"
@@ -69,7 +70,9 @@ class BatchRun {
   // The number of results each item gives.
   std::size_t Width() const {
     if (options_.batch_kind == Command::kSplit) return options_.order ? 4 : 3;
-    if (options_.batch_kind == Command::kSex) return 1;
+    if (options_.batch_kind == Command::kSex || options_.batch_kind == Command::kNominative) {
+      return 1;
+    }
     return options_.all_cases ? 7 : 1;
   }
 
@@ -105,6 +108,16 @@ class BatchRun {
       case Command::kSex:
         Append(SexLetter(FindSexOfFullName(context_, TrimText(text_))), &results_.Add());
         return true;
+      case Command::kNominative: {
+        const NominativeAnswer answer = FindNominative(context_, options_, text_);
+        if (!answer.found) return Fail(Text(Msg::kNoNominative, {Utf8Of(input)}));
+        Append(answer.text, &results_.Add());
+        if (!options_.quiet && !options_.alternative && !answer.alternative.empty()) {
+          messages_->Say(Text(Msg::kAlsoNominative,
+                              {Cp1251ToUtf8(answer.text), Cp1251ToUtf8(answer.alternative)}));
+        }
+        return true;
+      }
       default:
         return true;
     }
@@ -113,6 +126,11 @@ class BatchRun {
   const Results& results() const { return results_; }
 
  private:
+  // An input text as messages quote it (UTF-8).
+  std::string Utf8Of(std::string_view input) const {
+    return options_.cp1251 ? Cp1251ToUtf8(input) : std::string(input);
+  }
+
   bool Fail(std::string_view problem) {
     messages_->Say(Text(Msg::kLineUnchanged, {problem}));
     return false;
@@ -383,6 +401,9 @@ class CsvRun {
         break;
       case Command::kSex:
         own(Msg::kSexLabel);
+        break;
+      case Command::kNominative:
+        with_case(1);
         break;
       default:
         if (options_.all_cases) {

@@ -127,6 +127,14 @@ constexpr Entry kEntries[] = {
     {Msg::kPatronymicLabel, "по батькові", "patronymic"},
     {Msg::kSexLabel, "стать", "sex"},
     {Msg::kOrderLabel, "порядок", "order"},
+    {Msg::kBadKind, "невідомий вид тексту «{1}»: вкажіть name, title або office",
+     "bad kind '{1}': give name, title or office"},
+    {Msg::kOperandNominative, "тексту (ПІБ, посади чи підрозділу)",
+     "a text (a full name, job title or department)"},
+    {Msg::kNoNominative, "«{1}»: жоден називний відмінок не дає цього тексту",
+     "'{1}': no nominative declines into this text"},
+    {Msg::kAlsoNominative, "«{1}»: може бути й «{2}» (--alternative показує обидва)",
+     "'{1}': '{2}' is as likely (--alternative shows both)"},
 };
 
 constexpr bool InOrder() {

@@ -108,6 +108,11 @@ enum class Msg {
   kPatronymicLabel,
   kSexLabel,
   kOrderLabel,
+  // The nominative command.
+  kBadKind,
+  kOperandNominative,
+  kNoNominative,
+  kAlsoNominative,
   kCount
 };
 

@@ -13,8 +13,9 @@ const char kProgramName[] = "zarvo-ua";
 namespace {
 
 enum class OptionId {
-  kCase, kAll, kSex, kCheckSex, kVariants, kOrder, kOffice, kDictionary, kRules, kDiagnostics, kQuiet, kHelp,
-  kVersion, kCsv, kColumn, kHeader, kSeparator, kEncoding
+  kCase, kAll, kSex, kCheckSex, kVariants, kOrder, kOffice, kDictionary, kRules, kDiagnostics,
+  kQuiet, kHelp, kVersion, kCsv, kColumn, kHeader, kSeparator, kEncoding, kFromCase, kKind,
+  kAlternative
 };
 
 struct OptionSpec {
@@ -43,6 +44,9 @@ constexpr OptionSpec kOptions[] = {
     {OptionId::kHeader, "header", 0, false},
     {OptionId::kSeparator, "separator", 0, true},
     {OptionId::kEncoding, "encoding", 0, true},
+    {OptionId::kFromCase, "from-case", 0, true},
+    {OptionId::kKind, "kind", 0, true},
+    {OptionId::kAlternative, "alternative", 0, false},
 };
 
 // Options of batch runs alone, and those of them that need --csv.
@@ -62,7 +66,7 @@ struct CommandSpec {
 constexpr CommandSpec kCommands[] = {
     {Command::kName, "name"},   {Command::kTitle, "title"}, {Command::kOffice, "office"},
     {Command::kSplit, "split"}, {Command::kSex, "sex"},     {Command::kBatch, "batch"},
-    {Command::kHelp, "help"},
+    {Command::kHelp, "help"},   {Command::kNominative, "nominative"},
 };
 
 std::optional<Command> FindCommand(std::string_view name) {
@@ -77,15 +81,22 @@ std::optional<Command> FindCommand(std::string_view name) {
 bool Applies(OptionId id, Command command) {
   const bool declines = command == Command::kName || command == Command::kTitle ||
                         command == Command::kOffice;
+  const bool nominative = command == Command::kNominative;
   switch (id) {
     case OptionId::kCase:
     case OptionId::kAll:
-    case OptionId::kDictionary:
       return declines;
+    case OptionId::kDictionary:
+      return declines || nominative;
     case OptionId::kSex:
+      return command == Command::kName || nominative;
     case OptionId::kCheckSex:
     case OptionId::kVariants:
       return command == Command::kName;
+    case OptionId::kFromCase:
+    case OptionId::kKind:
+    case OptionId::kAlternative:
+      return nominative;
     case OptionId::kOffice:
       return command == Command::kTitle;
     case OptionId::kOrder:
@@ -124,6 +135,20 @@ bool ParseSeparator(std::string_view text, char* separator) {
     return false;
   }
   *separator = text[0];
+  return true;
+}
+
+bool ParseKind(std::string_view text, NominativeOf* kind) {
+  const std::string folded = FoldedArgument(text);
+  if (folded == "name") {
+    *kind = NominativeOf::kFullName;
+  } else if (folded == "title") {
+    *kind = NominativeOf::kJobTitle;
+  } else if (folded == "office") {
+    *kind = NominativeOf::kOffice;
+  } else {
+    return false;
+  }
   return true;
 }
 
@@ -232,6 +257,14 @@ std::string ApplyOption(OptionId id, const std::optional<std::string>& value, Op
     case OptionId::kEncoding:
       if (!ParseEncoding(*value, &o.cp1251)) return Text(Msg::kBadEncoding, {*value});
       break;
+    case OptionId::kFromCase:
+      o.from_case = ParseCaseName(*value);
+      if (o.from_case == 0) return Text(Msg::kBadCaseName, {*value});
+      break;
+    case OptionId::kKind:
+      if (!ParseKind(*value, &o.nominative_of)) return Text(Msg::kBadKind, {*value});
+      break;
+    case OptionId::kAlternative: o.alternative = true; break;
     case OptionId::kQuiet: o.quiet = true; break;
     case OptionId::kHelp: scan.help = true; break;
     case OptionId::kVersion: scan.version = true; break;
@@ -278,6 +311,7 @@ Msg MissingOperand(Command kind) {
     case Command::kOffice: return Msg::kOperandOffice;
     case Command::kSplit: return Msg::kOperandFullName;
     case Command::kSex: return Msg::kOperandPatronymicOrFullName;
+    case Command::kNominative: return Msg::kOperandNominative;
     case Command::kBatch:
     case Command::kHelp:
     case Command::kVersion: break;

@@ -9,6 +9,7 @@
 
 #include "cli/argument_words.h"
 #include "core/context.h"
+#include "core/nominative.h"
 
 namespace zarvo::cli {
 
@@ -20,7 +21,7 @@ enum ExitCode : int {
   kExitFileError = 3,   // a file could not be read, or the output could not be written
 };
 
-enum class Command { kName, kTitle, kOffice, kSplit, kSex, kBatch, kHelp, kVersion };
+enum class Command { kName, kTitle, kOffice, kSplit, kSex, kNominative, kBatch, kHelp, kVersion };
 
 struct Options {
   Command command = Command::kHelp;
@@ -37,6 +38,10 @@ struct Options {
   bool quiet = false;
   bool diagnostics = false;    // the declension rules' own messages
   Rules rules = Rules::kNorm;  // --rules; new callers get the 2019 orthography
+  // The nominative command.
+  int from_case = 0;  // --from-case 1..7; 0: found
+  NominativeOf nominative_of = NominativeOf::kFullName;  // --kind
+  bool alternative = false;  // --alternative: "likeliest|other" when ambiguous
   // Batch runs.
   bool csv = false;
   std::optional<std::string> column;  // --column: a number from 1, or a header

@@ -15,6 +15,7 @@
 #include "cli/encoding.h"
 #include "cli/messages.h"
 #include "cli/name_item.h"
+#include "cli/nominative_item.h"
 #include "cli/terminal.h"
 #include "core/context.h"
 #include "core/cp1251.h"
@@ -187,6 +188,28 @@ int RunSex(const Options& options, const Context& context) {
   return FinishOutput();
 }
 
+int RunNominative(const Options& options, const Context& context) {
+  ItemEncoding item;
+  std::string text;
+  if (!item.ArgumentToCp1251(Text(Msg::kRoleText), options.operands[0], &text)) return kExitInputError;
+  const NominativeAnswer answer = FindNominative(context, options, text);
+  if (!answer.found) {
+    Report(Text(Msg::kNoNominative, {options.operands[0]}));
+    return kExitInputError;
+  }
+  std::string out;
+  item.AppendResult(answer.text, &out);
+  out.push_back('\n');
+  std::fwrite(out.data(), 1, out.size(), stdout);
+  if (!options.quiet && !options.alternative && !answer.alternative.empty()) {
+    std::string likeliest, other;
+    item.AppendResult(answer.text, &likeliest);
+    item.AppendResult(answer.alternative, &other);
+    Report(Text(Msg::kAlsoNominative, {likeliest, other}));
+  }
+  return FinishOutput();
+}
+
 }  // namespace
 
 int Main(int argc, char** argv) {
@@ -238,6 +261,7 @@ int Main(int argc, char** argv) {
   if (options.command == Command::kName) return RunName(options, context);
   if (options.command == Command::kSplit) return RunSplit(options, context);
   if (options.command == Command::kSex) return RunSex(options, context);
+  if (options.command == Command::kNominative) return RunNominative(options, context);
   return RunTitleOrOffice(options, context);
 }
 

@@ -23,10 +23,13 @@ Commands:
   sex TEXT                          tell the sex from a patronymic, or from a
                                     full name (norm: also from its first
                                     name): м, ж or -
+  nominative TEXT                   the nominative of a full name (--kind:
+                                    job title, department) in another case
   batch KIND [FILE...]              one item a line from the files, or from
                                     standard input when no FILE (or -) is given;
                                     one result a line to standard output;
-                                    KIND is name, title, office, split or sex
+                                    KIND is name, title, office, split, sex or
+                                    nominative
   serve [OPTIONS]                   serve the declension as JSON over HTTP
                                     (zarvo-ua serve --help tells more)
   help                              show this help
@@ -46,6 +49,15 @@ Options:
                            each: S surname, F first name, P patronymic, f p
                            their initials (FPS, Sfp); batch: a fourth column
   -o, --office OFFICE      the department that follows the job title
+      --from-case CASE     nominative: the case the text is in (1..7 or its
+                           name); by default it is found
+      --kind KIND          nominative: the text is a name (the default), a
+                           title (a job title with its department) or an
+                           office (a department alone)
+      --alternative        nominative: where another nominative is as likely,
+                           show both, the likeliest first: Павлов|Павлова
+                           (without it the other is reported on standard
+                           error)
   -d, --dictionary FILE    read the exception dictionary (Windows-1251 text)
                            from FILE instead of the built-in one; FILE is only
                            read, never written
@@ -93,6 +105,7 @@ Batch lines:
   office   a department name
   split    a full name; the result is surname TAB first name TAB patronymic
   sex      a patronymic or a full name; the result is м, ж or -
+  nominative  a text of --kind in any case; the result is its nominative
   An empty line gives an empty line. A line that cannot be declined (a
   character without a Windows-1251 form, no sex found, too many fields) is
   reported on standard error with its file and line number and written out
@@ -109,7 +122,8 @@ Exit status:
   0  done
   1  bad input: a text without a Windows-1251 form (or not UTF-8), a text (an
      argument or a batch line) longer than 1 MiB (1048576 bytes), a sex that
-     cannot be found from the patronymic, batch lines that were not declined
+     cannot be found from the patronymic, a text that no nominative declines
+     into, batch lines that were not declined
   2  usage error: unknown command or option, bad case, sex or rule set,
      missing argument
   3  a file could not be read, or the output could not be written
@@ -134,10 +148,13 @@ constexpr std::string_view kUkrainianHelp = R"(Використання: zarvo-u
   split ПІБ                         показати прізвище, ім’я й по батькові
   sex ТЕКСТ                         визначити стать за по батькові або за
                                     ПІБ (norm: також за ім’ям): м, ж або -
+  nominative ТЕКСТ                  називний відмінок ПІБ (--kind: посади,
+                                    підрозділу), даного в іншому відмінку
   batch ВИД [ФАЙЛ...]               по одному тексту в рядку з файлів, або зі
                                     стандартного входу, коли ФАЙЛ не дано
                                     (або -); результат — рядок на виході;
-                                    ВИД: name, title, office, split або sex
+                                    ВИД: name, title, office, split, sex або
+                                    nominative
   serve [ПАРАМЕТРИ]                 служба відмінювання: JSON через HTTP
                                     (докладніше: zarvo-ua serve --help)
   help                              показати цю довідку
@@ -158,6 +175,14 @@ constexpr std::string_view kUkrainianHelp = R"(Використання: zarvo-u
                            кожну: S прізвище, F ім’я, P по батькові, f p їхні
                            ініціали (FPS, Sfp); batch: четвертий стовпець
   -o, --office ПІДРОЗДІЛ   підрозділ, що йде після назви посади
+      --from-case ВІДМІНОК nominative: відмінок, у якому дано текст (1..7 або
+                           назва); типово його буде знайдено
+      --kind ВИД           nominative: текст — це name (ПІБ, типово), title
+                           (посада з підрозділом) або office (підрозділ)
+      --alternative        nominative: коли інший називний так само
+                           ймовірний, показати обидва, ймовірніший перший:
+                           Павлов|Павлова (без нього про інший буде сказано
+                           в потоці помилок)
   -d, --dictionary ФАЙЛ    читати словник винятків (текст у Windows-1251) з
                            ФАЙЛУ замість вбудованого; ФАЙЛ лише читається
       --rules ПРАВИЛА      norm (типово): правопис 2019 року («Український
@@ -202,6 +227,7 @@ constexpr std::string_view kUkrainianHelp = R"(Використання: zarvo-u
   office   назва підрозділу
   split    ПІБ; результат — прізвище TAB ім’я TAB по батькові
   sex      по батькові або ПІБ; результат — м, ж або -
+  nominative  текст виду --kind у будь-якому відмінку; результат — називний
   Порожній рядок дає порожній рядок. Рядок, якого не вдалося відмінити
   (символ поза Windows-1251, невідома стать, забагато полів), повідомляється
   в потік помилок із назвою файлу й номером рядка і виводиться без змін
@@ -216,7 +242,8 @@ constexpr std::string_view kUkrainianHelp = R"(Використання: zarvo-u
 Код виходу:
   0  виконано
   1  хибний вхід: текст поза Windows-1251 (або не UTF-8), стать, якої не
-     видно з по батькові, рядки batch, яких не відмінено
+     видно з по батькові, текст, якого не дає жоден називний, рядки batch,
+     яких не відмінено
   2  хибний виклик: невідома команда чи параметр, хибний відмінок, стать чи
      набір правил, бракує аргументу
   3  не вдалося прочитати файл або записати вивід
@@ -234,6 +261,8 @@ constexpr std::string_view kExamples = R"(  zarvo-ua name "Шевченко Та
   zarvo-ua office "відділ кадрів" --case genitive
   zarvo-ua split "Коваленко Петро Іванович"
   zarvo-ua sex Іванівна
+  zarvo-ua nominative "Шевченка Тараса Григоровича"
+  zarvo-ua nominative --kind title "директорові департаменту" --from-case 6
   zarvo-ua batch name --case 2 < names.txt > genitive.txt
   zarvo-ua batch title --all staff.tsv
   zarvo-ua batch name --csv --column ПІБ --case 3 staff.csv > dative.csv

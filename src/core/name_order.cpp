@@ -11,8 +11,8 @@ namespace {
 
 bool IsCasedLetter(char c) { return LowerChar(c) != UpperChar(c); }
 
-// How many initials a word is made of: 1 for «О.», 2 for «О.Є.», 0 for any
-// other word.
+}  // namespace
+
 std::size_t InitialsIn(std::string_view word) {
   if (word.size() != 2 && word.size() != 4) return 0;
   for (std::size_t i = 0; i < word.size(); i += 2) {
@@ -20,6 +20,8 @@ std::size_t InitialsIn(std::string_view word) {
   }
   return word.size() / 2;
 }
+
+namespace {
 
 // A word in capitals: two letters or more and no small letter (ШЕВЧЕНКО).
 bool InCapitals(std::string_view word) {

@@ -52,6 +52,10 @@ struct NameLayout {
 // first. Legacy: always SplitFullNameViews.
 NameLayout ReadNameLayout(const Context& context, std::string_view full_name);
 
+// How many initials a word is made of: 1 for «О.», 2 for «О.Є.», 0 for any
+// other word.
+std::size_t InitialsIn(std::string_view word);
+
 // SexFromPatronymic of a trimmed word, read from its last letters without
 // a copy: most first names and surnames fail at the last one.
 inline Sex PatronymicSex(std::string_view word) {

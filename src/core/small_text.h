@@ -114,9 +114,10 @@ class SmallText {
   std::string_view Grow(std::size_t need, std::string_view pending) {
     std::size_t capacity = capacity_ * 2;
     if (capacity < need) capacity = need;
-    // Left unwritten: the pages of a long block become resident only as the
-    // text reaches them.
-    std::unique_ptr<char[]> block(new char[capacity]);  // not zero-filled
+    // Left unwritten (new char[], as make_unique_for_overwrite, which
+    // Emscripten's libc++ lacks): the pages of a long block become
+    // resident only as the text reaches them.
+    std::unique_ptr<char[]> block(new char[capacity]);
     std::memcpy(block.get(), data_, size_);
     const auto old = reinterpret_cast<std::uintptr_t>(data_);
     const auto at = reinterpret_cast<std::uintptr_t>(pending.data());

@@ -1,5 +1,6 @@
 #include "http/operations.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -14,7 +15,7 @@ namespace {
 
 bool CarriesText(int32_t code) {
   return code == ZARVO_OK || code == ZARVO_NOT_CYRILLIC || code == ZARVO_ECHO_SEX ||
-         code == ZARVO_ECHO_CASE;
+         code == ZARVO_ECHO_CASE || code == ZARVO_AMBIGUOUS;
 }
 
 // Runs call(buffer, &length) by the buffer protocol, again with the room
@@ -184,27 +185,53 @@ Answer SexOf(const zarvo_dictionary*, const Json& request, bool in_batch) {
   }
 }
 
-#ifdef ZARVO_HAVE_NOMINATIVE
-// "case": the case the text is in; absent, it is found.
+// "kind": what the text is, as zarvo_nominative's flags; absent: a name.
+int32_t NominativeKind(const RequestFields& fields) {
+  const std::optional<std::string_view> kind = fields.Text("kind");
+  if (!kind || *kind == "name") return 0;
+  if (*kind == "title") return ZARVO_NOMINATIVE_TITLE;
+  if (*kind == "office") return ZARVO_NOMINATIVE_OFFICE;
+  throw Refusal{400, "unknown_kind", "\"kind\" must be \"name\", \"title\" or \"office\""};
+}
+
+// "likeliest|other" of ZARVO_NOMINATIVE_ALTERNATIVE. Both are made of the
+// same words, so each holds half of the bars that are not the separator.
+Json BothNominatives(std::string_view text) {
+  const auto bars = static_cast<std::size_t>(std::count(text.begin(), text.end(), '|'));
+  std::size_t at = 0;
+  for (std::size_t seen = 0; (at = text.find('|', at)) != std::string_view::npos; ++at) {
+    if (++seen == bars / 2 + 1) break;
+  }
+  return Json::array({std::string(text.substr(0, at)), std::string(text.substr(at + 1))});
+}
+
+// "case": the case the text is in; absent, it is found. "alternatives":
+// true gives the result as a list, the other nominative as likely after
+// the likeliest. "ambiguous" tells whether there is such another.
 Answer Nominative(const zarvo_dictionary* dictionary, const Json& request, bool in_batch) {
-  const RequestFields fields(request, {"text", "case", "sex", "rules"}, in_batch);
+  const RequestFields fields(request, {"text", "case", "sex", "rules", "kind", "alternatives"},
+                             in_batch);
   const std::string text(fields.RequiredText("text"));
   const int32_t from_case = fields.Case(false);
   const int32_t sex = fields.Sex();
   const int32_t rules = fields.Rules();
+  const bool alternatives = fields.Flag("alternatives");
+  const int32_t flags = NominativeKind(fields) | (alternatives ? ZARVO_NOMINATIVE_ALTERNATIVE : 0);
   std::string result;
   const int32_t code = CallIntoText(
       [&](char* out, int32_t* length) {
-        return zarvo_nominative(dictionary, text.c_str(), from_case, sex, rules, out, length);
+        return zarvo_nominative(dictionary, text.c_str(), from_case, sex, rules, flags, out, length);
       },
       &result);
-  return FromCode(code, std::move(result));
+  if (code == ZARVO_NO_NOMINATIVE) {
+    return ErrorAnswer(422, "no_nominative", zarvo_result_message(code));
+  }
+  if (code != ZARVO_OK && code != ZARVO_AMBIGUOUS) return FromCode(code, std::move(result));
+  const bool ambiguous = code == ZARVO_AMBIGUOUS;
+  Json found = alternatives ? (ambiguous ? BothNominatives(result) : Json::array({result}))
+                            : Json(std::move(result));
+  return {200, Json{{"result", std::move(found)}, {"ambiguous", ambiguous}}};
 }
-#else
-Answer Nominative(const zarvo_dictionary*, const Json&, bool) {
-  return ErrorAnswer(501, "not_implemented", "this build has no nominative from another case");
-}
-#endif
 
 constexpr Operation kOperations[] = {
     {"name", &Name},   {"title", &Title}, {"office", &Office},

@@ -23,6 +23,7 @@
 #include "core/name_order.h"
 #include "core/name_parts.h"
 #include "core/name_variants.h"
+#include "core/nominative.h"
 #include "utf8/caller_text.h"
 #include "utf8/checked.h"
 #include "utf8/dictionary_handle.h"
@@ -78,6 +79,34 @@ void JoinGiven(std::initializer_list<const char*> texts, zarvo::DeclinedText& ou
 }
 
 using zarvo::utf8::CallerTexts;
+
+// Whether a text (NULL: empty) has more than limit bytes; no byte past the
+// limit is read.
+bool LongerThanLimit(const char* text, std::size_t limit = ZARVO_MAX_TEXT_BYTES) {
+  if (text == nullptr) return false;
+  for (std::size_t i = 0; i <= limit; ++i) {
+    if (text[i] == '\0') return false;
+  }
+  return true;
+}
+
+// zarvo_nominative declines every candidate of a word forward, so it takes
+// texts of the size of names and titles only.
+constexpr std::size_t kMaxNominativeBytes = 4096;
+
+// The kind of text that zarvo_nominative's flags name; false for unknown
+// flags or both kinds.
+bool ReadNominativeFlags(int32_t flags, zarvo::NominativeOf* what) {
+  constexpr int32_t kKnown =
+      ZARVO_NOMINATIVE_TITLE | ZARVO_NOMINATIVE_OFFICE | ZARVO_NOMINATIVE_ALTERNATIVE;
+  if ((flags & ~kKnown) != 0) return false;
+  switch (flags & (ZARVO_NOMINATIVE_TITLE | ZARVO_NOMINATIVE_OFFICE)) {
+    case 0: *what = zarvo::NominativeOf::kFullName; return true;
+    case ZARVO_NOMINATIVE_TITLE: *what = zarvo::NominativeOf::kJobTitle; return true;
+    case ZARVO_NOMINATIVE_OFFICE: *what = zarvo::NominativeOf::kOffice; return true;
+    default: return false;
+  }
+}
 
 // The caller's UTF-8 texts (NULL ones empty) added in order: ZARVO_OK, or
 // ZARVO_E_TOO_LONG when one is longer than ZARVO_MAX_TEXT_BYTES (measured
@@ -277,6 +306,49 @@ int32_t zarvo_office_checked(zarvo_stop_check check, const zarvo_dictionary* dic
   });
 }
 
+int32_t zarvo_nominative_checked(zarvo_stop_check check, const zarvo_dictionary* dictionary,
+                                 const char* text, int32_t from_case, int32_t sex_argument,
+                                 int32_t rules, int32_t flags, char* result, int32_t* length) {
+  return DeclineCall(result, length, [&]() -> int32_t {
+    zarvo::Context context;
+    zarvo::Sex sex;
+    zarvo::NominativeOf what;
+    if (!MakeContext(dictionary, rules, &context, check) || !ReadSexArgument(sex_argument, &sex) ||
+        !ReadNominativeFlags(flags, &what)) {
+      return ZARVO_E_ARGUMENT;
+    }
+    if (LongerThanLimit(text, kMaxNominativeBytes)) return ZARVO_E_TOO_LONG;
+    CallerTexts texts;
+    if (const int32_t code = AddAll(texts, {text}); code != ZARVO_OK) return code;
+    if (from_case < 0 || from_case > 7) {
+      return PlaceText(Arg(text), ZARVO_ECHO_CASE, result, length);
+    }
+    zarvo::Nominative found;
+    const zarvo::Sex name_sex = what == zarvo::NominativeOf::kFullName ? sex : zarvo::Sex::kUnknown;
+    zarvo::FindNominativeInto(context, {texts[0], CaseByte(from_case), name_sex, what}, found);
+    if (!found.found) return PlaceText(Arg(text), ZARVO_NO_NOMINATIVE, result, length);
+    int32_t code = ZARVO_OK;
+    if (found.ambiguous()) {
+      code = ZARVO_AMBIGUOUS;
+      if ((flags & ZARVO_NOMINATIVE_ALTERNATIVE) != 0) {
+        found.text += '|';
+        found.text.append(found.alternative.view());
+      }
+    } else if (zarvo::NormKeepsAWordAsWritten(context, {texts[0]})) {
+      code = ZARVO_NOT_CYRILLIC;
+    }
+    return PlaceUtf8(found.text, texts, result, length) ? code : ZARVO_E_BUFFER;
+  });
+}
+
+ZARVO_API int32_t ZARVO_CALL zarvo_nominative(const zarvo_dictionary* dictionary,
+                                              const char* text, int32_t from_case,
+                                              int32_t sex_argument, int32_t rules, int32_t flags,
+                                              char* result, int32_t* length) {
+  return zarvo_nominative_checked({}, dictionary, text, from_case, sex_argument, rules, flags,
+                                  result, length);
+}
+
 // The public declining functions: their checked forms without a check.
 ZARVO_API int32_t ZARVO_CALL zarvo_name(const zarvo_dictionary* dictionary, const char* full_name,
                                         int32_t case_number, int32_t sex_argument, int32_t rules,
@@ -395,6 +467,8 @@ ZARVO_API const char* ZARVO_CALL zarvo_result_message(int32_t code) {
     case ZARVO_E_TOO_LONG: return "a text is longer than ZARVO_MAX_TEXT_BYTES (1048576 bytes)";
     case ZARVO_NOT_CYRILLIC:
       return "a word of the name has no Cyrillic letter and is given back as written";
+    case ZARVO_AMBIGUOUS: return "another nominative declines into the text as well";
+    case ZARVO_NO_NOMINATIVE: return "no nominative declines into the text";
     default: return "unknown result code";
   }
 }

@@ -40,6 +40,9 @@ int32_t zarvo_title_checked(zarvo_stop_check check, const zarvo_dictionary* dict
 int32_t zarvo_office_checked(zarvo_stop_check check, const zarvo_dictionary* dictionary,
                              const char* office, int32_t case_number, int32_t rules, char* result,
                              int32_t* length);
+int32_t zarvo_nominative_checked(zarvo_stop_check check, const zarvo_dictionary* dictionary,
+                                 const char* text, int32_t from_case, int32_t sex, int32_t rules,
+                                 int32_t flags, char* result, int32_t* length);
 
 #ifdef __cplusplus
 }

@@ -165,27 +165,8 @@ def pas_functions(path):
     return functions
 
 
-# Functions a binding declares before zarvo_ua.h has them, with the kinds
-# they are to have there (binding -> name -> (result, parameters)).
-AHEAD_OF_HEADER = {
-    "VBA": {"zarvo_nominative": ("int", ["pointer", "pointer", "int", "int", "int", "pointer",
-                                         "int*"])},
-}
-
 # What a worksheet cell calls in the VBA module.
 WORKSHEET_FUNCTIONS = ("ZarvoName", "ZarvoTitle", "ZarvoOffice", "ZarvoSex", "ZarvoNominative")
-
-
-def expected_for(binding, header):
-    """The header's functions with those the binding declares ahead of it,
-    and a failure message for each of those whose header signature differs."""
-    expected, failures = dict(header), []
-    for name, kinds in AHEAD_OF_HEADER.get(binding, {}).items():
-        if name in header and header[name] != kinds:
-            failures.append("%s declares %s ahead of zarvo_ua.h as %s, and zarvo_ua.h has %s"
-                            % (binding, name, kinds, header[name]))
-        expected.setdefault(name, kinds)
-    return expected, failures
 
 
 def check_vba_file(path):
@@ -269,7 +250,8 @@ def py_constants(path):
 CS_GROUPS = {"ResultCode": ("ZARVO_", "ZARVO_E_"), "Rules": ("ZARVO_RULES_",),
              "Sex": ("ZARVO_SEX_",), "GetSexResult": ("ZARVO_GETSEX_",),
              "SetRulesResult": ("ZARVO_SETRULES_",), "DictionaryResult": ("ZARVO_DICTIONARY_",),
-             "Limits": ("ZARVO_", "ZARVO_MAX_"), "Flags": ("ZARVO_FLAG_",)}
+             "Limits": ("ZARVO_", "ZARVO_MAX_"), "Flags": ("ZARVO_FLAG_",),
+             "NominativeFlags": ("ZARVO_NOMINATIVE_",)}
 
 
 def snake(camel):
@@ -355,18 +337,14 @@ def main(argv):
     vba = vba_functions(bas)
     for binding, found in (("VBA", vba), ("C#", cs_functions(cs)),
                            ("Pascal", pas_functions(pas))):
-        wanted, failures = expected_for(binding, expected)
-        for failure in failures:
-            print(failure)
-        failed += len(failures)
-        for name, want in sorted(wanted.items()):
+        for name, want in sorted(expected.items()):
             got = found.get(name)
             if got == want:
                 passed += 1
             else:
                 failed += 1
                 print("%s %s: expected %s, declared %s" % (binding, name, want, got))
-        for name in sorted(set(found) - set(wanted)):
+        for name in sorted(set(found) - set(expected)):
             failed += 1
             print("%s declares %s, which zarvo_ua.h does not" % (binding, name))
     right, failures = check_worksheet_functions(bas, vba)

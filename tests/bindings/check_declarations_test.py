@@ -57,22 +57,23 @@ PLANTED = [
     ("a call of an undeclared function", VBA, "code = zarvo_sex(VarPtr(t(0)), Rules)",
      "code = zarvo_gender(VarPtr(t(0)), Rules)",
      ["VBA calls zarvo_gender, which it does not declare"]),
-    ("a function declared ahead of the header with a wrong kind", VBA,
+    ("a VBA declaration with a wrong kind", VBA,
      "ByVal text As LongPtr, ByVal from_case As Long", "ByVal text As LongPtr, ByRef from_case As Long",
+     ["VBA zarvo_nominative: expected ('int', ['pointer', 'pointer', 'int', 'int', 'int', 'int', "
+      "'pointer', 'int*']), declared ('int', ['pointer', 'pointer', 'int*', 'int', 'int', 'int', "
+      "'pointer', 'int*'])"]),
+    ("a header signature that no binding declares", HEADER,
+     "const char* text, int32_t from_case, int32_t sex,\n                                              int32_t rules, int32_t flags,",
+     "const char* text, int32_t from_case, int32_t sex,\n                                              int32_t rules,",
      ["VBA zarvo_nominative: expected ('int', ['pointer', 'pointer', 'int', 'int', 'int', 'pointer', "
-      "'int*']), declared ('int', ['pointer', 'pointer', 'int*', 'int', 'int', 'pointer', 'int*'])"]),
-    ("the header with another signature than the one declared ahead", HEADER,
-     "ZARVO_API const char* ZARVO_CALL zarvo_version(void);",
-     "ZARVO_API const char* ZARVO_CALL zarvo_version(void);\n"
-     "ZARVO_API int32_t ZARVO_CALL zarvo_nominative(const char* text, int32_t from_case, char* result,"
-     " int32_t* length);",
-     ["VBA declares zarvo_nominative ahead of zarvo_ua.h as ('int', ['pointer', 'pointer', 'int', "
-      "'int', 'int', 'pointer', 'int*']), and zarvo_ua.h has ('int', ['pointer', 'int', 'pointer', "
+      "'int*']), declared ('int', ['pointer', 'pointer', 'int', 'int', 'int', 'int', 'pointer', "
       "'int*'])",
-      "VBA zarvo_nominative: expected ('int', ['pointer', 'int', 'pointer', 'int*']), declared "
-      "('int', ['pointer', 'pointer', 'int', 'int', 'int', 'pointer', 'int*'])",
-      "C# zarvo_nominative: expected ('int', ['pointer', 'int', 'pointer', 'int*']), declared None",
-      "Pascal zarvo_nominative: expected ('int', ['pointer', 'int', 'pointer', 'int*']), declared None"]),
+      "C# zarvo_nominative: expected ('int', ['pointer', 'pointer', 'int', 'int', 'int', 'pointer', "
+      "'int*']), declared ('int', ['pointer', 'pointer', 'int', 'int', 'int', 'int', 'pointer', "
+      "'int*'])",
+      "Pascal zarvo_nominative: expected ('int', ['pointer', 'pointer', 'int', 'int', 'int', "
+      "'pointer', 'int*']), declared ('int', ['pointer', 'pointer', 'int', 'int', 'int', 'int', "
+      "'pointer', 'int*'])"]),
     ("a VBA module with a line that ends with LF", VBA, 'Attribute VB_Name = "zarvo_ua"\r\n',
      'Attribute VB_Name = "zarvo_ua"\n',
      ["VBA module: line 1 ends with LF alone, not CR LF (1 such lines)"]),
@@ -83,6 +84,19 @@ PLANTED = [
      ["VBA lacks ZARVO_RULES_NEXT (2)", "C# lacks ZARVO_RULES_NEXT (2)",
       "Pascal lacks ZARVO_RULES_NEXT (2)", "Python lacks ZARVO_RULES_NEXT (2)",
       "JavaScript lacks ZARVO_RULES_NEXT (2)"]),
+    # Each binding declares every function, zarvo_nominative too (both DLLs
+    # export it at ordinal 35).
+    ("a function missing in C#", CS, "public static extern int zarvo_nominative(",
+     "public static extern int zarvo_nominative_gone(",
+     ["C# zarvo_nominative: expected ('int', ['pointer', 'pointer', 'int', 'int', 'int', 'int', "
+      "'pointer', 'int*']), declared None",
+      "C# declares zarvo_nominative_gone, which zarvo_ua.h does not"]),
+    ("a function missing in VBA", VBA, "Public Declare PtrSafe Function zarvo_nominative ",
+     "Public Declare PtrSafe Function zarvo_nominative_gone ",
+     ["VBA zarvo_nominative: expected ('int', ['pointer', 'pointer', 'int', 'int', 'int', 'int', "
+      "'pointer', 'int*']), declared None",
+      "VBA declares zarvo_nominative_gone, which zarvo_ua.h does not",
+      "VBA calls zarvo_nominative, which it does not declare"]),
 ]
 
 

@@ -1228,4 +1228,78 @@ TEST_F(CliTest, NoRussianRuleMessagesByDefault) {
   }
 }
 
+
+// --- The nominative of a text in another case --------------------------------
+
+TEST_F(CliTest, NominativeOfNamesTitlesAndDepartments) {
+  const DeclineCase cases[] = {
+      {{"nominative", "Шевченка Тараса Григоровича"}, "Шевченко Тарас Григорович"},
+      {{"nominative", "Шевченка", "Тараса", "Григоровича"}, "Шевченко Тарас Григорович"},
+      {{"nominative", "Павловій Ользі", "--from-case", "давальний"}, "Павлова Ольга"},
+      {{"nominative", "Павловій Ользі", "--from-case", "3", "--sex", "f"}, "Павлова Ольга"},
+      {{"nominative", "--kind", "title", "директорові департаменту"}, "директор департаменту"},
+      {{"nominative", "--kind", "office", "відділу кадрів"}, "відділ кадрів"},
+      {{"nominative", "Павлову", "--alternative"}, "Павлов|Павлова"},
+  };
+  for (const auto& c : cases) {
+    const Outcome r = Run(c.args);
+    EXPECT_EQ(r.status, kOk) << r.err;
+    EXPECT_EQ(r.out, c.expected + "\n") << c.args[1];
+    EXPECT_EQ(r.err, "") << c.args[1];
+  }
+}
+
+TEST_F(CliTest, NominativeReportsAmbiguityAndTextsThatNoNominativeDeclinesInto) {
+  const Outcome ambiguous = Run({"nominative", "Павлову"});
+  EXPECT_EQ(ambiguous.status, kOk);
+  EXPECT_EQ(ambiguous.out, "Павлов\n");
+  EXPECT_EQ(ambiguous.err,
+            "zarvo-ua: 'Павлов': 'Павлова' is as likely (--alternative shows both)\n");
+  EXPECT_EQ(Run({"nominative", "-q", "Павлову"}).err, "");
+  const Outcome none = Run({"nominative", "Шевченко Тарас", "--from-case", "3"});
+  EXPECT_EQ(none.status, kInputError);
+  EXPECT_EQ(none.out, "");
+  EXPECT_EQ(none.err, "zarvo-ua: 'Шевченко Тарас': no nominative declines into this text\n");
+  const struct {
+    std::vector<std::string> args;
+    std::string message;
+  } usage[] = {
+      {{"nominative", "Шевченка", "--from-case", "8"}, "bad case '8'"},
+      {{"nominative", "Шевченка", "--kind", "job"}, "bad kind 'job': give name, title or office"},
+      {{"nominative", "Шевченка", "-c", "2"}, "option -c does not apply to 'nominative'"},
+      {{"name", "Шевченко Тарас", "--from-case", "2"},
+       "option --from-case does not apply to 'name'"},
+      {{"nominative"}, "'nominative' needs a text (a full name, job title or department)"},
+  };
+  for (const auto& u : usage) {
+    const Outcome r = Run(u.args);
+    EXPECT_EQ(r.status, kUsageError);
+    EXPECT_THAT(r.err, HasSubstr(u.message));
+  }
+}
+
+TEST_F(CliTest, BatchNominativeOneLineEach) {
+  const Outcome r = Run({"batch", "nominative"},
+                        "Шевченка Тараса Григоровича\n"
+                        "Коваленкові Петрові Івановичу\n"
+                        "\n"
+                        "Павлову\n");
+  EXPECT_EQ(r.status, kOk);
+  EXPECT_EQ(r.out,
+            "Шевченко Тарас Григорович\n"
+            "Коваленко Петро Іванович\n"
+            "\n"
+            "Павлов\n");
+  EXPECT_THAT(r.err, HasSubstr("'Павлова' is as likely"));
+  // A line that no nominative declines into comes back unchanged.
+  const Outcome dative = Run({"batch", "nominative", "--from-case", "6", "--kind", "title"},
+                             "директорові департаменту\nдиректор\n");
+  EXPECT_EQ(dative.status, kInputError);
+  EXPECT_EQ(dative.out, "директор департаменту\nдиректор\n");
+  EXPECT_THAT(dative.err, HasSubstr(":2: 'директор': no nominative declines into this text"));
+  const Outcome csv = Run({"batch", "nominative", "--csv", "--header"},
+                          "ПІБ,№\nШевченка Тараса,1\n");
+  EXPECT_EQ(csv.out, "ПІБ,№,ПІБ (nominative)\nШевченка Тараса,1,Шевченко Тарас\n");
+}
+
 }  // namespace

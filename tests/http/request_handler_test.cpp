@@ -174,25 +174,47 @@ TEST(HttpHandler, LongResultsGrowTheBuffer) {
   EXPECT_EQ(Parsed(reply)["result"], expected);
 }
 
-#ifdef ZARVO_HAVE_NOMINATIVE
+// The case and the sex found or given; a job title by "kind"; an ambiguous
+// text gives the likeliest and says so, and both with "alternatives".
 TEST(HttpHandler, Nominative) {
   const Case cases[] = {
       {"nominative", R"({"text": "Шевченка Тараса Григоровича", "case": 2})", 200,
-       R"({"result": "Шевченко Тарас Григорович"})"},
-      {"nominative", R"({"text": "Шевченка Тараса Григоровича"})", 200, R"({"result": "Шевченко Тарас Григорович"})"},
+       R"({"result": "Шевченко Тарас Григорович", "ambiguous": false})"},
+      {"nominative", R"({"text": "Шевченка Тараса Григоровича"})", 200,
+       R"({"result": "Шевченко Тарас Григорович", "ambiguous": false})"},
+      {"nominative", R"({"text": "Павловій Ользі", "case": "давальний", "sex": "f"})", 200,
+       R"({"result": "Павлова Ольга", "ambiguous": false})"},
+      {"nominative", R"({"text": "директорові департаменту", "kind": "title"})", 200,
+       R"({"result": "директор департаменту", "ambiguous": false})"},
+      {"nominative", R"({"text": "відділі кадрів", "kind": "office"})", 200,
+       R"({"result": "відділ кадрів", "ambiguous": false})"},
+      {"nominative", R"({"text": "Павлову"})", 200, R"({"result": "Павлов", "ambiguous": true})"},
+      {"nominative", R"({"text": "Павлову", "alternatives": true})", 200,
+       R"({"result": ["Павлов", "Павлова"], "ambiguous": true})"},
+      {"nominative", R"({"text": "Шевченка Тараса", "alternatives": true})", 200,
+       R"({"result": ["Шевченко Тарас"], "ambiguous": false})"},
+      {"nominative", R"({"text": "Шевченка", "case": 3})", 422, R"({"error": {"code": "no_nominative"}})"},
       {"nominative", R"({"text": "Шевченка Тараса Григоровича", "case": 9})", 400,
        R"({"error": {"code": "unknown_case"}})"},
+      {"nominative", R"({"text": "Павлову", "kind": "department"})", 400,
+       R"({"error": {"code": "unknown_kind"}})"},
+      {"nominative", R"({"text": "Павлову", "alternatives": "yes"})", 400,
+       R"({"error": {"code": "wrong_type"}})"},
+      {"nominative", R"({"text": "Павлову", "office": "відділ"})", 400,
+       R"({"error": {"code": "unknown_field"}})"},
   };
   for (const Case& c : cases) Check(c);
 }
-#else
-TEST(HttpHandler, NominativeIsNotThereYet) {
+
+// The nominative's own limit on the text: 4096 bytes.
+TEST(HttpHandler, NominativeOfAnOverlongText) {
   const RequestHandler handler(nullptr, kMaxItems);
-  const Reply reply = handler.Handle("nominative", R"({"text": "Шевченка Тараса Григоровича"})");
-  EXPECT_EQ(reply.status, 501);
-  EXPECT_EQ(Parsed(reply)["error"]["code"], "not_implemented");
+  std::string text;
+  while (text.size() <= 4096) text += "Павлову ";
+  const Reply reply = handler.Handle("nominative", json{{"text", text}}.dump());
+  EXPECT_EQ(reply.status, 422) << reply.body;
+  EXPECT_EQ(Parsed(reply)["error"]["code"], "too_long");
 }
-#endif
 
 TEST(HttpHandler, BatchAnswersEachItem) {
   const RequestHandler handler(nullptr, kMaxItems);

@@ -234,6 +234,10 @@ TEST_F(HttpEndpoints, EveryEndpoint) {
       {"/v1/split", R"({"text": "Коваленко Петро Іванович"})", 200,
        R"({"result": {"surname": "Коваленко", "first_name": "Петро", "patronymic": "Іванович", "order": "SFP"}})"},
       {"/v1/sex", R"({"text": "Петрівна"})", 200, R"({"result": "f"})"},
+      {"/v1/nominative", R"({"text": "Павлову", "alternatives": true})", 200,
+       R"({"result": ["Павлов", "Павлова"], "ambiguous": true})"},
+      {"/v1/nominative", R"({"text": "Шевченка", "case": 3})", 422,
+       R"({"error": {"code": "no_nominative", "message": "no nominative declines into the text"}})"},
       {"/v1/batch", R"({"items": [{"op": "name", "text": "Коваленко Петро Іванович", "case": 3},
                                   {"op": "office", "text": "відділ кадрів", "case": 2}]})",
        200, R"({"results": [{"result": "Коваленку Петру Івановичу"}, {"result": "відділу кадрів"}]})"},
@@ -252,9 +256,6 @@ TEST_F(HttpEndpoints, EveryEndpoint) {
   ASSERT_TRUE(health);
   EXPECT_EQ(health->status, 200);
   EXPECT_EQ(json::parse(health->body, nullptr, false)["status"], "ok");
-#ifndef ZARVO_HAVE_NOMINATIVE
-  EXPECT_EQ(Post(client, "/v1/nominative", R"({"text": "Шевченка Тараса Григоровича"})").status, 501);
-#endif
 }
 
 TEST_F(HttpEndpoints, BadRequestsAnswerJsonErrors) {

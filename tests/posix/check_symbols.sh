@@ -1,5 +1,5 @@
 #!/bin/sh
-# libzarvo_ua.so defines exactly the flat functions and the 10 UTF-8
+# libzarvo_ua.so defines exactly the flat functions and the 11 UTF-8
 # functions in its dynamic symbol table. Usage: check_symbols.sh NM libzarvo_ua.so
 set -u
 nm=$1 lib=$2
@@ -35,6 +35,7 @@ zarvo_result_message
 zarvo_version
 zarvo_name_ex
 zarvo_split_order
+zarvo_nominative
 LIST
 )
 if [ "$defined" != "$expected" ]; then

@@ -60,6 +60,7 @@ const char* const kUtf8Functions[] = {
     "zarvo_dictionary_open", "zarvo_dictionary_close", "zarvo_name",  "zarvo_name_parts",
     "zarvo_title",           "zarvo_office",           "zarvo_split", "zarvo_sex",
     "zarvo_result_message",  "zarvo_version",          "zarvo_name_ex", "zarvo_split_order",
+    "zarvo_nominative",
 };
 
 struct Library {

@@ -618,7 +618,7 @@ TEST(Utf8Threads, CallersWithOtherRuleSetsAndDictionariesDoNotDisturbEachOther) 
 // --- Messages and version --------------------------------------------------------
 
 TEST(Utf8Info, EveryCodeHasAMessageAndTheVersionHasThreeNumbers) {
-  for (int32_t code = -10; code <= 1; ++code) {
+  for (int32_t code = -12; code <= 1; ++code) {
     ASSERT_NE(zarvo_result_message(code), nullptr);
     EXPECT_GT(std::string_view(zarvo_result_message(code)).size(), 3u);
   }

@@ -48,6 +48,7 @@ zarvo_result_message 31
 zarvo_version 32
 zarvo_name_ex 33
 zarvo_split_order 34
+zarvo_nominative 35
 LIST
 )
 com=$(sort <<'LIST'

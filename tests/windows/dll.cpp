@@ -61,6 +61,7 @@ const std::vector<ExportName>& Utf8Exports() {
       {"zarvo_split", 29},           {"zarvo_sex", 30},
       {"zarvo_result_message", 31},  {"zarvo_version", 32},
       {"zarvo_name_ex", 33},         {"zarvo_split_order", 34},
+      {"zarvo_nominative", 35},
   };
   return kExports;
 }

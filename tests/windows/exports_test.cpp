@@ -68,9 +68,9 @@ TEST(Exports, TableNamesTheFileAndHoldsOnlyTheLibrarysFunctions) {
   }
   for (const std::string& name : flat) EXPECT_EQ(seen.count(name), 1u) << name;
   for (const std::string& name : utf8) EXPECT_EQ(seen.count(name), 1u) << name;
-  // The UTF-8 functions end the table at ordinal 34; every ordinal has its name.
-  EXPECT_EQ(dir->NumberOfFunctions, 34u);
-  EXPECT_EQ(dir->NumberOfNames, 34u);
+  // The UTF-8 functions end the table at ordinal 35; every ordinal has its name.
+  EXPECT_EQ(dir->NumberOfFunctions, 35u);
+  EXPECT_EQ(dir->NumberOfNames, 35u);
 }
 
 TEST(Exports, DllImportsOnlySystemLibraries) {

@@ -69,6 +69,44 @@ TEST(Utf8Exports, ReadsAnyOrderAndGivesBothForms) {
   EXPECT_STREQ(order, "FPS");
 }
 
+// The nominative as a Windows program (and the VBA module's ZarvoNominative)
+// calls it: found case and sex, a job title, an ambiguous text with and
+// without the other reading, and a text nothing declines into.
+TEST(Utf8Exports, FindsTheNominative) {
+  const auto nominative = Export<decltype(&::zarvo_nominative)>("zarvo_nominative");
+  ASSERT_NE(nominative, nullptr);
+  struct Case {
+    const char* text;
+    int32_t from_case;
+    int32_t flags;
+    int32_t code;
+    const char* result;
+  };
+  const Case cases[] = {
+      {"Шевченка Тараса Григоровича", 0, 0, ZARVO_OK, "Шевченко Тарас Григорович"},
+      {"Павловій Ользі", 3, 0, ZARVO_OK, "Павлова Ольга"},
+      {"директорові департаменту", 0, ZARVO_NOMINATIVE_TITLE, ZARVO_OK, "директор департаменту"},
+      {"Павлову", 0, 0, ZARVO_AMBIGUOUS, "Павлов"},
+      {"Павлову", 0, ZARVO_NOMINATIVE_ALTERNATIVE, ZARVO_AMBIGUOUS, "Павлов|Павлова"},
+      {"Шевченка", 3, 0, ZARVO_NO_NOMINATIVE, "Шевченка"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    char buffer[128];
+    int32_t length = sizeof buffer;
+    EXPECT_EQ(nominative(nullptr, c.text, c.from_case, ZARVO_SEX_AUTO, ZARVO_RULES_NORM, c.flags,
+                         buffer, &length),
+              c.code);
+    EXPECT_STREQ(buffer, c.result);
+    EXPECT_EQ(length, static_cast<int32_t>(std::string(c.result).size()));
+  }
+  char small[4];
+  int32_t length = sizeof small;
+  EXPECT_EQ(nominative(nullptr, "Шевченка Тараса", 0, ZARVO_SEX_AUTO, ZARVO_RULES_NORM, 0, small,
+                       &length),
+            ZARVO_E_BUFFER);
+}
+
 // A UTF-8 path with Cyrillic letters reaches the file through its wide form.
 TEST(Utf8Exports, OpensADictionaryByAUtf8Path) {
   const auto open = Export<decltype(&::zarvo_dictionary_open)>("zarvo_dictionary_open");
