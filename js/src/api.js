@@ -29,8 +29,6 @@ const RULES_NORM = 1;
 const SEX_AUTO = 0;
 const SEX_MALE = 1;
 const SEX_FEMALE = 2;
-const FLAG_VARIANTS = 1;
-const ORDER_SIZE = 4;
 const VARIANT_SEPARATOR = '|';
 
 const RULES = { legacy: RULES_LEGACY, norm: RULES_NORM };
