@@ -215,18 +215,14 @@ class Marks {
       return found;
     }
     static constexpr char kChars[] = {'-', ' ', '.', '/', ')', '(', '-'};
-    const char wanted = kChars[mark];
-    for (std::size_t i = from; i < body_.size(); ++i) {
-      if (body_[i] == wanted) return found = i;
-    }
-    return found;
+    return found = body_.find(kChars[mark], from);  // memchr, not a loop a byte a step
   }
 
  private:
   std::string_view body_;
   uint8_t absent_;
   uint8_t searched_ = 0;
-  std::size_t found_[kMarkCount] = {};
+  std::size_t found_[kMarkCount];  // read only once searched_ has the mark's bit
 };
 
 // A case and the text it is declined into.
@@ -587,6 +583,12 @@ void Driver::SimpleWord(std::string_view trimmed, std::string_view as_received,
     if (IsOneOf(word.e_last, "еє"_cp) && !norm_neuter) indeclinable = true;
   }
 
+  // Two cases of a noun share its group and type, found once. With a sink
+  // each case finds them, so that each reports its own failure.
+  const bool shared_group =
+      !indeclinable && !choice.adjectival && second_ != nullptr && !HasSink(context_);
+  const GroupAndType group =
+      shared_group ? DetermineGroupAndType(context_, word, choice.sex) : GroupAndType{};
   ForEachCase([&](uint8_t case_number, DeclinedText& out) {
     const std::size_t at = out.size();
     if (indeclinable) {
@@ -599,6 +601,8 @@ void Driver::SimpleWord(std::string_view trimmed, std::string_view as_received,
         // whose group cannot be found.
         out.append(word.w);
       }
+    } else if (shared_group) {
+      DeclineNounOfGroup(context_, word, group, choice.sex, kind_, case_number, out);
     } else {
       DeclineNoun(context_, word, choice.sex, kind_, case_number, out);
     }

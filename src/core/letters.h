@@ -58,8 +58,8 @@ constexpr bool HasListMark(std::string_view text) {
 // searching when the text holds no mark itself. The last bytes of the words,
 // and the shapes (length, first and last byte) of whole words, are kept as
 // bits, so that most texts are refused before any word is compared; the
-// words' tails of up to three bytes are kept sorted, so that a short tail
-// is found by a binary search.
+// words' tails of up to three bytes, and the words as short, are kept
+// sorted, so that a short tail or word is found by a binary search.
 class EndingList {
  public:
   static constexpr std::size_t kCapacity = 64;
@@ -80,6 +80,7 @@ class EndingList {
       for (std::size_t n = 1; n <= kShortTail && n <= j - i; ++n) {
         tails_[tail_count_++] = TailKey(text.substr(j - n, n));
       }
+      if (j - i <= kShortTail) tails_[tail_count_++] = TailKey(text.substr(i, j - i)) | kWholeWord;
       const std::size_t shape = ShapeOf(text.substr(i, j - i));
       shapes_[shape / 64] |= uint64_t{1} << (shape % 64);
       SetBit(last_, text[j - 1]);
@@ -118,6 +119,10 @@ class EndingList {
   // HoldsWord for a word that holds no mark: no search of the text.
   constexpr bool HoldsPlainWord(std::string_view word) const {
     if (word.empty()) return false;
+    if (word.size() <= kShortTail) {
+      return std::binary_search(tails_.begin(), tails_.begin() + tail_count_,
+                                TailKey(word) | kWholeWord);
+    }
     const std::size_t shape = ShapeOf(word);
     if ((shapes_[shape / 64] >> (shape % 64) & 1) == 0) return false;
     for (std::size_t i = 0; i < count_; ++i) {
@@ -132,8 +137,10 @@ class EndingList {
 
  private:
   // Tails of at most kShortTail bytes, the ones the rules ask about, are
-  // kept as numbers: the length, then the bytes.
+  // kept as numbers: the length, then the bytes; a short word itself once
+  // more, marked as a whole word.
   static constexpr std::size_t kShortTail = 3;
+  static constexpr uint32_t kWholeWord = uint32_t{1} << 31;
   static constexpr uint32_t TailKey(std::string_view tail) {
     uint32_t key = static_cast<uint32_t>(tail.size());
     for (const char c : tail) key = key << 8 | static_cast<unsigned char>(c);
@@ -184,7 +191,7 @@ class EndingList {
   char mark_;
   std::array<std::string_view, kCapacity> words_{};
   std::size_t count_ = 0;
-  std::array<uint32_t, kCapacity * kShortTail> tails_{};  // sorted, tail_count_ of them
+  std::array<uint32_t, kCapacity*(kShortTail + 1)> tails_{};  // sorted, tail_count_ of them
   std::size_t tail_count_ = 0;
   uint64_t last_[4] = {};
   uint64_t shapes_[8] = {};
