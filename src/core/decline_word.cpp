@@ -222,7 +222,7 @@ class Marks {
   std::string_view body_;
   uint8_t absent_;
   uint8_t searched_ = 0;
-  std::size_t found_[kMarkCount];  // read only once searched_ has the mark's bit
+  std::size_t found_[kMarkCount] = {};
 };
 
 // A case and the text it is declined into.
