@@ -96,7 +96,9 @@ void DeclineAppointmentAndOfficeInto(const Context& context, std::string_view ap
 
   const std::size_t blank = office.find(' ');
   const std::string_view first_word = blank == std::string_view::npos ? office : office.substr(0, blank);
+  // Only a capital can be lowered: the dictionary is asked for no other.
   if (!chosen_department->empty() &&
+      LowerChar(chosen_department->front()) != chosen_department->front() &&
       Lists(context.dictionary, Section::kLowerCaseOfficeWord, first_word) && !IsUpperForm(office)) {
     chosen_department->front() = LowerChar(chosen_department->front());
   }

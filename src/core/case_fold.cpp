@@ -2,7 +2,7 @@
 
 namespace zarvo {
 
-std::size_t CaseFoldHash::operator()(std::string_view text) const noexcept {
+std::size_t CaseFoldHash::operator()(std::string_view text) const {
   // FNV-1a over the lower-case bytes.
   std::size_t h = 14695981039346656037ull & static_cast<std::size_t>(-1);
   for (const char c : text) {

@@ -12,7 +12,10 @@ namespace zarvo {
 
 struct CaseFoldHash {
   using is_transparent = void;
-  std::size_t operator()(std::string_view text) const noexcept;
+  // Not noexcept, on purpose: libstdc++'s unordered containers then keep
+  // each entry's hash beside it, and a look-up compares those instead of
+  // hashing the other entries of its bucket again.
+  std::size_t operator()(std::string_view text) const;
 };
 
 struct CaseFoldEqual {

@@ -119,11 +119,6 @@ constexpr auto kSeparatorClass = [] {
 
 constexpr uint8_t kSeparatorBits = 63;
 
-uint8_t SeparatorsOf(std::string_view text) {
-  uint8_t held = 0;
-  for (const char c : text) held |= kSeparatorClass[static_cast<unsigned char>(c)];
-  return held;
-}
 
 // What else the one pass over a word finds, beside its separators.
 enum WordBit : uint16_t {
@@ -136,6 +131,25 @@ enum WordBit : uint16_t {
   kOtherApostropheBit = 4096,  // ' or a mark other than " read as '
 };
 constexpr char kTypographic = '\x92';
+
+// A part of a text as Driver::Decline reads it, in one pass: its separators,
+// whether it holds a blank or control character, and whether a letter of it
+// differs from its capital.
+constexpr auto kPartClass = [] {
+  std::array<uint16_t, 256> table{};
+  for (int i = 0; i < 256; ++i) {
+    const auto c = static_cast<char>(i);
+    table[i] = kSeparatorClass[i] | (IsBlankChar(c) ? kBlankClassBit : 0) |
+               (text_detail::kCase.upper[i] != i ? kNotUpperBit : 0);
+  }
+  return table;
+}();
+
+uint16_t PartBitsOf(std::string_view text) {
+  uint16_t bits = 0;
+  for (const char c : text) bits |= kPartClass[static_cast<unsigned char>(c)];
+  return bits;
+}
 
 // What the one pass over a word takes from each byte: the letter it stands
 // for (a Latin look-alike becomes its Cyrillic letter), that letter in lower
@@ -215,11 +229,7 @@ class Marks {
       return found;
     }
     static constexpr char kChars[] = {'-', ' ', '.', '/', ')', '(', '-'};
-    const char wanted = kChars[mark];
-    for (std::size_t i = from; i < body_.size(); ++i) {
-      if (body_[i] == wanted) return found = i;
-    }
-    return found;
+    return found = body_.find(kChars[mark], from);  // memchr, not a loop a byte a step
   }
 
  private:
@@ -268,7 +278,7 @@ class Driver {
   // ends it; a cut at a hyphen or blank declines the left part (recursing
   // into it) and goes on after the cut; a dot or slash passes its part
   // unchanged, a bracket declines its part; what is left is a simple word.
-  void Decline(std::string_view text) { Decline(text, SeparatorsOf(text)); }
+  void Decline(std::string_view text);
   // The same, told which separators text holds (or may hold).
   void Decline(std::string_view text, uint8_t held);
   // Decline for a word without separators and blanks, which takes a single
@@ -421,6 +431,17 @@ void Driver::DeclinePlainWord(std::string_view w, bool has_lower) {
   } else {
     SimpleWord(w, w, false);
   }
+}
+
+// A part without separators or blanks is a plain word: it takes the one
+// round DeclinePlainWord makes, without the marks of the rounds.
+void Driver::Decline(std::string_view text) {
+  const uint16_t bits = PartBitsOf(text);
+  if (!text.empty() && (bits & (kSeparatorBits | kBlankClassBit)) == 0) {
+    if (!progress_.Stopping(1)) DeclinePlainWord(text, (bits & kNotUpperBit) != 0);
+    return;
+  }
+  Decline(text, static_cast<uint8_t>(bits & kSeparatorBits));
 }
 
 void Driver::Decline(std::string_view text, uint8_t held) {
@@ -587,6 +608,12 @@ void Driver::SimpleWord(std::string_view trimmed, std::string_view as_received,
     if (IsOneOf(word.e_last, "еє"_cp) && !norm_neuter) indeclinable = true;
   }
 
+  // Two cases of a noun share its group and type, found once. With a sink
+  // each case finds them, so that each reports its own failure.
+  const bool shared_group =
+      !indeclinable && !choice.adjectival && second_ != nullptr && !HasSink(context_);
+  const GroupAndType group =
+      shared_group ? DetermineGroupAndType(context_, word, choice.sex) : GroupAndType{};
   ForEachCase([&](uint8_t case_number, DeclinedText& out) {
     const std::size_t at = out.size();
     if (indeclinable) {
@@ -599,6 +626,8 @@ void Driver::SimpleWord(std::string_view trimmed, std::string_view as_received,
         // whose group cannot be found.
         out.append(word.w);
       }
+    } else if (shared_group) {
+      DeclineNounOfGroup(context_, word, group, choice.sex, kind_, case_number, out);
     } else {
       DeclineNoun(context_, word, choice.sex, kind_, case_number, out);
     }

@@ -3,6 +3,7 @@
 #ifndef ZARVO_CORE_LETTERS_H_
 #define ZARVO_CORE_LETTERS_H_
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -56,7 +57,9 @@ constexpr bool HasListMark(std::string_view text) {
 // that of a search of the written text, found from the words without
 // searching when the text holds no mark itself. The last bytes of the words,
 // and the shapes (length, first and last byte) of whole words, are kept as
-// bits, so that most texts are refused before any word is compared.
+// bits, so that most texts are refused before any word is compared; the
+// words' tails of up to three bytes, and the words as short, are kept
+// sorted, so that a short tail or word is found by a binary search.
 class EndingList {
  public:
   static constexpr std::size_t kCapacity = 64;
@@ -74,11 +77,18 @@ class EndingList {
       if (j == text.size() || text[j] != mark) throw "every word of a list is followed by its mark";
       if (count_ == kCapacity) throw "too many words for an EndingList";
       words_[count_++] = text.substr(i, j - i);
+      for (std::size_t n = 1; n <= kShortTail && n <= j - i; ++n) {
+        tails_[tail_count_++] = TailKey(text.substr(j - n, n));
+      }
+      if (j - i <= kShortTail) tails_[tail_count_++] = TailKey(text.substr(i, j - i)) | kWholeWord;
       const std::size_t shape = ShapeOf(text.substr(i, j - i));
       shapes_[shape / 64] |= uint64_t{1} << (shape % 64);
       SetBit(last_, text[j - 1]);
       i = j;
     }
+    std::sort(tails_.begin(), tails_.begin() + tail_count_);
+    tail_count_ = static_cast<std::size_t>(
+        std::unique(tails_.begin(), tails_.begin() + tail_count_) - tails_.begin());
   }
 
   // Whether tail followed by the mark occurs in the written list: tail ends
@@ -86,6 +96,11 @@ class EndingList {
   constexpr bool HoldsEnding(std::string_view tail) const {
     if (HasListMark(tail)) return Occurs(tail, false);
     if (!tail.empty() && !HasBit(last_, tail.back())) return false;
+    // A short tail is looked up among the words' short tails, sorted once:
+    // a binary search instead of a comparison with every word.
+    if (!tail.empty() && tail.size() <= kShortTail) {
+      return std::binary_search(tails_.begin(), tails_.begin() + tail_count_, TailKey(tail));
+    }
     for (std::size_t i = 0; i < count_; ++i) {
       const std::string_view w = words_[i];
       if (w.size() >= tail.size() && SameBytes(w.substr(w.size() - tail.size()), tail)) return true;
@@ -104,6 +119,10 @@ class EndingList {
   // HoldsWord for a word that holds no mark: no search of the text.
   constexpr bool HoldsPlainWord(std::string_view word) const {
     if (word.empty()) return false;
+    if (word.size() <= kShortTail) {
+      return std::binary_search(tails_.begin(), tails_.begin() + tail_count_,
+                                TailKey(word) | kWholeWord);
+    }
     const std::size_t shape = ShapeOf(word);
     if ((shapes_[shape / 64] >> (shape % 64) & 1) == 0) return false;
     for (std::size_t i = 0; i < count_; ++i) {
@@ -117,6 +136,17 @@ class EndingList {
   constexpr bool TextHolds(char c) const { return text_.find(c) != std::string_view::npos; }
 
  private:
+  // Tails of at most kShortTail bytes, the ones the rules ask about, are
+  // kept as numbers: the length, then the bytes; a short word itself once
+  // more, marked as a whole word.
+  static constexpr std::size_t kShortTail = 3;
+  static constexpr uint32_t kWholeWord = uint32_t{1} << 31;
+  static constexpr uint32_t TailKey(std::string_view tail) {
+    uint32_t key = static_cast<uint32_t>(tail.size());
+    for (const char c : tail) key = key << 8 | static_cast<unsigned char>(c);
+    return key;
+  }
+
   // The length and first and last bytes of a non-empty word mixed into one
   // of 512 bits: a word whose bit is not set is no word of the list.
   static constexpr std::size_t ShapeOf(std::string_view word) {
@@ -161,6 +191,8 @@ class EndingList {
   char mark_;
   std::array<std::string_view, kCapacity> words_{};
   std::size_t count_ = 0;
+  std::array<uint32_t, kCapacity*(kShortTail + 1)> tails_{};  // sorted, tail_count_ of them
+  std::size_t tail_count_ = 0;
   uint64_t last_[4] = {};
   uint64_t shapes_[8] = {};
 };

@@ -433,7 +433,13 @@ Ending GroupThree(const WordForm& original, DeclensionType type, uint8_t case_nu
 
 Ending DeclineNoun(const Context& context, const WordForm& word, const GivenSex& sex,
                    PartKind kind, uint8_t case_number, DeclinedText& out) {
-  const GroupAndType found = DetermineGroupAndType(context, word, sex);
+  return DeclineNounOfGroup(context, word, DetermineGroupAndType(context, word, sex), sex, kind,
+                            case_number, out);
+}
+
+Ending DeclineNounOfGroup(const Context& context, const WordForm& word, const GroupAndType& found,
+                          const GivenSex& sex, PartKind kind, uint8_t case_number,
+                          DeclinedText& out) {
   if (!found.ok) {
     out.append(word.w);
     return Ending::kDone;

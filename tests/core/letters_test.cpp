@@ -45,9 +45,13 @@ std::vector<std::string> Probes(std::string_view text) {
 
 constexpr std::string_view kFramed =
     " перш друг трет п'ят дев'ят  десят одинадцят  двадцят тисячн "_cp;
+// Words of one to three letters beside longer ones, framed: the short ones
+// and every short tail are found by the binary search of the sorted tails.
+constexpr std::string_view kFramedShort = " а ов ая ній ная перш тисячн я "_cp;
 constexpr std::string_view kEndings = "ов ев єв ин ін ий "_cp;
 constexpr std::string_view kCommas = "лая, ная, я, цька,"_cp;
 constexpr EndingList kFramedList{kFramed, ' '};
+constexpr EndingList kFramedShortList{kFramedShort, ' '};
 constexpr EndingList kEndingList{kEndings, ' '};
 constexpr EndingList kCommaList{kCommas, ','};
 
@@ -56,7 +60,10 @@ TEST(EndingList, AnswersAsTheSearchOfItsText) {
     std::string_view text;
     char mark;
     const EndingList& list;
-  } lists[] = {{kFramed, ' ', kFramedList}, {kEndings, ' ', kEndingList}, {kCommas, ',', kCommaList}};
+  } lists[] = {{kFramed, ' ', kFramedList},
+               {kFramedShort, ' ', kFramedShortList},
+               {kEndings, ' ', kEndingList},
+               {kCommas, ',', kCommaList}};
   for (const auto& l : lists) {
     for (const std::string& probe : Probes(l.text)) {
       SCOPED_TRACE(std::string(l.text) + " / [" + probe + "]");
