@@ -217,18 +217,19 @@ std::size_t ConvertToCp1251(std::string_view utf8, char* out, TextsSeen* seen) {
     // other two-byte letters; anything else one character.
     if (size - pos >= 8) {
       const uint64_t eight = LoadEight(text + pos);
+      if ((eight & 0x80) == 0) {  // the first byte is ASCII
+        const std::size_t ascii = LeadingAscii(eight);
+        seen->maybe_latin = seen->maybe_latin || MaybeLatin(eight, ascii);
+        StoreEight(eight, next);
+        next += ascii;
+        pos += ascii;
+        continue;
+      }
       uint32_t four = 0;
       if (const std::size_t letters = LettersOfAToYa(eight, &four); letters > 0) {
         StoreFour(four, next);
         next += letters;
         pos += 2 * letters;
-        continue;
-      }
-      if (const std::size_t ascii = LeadingAscii(eight); ascii > 0) {
-        seen->maybe_latin = seen->maybe_latin || MaybeLatin(eight, ascii);
-        StoreEight(eight, next);
-        next += ascii;
-        pos += ascii;
         continue;
       }
       if ((eight & kFourTwoByteMask) == kFourTwoByte) {
