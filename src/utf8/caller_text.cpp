@@ -286,11 +286,19 @@ std::size_t WriteUtf8(std::string_view cp1251, const TextsSeen& seen, char* out,
     // out as one four-byte store, and the next form overwrites the bytes
     // past it (no branch on a form's size).
     const std::array<uint32_t, 256>& forms = Utf8Forms(seen);
-    for (std::size_t i = 0; i < size; ++i) {
-      const uint32_t form = forms[text[i]];
+    auto put = [&forms, &out](unsigned char byte) {
+      const uint32_t form = forms[byte];
       StoreFour(form, out);
       out += form >> 24;
+    };
+    std::size_t i = 0;
+    for (; size - i >= 4; i += 4) {  // four a step: less loop control per byte
+      put(text[i]);
+      put(text[i + 1]);
+      put(text[i + 2]);
+      put(text[i + 3]);
     }
+    for (; i < size; ++i) put(text[i]);
     return static_cast<std::size_t>(out - start);
   }
   const std::array<Utf8Char, 256>& table = Utf8Table(seen);
