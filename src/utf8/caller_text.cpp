@@ -230,6 +230,15 @@ std::size_t ConvertToCp1251(std::string_view utf8, char* out, TextsSeen* seen) {
         StoreFour(four, next);
         next += letters;
         pos += 2 * letters;
+        // A run that ends inside the window at an ASCII byte (the blank
+        // between two words): that byte in the same step.
+        if (letters < 4) {
+          if (const auto after = static_cast<unsigned char>(eight >> (16 * letters)); after < 0x80) {
+            seen->maybe_latin = seen->maybe_latin || (after & 0x40) != 0;
+            *next++ = static_cast<char>(after);
+            ++pos;
+          }
+        }
         continue;
       }
       if ((eight & kFourTwoByteMask) == kFourTwoByte) {
