@@ -212,9 +212,10 @@ std::size_t ConvertToCp1251(std::string_view utf8, char* out, TextsSeen* seen) {
   char* next = out;
   std::size_t pos = 0;
   while (pos < size) {
-    // Eight bytes at a time: the ASCII or the letters А..я they begin with
-    // (written at once: the output never runs ahead of the input), or four
-    // other two-byte letters; anything else one character.
+    // Eight bytes at a time: the ASCII or the letters А..я they begin with,
+    // or four other two-byte letters; anything else one character. A step
+    // stores all eight (or four) bytes it computed: the output never runs
+    // ahead of the input, so they stay within out's room.
     if (size - pos >= 8) {
       const uint64_t eight = LoadEight(text + pos);
       if ((eight & 0x80) == 0) {  // the first byte is ASCII

@@ -69,8 +69,10 @@ inline constexpr std::size_t kMaxUtf8PerByte = 3;
 // The number of bytes of the UTF-8 form of a core result.
 std::size_t Utf8Size(std::string_view cp1251, const TextsSeen& seen);
 // Writes that form (Utf8Size bytes, no NUL) to out, which has room for
-// room bytes (at least those), and returns its size. Room to spare lets
-// runs of letters go out several at a time.
+// room bytes (at least those), and returns its size. With room for
+// kMaxUtf8PerByte bytes a byte and one more, each form goes out as one
+// four-byte store; the bytes past the form (within the room) are then left
+// changed.
 std::size_t WriteUtf8(std::string_view cp1251, const TextsSeen& seen, char* out, std::size_t room);
 
 }  // namespace zarvo::utf8
