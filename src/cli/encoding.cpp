@@ -57,8 +57,9 @@ Conversion ItemEncoding::ToCp1251(std::string_view utf8, std::string* out, std::
 
 void ItemEncoding::AppendResult(std::string_view cp1251, std::string* out) const {
   const std::size_t start = out->size();
-  out->resize(start + utf8::Utf8Size(cp1251, apostrophes_));
-  utf8::WriteUtf8(cp1251, apostrophes_, out->data() + start);
+  const std::size_t size = utf8::Utf8Size(cp1251, apostrophes_);
+  out->resize(start + size);
+  utf8::WriteUtf8(cp1251, apostrophes_, out->data() + start, size);
 }
 
 bool ItemEncoding::ArgumentToCp1251(std::string_view role, std::string_view utf8, std::string* out) {

@@ -40,7 +40,7 @@ class ItemEncoding {
   void AppendResult(std::string_view cp1251, std::string* out) const;
 
  private:
-  utf8::Apostrophes apostrophes_;
+  utf8::TextsSeen apostrophes_;
 };
 
 // Number of characters of valid UTF-8 text (for aligning columns).

@@ -67,6 +67,14 @@ class SmallText {
   void reserve(std::size_t n) {
     if (n > capacity_) Grow(n, {});
   }
+  // Lengthens the text by n bytes that the caller writes (or truncates
+  // away), and returns where they begin.
+  char* extend_for_overwrite(std::size_t n) {
+    reserve(size_ + n);
+    char* const at = data_ + size_;
+    size_ += n;
+    return at;
+  }
   static constexpr std::size_t in_place_size() { return kInPlace; }
   void pop_back() { --size_; }
   // Shortens the text to n bytes (n at most its size).

@@ -126,21 +126,29 @@ int32_t AddAll(CallerTexts& texts, std::initializer_list<const char*> utf8) {
   return ZARVO_OK;
 }
 
+// Whether norm leaves a word of the parts (of the caller's texts) as
+// written; texts without a byte that may be a Latin letter need no pass.
+bool KeepsAWordAsWritten(const zarvo::Context& context, const CallerTexts& texts,
+                         std::initializer_list<std::string_view> parts) {
+  return texts.seen().maybe_latin && zarvo::NormKeepsAWordAsWritten(context, parts);
+}
+
 // A core result (or a part of a split) written in UTF-8 straight into its
 // buffer: *length becomes its length in bytes; true when it fits with its
 // NUL. A NULL buffer only learns the length.
 bool PlaceUtf8(std::string_view cp1251, const CallerTexts& texts, char* buffer, int32_t* length) {
-  const zarvo::utf8::Apostrophes& seen = texts.seen();
+  const zarvo::utf8::TextsSeen& seen = texts.seen();
   const int64_t capacity = *length;
   // A buffer with room for the longest possible form is written in one pass.
   const bool written = buffer != nullptr &&
       static_cast<int64_t>(cp1251.size() * zarvo::utf8::kMaxUtf8PerByte) < capacity;
-  const std::size_t size = written ? zarvo::utf8::WriteUtf8(cp1251, seen, buffer)
-                                   : zarvo::utf8::Utf8Size(cp1251, seen);
+  const std::size_t size =
+      written ? zarvo::utf8::WriteUtf8(cp1251, seen, buffer, static_cast<std::size_t>(capacity))
+              : zarvo::utf8::Utf8Size(cp1251, seen);
   *length = static_cast<int32_t>(size);
   if (static_cast<int64_t>(size) + 1 > capacity) return false;
   if (buffer != nullptr) {
-    if (!written) zarvo::utf8::WriteUtf8(cp1251, seen, buffer);
+    if (!written) zarvo::utf8::WriteUtf8(cp1251, seen, buffer, size);
     buffer[size] = '\0';
   }
   return true;
@@ -204,7 +212,7 @@ int32_t NameWithFlags(zarvo_stop_check check, const zarvo_dictionary* dictionary
     if (variants && name.find(zarvo::kVariantSeparator) != std::string_view::npos) {
       return ZARVO_E_ARGUMENT;
     }
-    const bool latin = zarvo::NormKeepsAWordAsWritten(context, {name});
+    const bool latin = KeepsAWordAsWritten(context, texts, {name});
     if (sex == zarvo::Sex::kUnknown) {
       sex = zarvo::FindSexOfParts(context, zarvo::ReadNameLayout(context, name).parts);
       if (sex == zarvo::Sex::kUnknown) {
@@ -254,7 +262,7 @@ int32_t zarvo_name_parts_checked(zarvo_stop_check check, const zarvo_dictionary*
       return code;
     }
     const std::string_view last = texts[0], first = texts[1], middle = texts[2];
-    const bool latin = zarvo::NormKeepsAWordAsWritten(context, {last, first, middle});
+    const bool latin = KeepsAWordAsWritten(context, texts, {last, first, middle});
     if (sex == zarvo::Sex::kUnknown) sex = zarvo::FindSexOfParts(context, {last, first, middle});
     if (sex == zarvo::Sex::kUnknown || !IsCaseNumber(case_number)) {
       zarvo::DeclinedText echo;

@@ -68,13 +68,33 @@ int ByteOf(char32_t cp) {
 }
 
 // The UTF-8 forms of the bytes of a call's results.
-const std::array<Utf8Char, 256>& Utf8Table(const Apostrophes& seen) {
+const std::array<Utf8Char, 256>& Utf8Table(const TextsSeen& seen) {
   return seen.GiveModifierBack() ? kTables.utf8_modifier : kTables.utf8;
+}
+
+// A byte's UTF-8 form as one number: its bytes from the lowest on, and its
+// size in the top byte.
+constexpr std::array<uint32_t, 256> PackedForms(const std::array<Utf8Char, 256>& table) {
+  std::array<uint32_t, 256> forms{};
+  for (std::size_t i = 0; i < 256; ++i) {
+    const Utf8Char& u = table[i];
+    forms[i] = static_cast<uint32_t>(static_cast<unsigned char>(u.bytes[0])) |
+               static_cast<uint32_t>(static_cast<unsigned char>(u.bytes[1])) << 8 |
+               static_cast<uint32_t>(static_cast<unsigned char>(u.bytes[2])) << 16 |
+               static_cast<uint32_t>(u.size) << 24;
+  }
+  return forms;
+}
+constexpr std::array<uint32_t, 256> kForms = PackedForms(kTables.utf8);
+constexpr std::array<uint32_t, 256> kFormsModifier = PackedForms(kTables.utf8_modifier);
+
+const std::array<uint32_t, 256>& Utf8Forms(const TextsSeen& seen) {
+  return seen.GiveModifierBack() ? kFormsModifier : kForms;
 }
 
 // The byte of one character from pos on, which moves past it; -1 when it
 // has none. Notes the apostrophes in seen.
-int NextByte(std::string_view utf8, std::size_t& pos, Apostrophes* seen) {
+int NextByte(std::string_view utf8, std::size_t& pos, TextsSeen* seen) {
   const auto lead = static_cast<unsigned char>(utf8[pos]);
   if (lead < 0x80) {
     ++pos;
@@ -151,26 +171,79 @@ uint32_t FourTwoByteLetters(uint64_t eight) {
 // Whether one of the four bytes is zero.
 bool HasZeroByte(uint32_t four) { return ((four - 0x01010101u) & ~four & 0x80808080u) != 0; }
 
+// Letters А..я take the two-byte forms D0 90..D0 BF and D1 80..D1 8F and
+// the bytes C0..FF in the same order, so that they convert by arithmetic on
+// 16-bit lanes of a number, one letter a lane, four at a time: a run of
+// them costs a few instructions a letter, and no look-up.
+constexpr uint64_t kLaneLowBytes = 0x00FF00FF00FF00FFull;
+constexpr uint64_t kLaneOnes = 0x0001000100010001ull;
+constexpr uint64_t kLaneLetters = 0x00C000C000C000C0ull;  // each lane C0..FF
+constexpr uint64_t kLaneLetterMask = 0xFFC0FFC0FFC0FFC0ull;
+
+// How many of the four forms that eight bytes begin with are letters А..я
+// (from the first on), and their bytes in *four, the first lowest (bytes
+// past those are of no use). A letter's byte is its second byte plus 0x30,
+// plus 0x40 more after D1.
+std::size_t LettersOfAToYa(uint64_t eight, uint32_t* four) {
+  const uint64_t lanes = (eight >> 8 & kLaneLowBytes) + 0x30 * kLaneOnes + ((eight & kLaneOnes) << 6);
+  const uint64_t wrong =
+      ((eight & kFourTwoByteMask) ^ kFourTwoByte) | ((lanes & kLaneLetterMask) ^ kLaneLetters);
+  const uint64_t pairs = lanes | lanes >> 8;  // bytes 0 1 in lane 0, bytes 2 3 in lane 2
+  *four = static_cast<uint32_t>((pairs & 0xFFFF) | (pairs >> 16 & 0xFFFF0000));
+  return static_cast<std::size_t>(std::countr_zero(wrong)) / 16;  // 4 when none is wrong
+}
+
+// How many of the eight bytes are ASCII from the first on.
+std::size_t LeadingAscii(uint64_t eight) {
+  return static_cast<std::size_t>(std::countr_zero(eight & kHighBits)) / 8;
+}
+
+// Whether one of the first n ASCII bytes of eight has bit 0x40 (TextsSeen).
+bool MaybeLatin(uint64_t eight, std::size_t n) {
+  const uint64_t first = n == 8 ? eight : eight & ((uint64_t{1} << (8 * n)) - 1);
+  return (first & 0x4040404040404040ull) != 0;
+}
+
 }  // namespace
 
-std::size_t ConvertToCp1251(std::string_view utf8, char* out, Apostrophes* seen) {
+std::size_t ConvertToCp1251(std::string_view utf8, char* out, TextsSeen* seen) {
   const auto* const text = reinterpret_cast<const unsigned char*>(utf8.data());
   const std::size_t size = utf8.size();
   char* next = out;
   std::size_t pos = 0;
   while (pos < size) {
-    // Eight bytes of ASCII, or four two-byte Cyrillic letters, a step;
-    // anything else one character.
+    // Eight bytes at a time: the ASCII or the letters А..я they begin with,
+    // or four other two-byte letters; anything else one character. A step
+    // stores all eight (or four) bytes it computed: the output never runs
+    // ahead of the input, so they stay within out's room.
     if (size - pos >= 8) {
       const uint64_t eight = LoadEight(text + pos);
-      if ((eight & kHighBits) == 0) {
+      if ((eight & 0x80) == 0) {  // the first byte is ASCII
+        const std::size_t ascii = LeadingAscii(eight);
+        seen->maybe_latin = seen->maybe_latin || MaybeLatin(eight, ascii);
         StoreEight(eight, next);
-        next += 8;
-        pos += 8;
+        next += ascii;
+        pos += ascii;
+        continue;
+      }
+      uint32_t four = 0;
+      if (const std::size_t letters = LettersOfAToYa(eight, &four); letters > 0) {
+        StoreFour(four, next);
+        next += letters;
+        pos += 2 * letters;
+        // A run that ends inside the window at an ASCII byte (the blank
+        // between two words): that byte in the same step.
+        if (letters < 4) {
+          if (const auto after = static_cast<unsigned char>(eight >> (16 * letters)); after < 0x80) {
+            seen->maybe_latin = seen->maybe_latin || (after & 0x40) != 0;
+            *next++ = static_cast<char>(after);
+            ++pos;
+          }
+        }
         continue;
       }
       if ((eight & kFourTwoByteMask) == kFourTwoByte) {
-        if (const uint32_t four = FourTwoByteLetters(eight); !HasZeroByte(four)) {
+        if (four = FourTwoByteLetters(eight); !HasZeroByte(four)) {
           StoreFour(four, next);
           next += 4;
           pos += 8;
@@ -178,6 +251,7 @@ std::size_t ConvertToCp1251(std::string_view utf8, char* out, Apostrophes* seen)
         }
       }
     }
+    if (text[pos] < 0x80) seen->maybe_latin = seen->maybe_latin || (text[pos] & 0x40) != 0;
     const int byte = NextByte(utf8, pos, seen);
     if (byte < 0) return kNoCp1251Form;
     *next++ = static_cast<char>(byte);
@@ -185,7 +259,7 @@ std::size_t ConvertToCp1251(std::string_view utf8, char* out, Apostrophes* seen)
   return static_cast<std::size_t>(next - out);
 }
 
-bool AppendCp1251(std::string_view utf8, std::string* out, Apostrophes* seen) {
+bool AppendCp1251(std::string_view utf8, std::string* out, TextsSeen* seen) {
   const std::size_t start = out->size();
   out->resize(start + utf8.size());
   const std::size_t size = ConvertToCp1251(utf8, out->data() + start, seen);
@@ -195,8 +269,8 @@ bool AppendCp1251(std::string_view utf8, std::string* out, Apostrophes* seen) {
 
 bool CallerTexts::Add(std::string_view utf8) {
   const std::size_t start = bytes_.size();
-  bytes_.append(utf8);  // room for the converted text, which overwrites it
-  const std::size_t size = ConvertToCp1251(utf8, bytes_.data() + start, &seen_);
+  char* const at = bytes_.extend_for_overwrite(utf8.size());  // no character grows
+  const std::size_t size = ConvertToCp1251(utf8, at, &seen_);
   if (size == kNoCp1251Form) {
     bytes_.truncate(start);
     return false;
@@ -206,34 +280,40 @@ bool CallerTexts::Add(std::string_view utf8) {
   return true;
 }
 
-std::size_t Utf8Size(std::string_view cp1251, const Apostrophes& seen) {
+std::size_t Utf8Size(std::string_view cp1251, const TextsSeen& seen) {
   const std::array<Utf8Char, 256>& table = Utf8Table(seen);
   std::size_t size = 0;
   for (const char c : cp1251) size += table[static_cast<unsigned char>(c)].size;
   return size;
 }
 
-std::size_t WriteUtf8(std::string_view cp1251, const Apostrophes& seen, char* out) {
-  const std::array<Utf8Char, 256>& table = Utf8Table(seen);
+std::size_t WriteUtf8(std::string_view cp1251, const TextsSeen& seen, char* out, std::size_t room) {
   const auto* const text = reinterpret_cast<const unsigned char*>(cp1251.data());
   const std::size_t size = cp1251.size();
   char* const start = out;
-  std::size_t i = 0;
-  while (i < size) {
-    // A run of four letters of two-byte forms (the Cyrillic ones) a step.
-    if (i + 4 <= size) {
-      const Utf8Char &a = table[text[i]], &b = table[text[i + 1]], &c = table[text[i + 2]],
-                     &d = table[text[i + 3]];
-      if ((a.size | b.size | c.size | d.size) == 2) {
-        const char eight[8] = {a.bytes[0], a.bytes[1], b.bytes[0], b.bytes[1],
-                               c.bytes[0], c.bytes[1], d.bytes[0], d.bytes[1]};
-        std::memcpy(out, eight, 8);
-        out += 8;
-        i += 4;
-        continue;
-      }
+  if (room > size * kMaxUtf8PerByte) {
+    // Room for three bytes past the longest form: every byte's form goes
+    // out as one four-byte store, and the next form overwrites the bytes
+    // past it (no branch on a form's size).
+    const std::array<uint32_t, 256>& forms = Utf8Forms(seen);
+    auto put = [&forms, &out](unsigned char byte) {
+      const uint32_t form = forms[byte];
+      StoreFour(form, out);
+      out += form >> 24;
+    };
+    std::size_t i = 0;
+    for (; size - i >= 4; i += 4) {  // four a step: less loop control per byte
+      put(text[i]);
+      put(text[i + 1]);
+      put(text[i + 2]);
+      put(text[i + 3]);
     }
-    const Utf8Char& u = table[text[i++]];
+    for (; i < size; ++i) put(text[i]);
+    return static_cast<std::size_t>(out - start);
+  }
+  const std::array<Utf8Char, 256>& table = Utf8Table(seen);
+  for (std::size_t i = 0; i < size; ++i) {
+    const Utf8Char& u = table[text[i]];
     out[0] = u.bytes[0];
     if (u.size > 1) {
       out[1] = u.bytes[1];

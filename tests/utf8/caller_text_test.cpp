@@ -15,7 +15,7 @@
 
 namespace {
 
-using zarvo::utf8::Apostrophes;
+using zarvo::utf8::TextsSeen;
 using zarvo::utf8::ConvertToCp1251;
 using zarvo::utf8::kNoCp1251Form;
 using zarvo::utf8::WriteUtf8;
@@ -48,7 +48,7 @@ std::string RandomText(std::mt19937& random, std::size_t pieces, std::size_t kin
 
 std::string Converted(std::string_view utf8, bool* ok) {
   std::string out(utf8.size(), '\0');
-  Apostrophes seen;
+  TextsSeen seen;
   const std::size_t size = ConvertToCp1251(utf8, out.data(), &seen);
   *ok = size != kNoCp1251Form;
   out.resize(*ok ? size : 0);
@@ -93,7 +93,7 @@ TEST(Utf8Edge, ABadCharacterAnywhereInARun) {
 TEST(Utf8Edge, Apostrophes) {
   const std::string text = "Дарʼя Дарʼя Дар’я";
   std::string out(text.size(), '\0');
-  Apostrophes seen;
+  TextsSeen seen;
   const std::size_t size = ConvertToCp1251(text, out.data(), &seen);
   ASSERT_NE(size, kNoCp1251Form);
   out.resize(size);
@@ -103,6 +103,31 @@ TEST(Utf8Edge, Apostrophes) {
   EXPECT_TRUE(seen.modifier);
   EXPECT_TRUE(seen.punctuation);
   EXPECT_FALSE(seen.GiveModifierBack());
+}
+
+// A text notes that it may hold a Latin letter when an ASCII byte of
+// 0x40..0x7F occurs, wherever it stands in a run; blanks, hyphens, digits,
+// apostrophes and Cyrillic letters alone leave the note unset.
+TEST(Utf8Edge, NotesWhereALatinLetterMayBe) {
+  struct Case {
+    std::string text;
+    bool maybe_latin;
+  };
+  const Case cases[] = {
+      {"Шевченко Тарас Григорович", false},
+      {"Сергєєв-Ценський Ігор 2-й ’'.", false},
+      {"Kovalenko Петро", true},
+      {"Коваленко Петро Іванович-Smith", true},
+      {"Петро Cмирнов", true},    // a Latin C in a Cyrillic word
+      {"12345678 Іван_", true},   // '_' is 0x5F
+      {"        x", true},        // after a run of eight blanks
+  };
+  for (const Case& c : cases) {
+    std::string out(c.text.size(), '\0');
+    TextsSeen seen;
+    ASSERT_NE(ConvertToCp1251(c.text, out.data(), &seen), kNoCp1251Form) << c.text;
+    EXPECT_EQ(seen.maybe_latin, c.maybe_latin) << c.text;
+  }
 }
 
 // Every byte value, alone and in runs, writes the UTF-8 of the core's
@@ -118,7 +143,7 @@ TEST(Utf8Edge, WritesAsOneByteAtATime) {
       if (round % 5 == 1 && i % 6 == 5) text += ' ';
     }
     for (const bool modifier : {false, true}) {
-      Apostrophes seen;
+      TextsSeen seen;
       seen.modifier = modifier;
       std::string expected = zarvo::Cp1251ToUtf8(text);
       if (modifier) {
@@ -126,10 +151,15 @@ TEST(Utf8Edge, WritesAsOneByteAtATime) {
           expected.replace(at, std::string_view("’").size(), "ʼ");
         }
       }
-      std::string out(text.size() * zarvo::utf8::kMaxUtf8PerByte, '\0');
-      out.resize(WriteUtf8(text, seen, out.data()));
-      ASSERT_EQ(out, expected);
       ASSERT_EQ(zarvo::utf8::Utf8Size(text, seen), expected.size());
+      // Room of the form's size exactly, and the least room that lets
+      // every form go out as four bytes: nothing is written past the room.
+      for (const std::size_t room : {expected.size(), text.size() * zarvo::utf8::kMaxUtf8PerByte + 1}) {
+        std::string out(room + 16, '#');
+        const std::size_t size = WriteUtf8(text, seen, out.data(), room);
+        ASSERT_EQ(out.substr(0, size), expected) << "room " << room;
+        ASSERT_EQ(out.substr(room), std::string(16, '#')) << "room " << room;
+      }
     }
   }
 }
