@@ -33,7 +33,7 @@ ZARVO_API zarvo_dictionary* zarvo_js_dictionary(const char* text, int32_t size, 
     const std::string_view given(text, static_cast<std::size_t>(size));
     std::string bytes;
     if (utf8 != 0) {
-      zarvo::utf8::Apostrophes seen;
+      zarvo::utf8::TextsSeen seen;
       if (!zarvo::utf8::AppendCp1251(given, &bytes, &seen)) {
         *code = ZARVO_E_ENCODING;
         return nullptr;
