@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "guarded_call.h"
 #include "zarvo_ua.h"
 
 namespace {
@@ -15,25 +16,14 @@ constexpr int32_t kNorm = ZARVO_RULES_NORM;
 constexpr int32_t kLegacy = ZARVO_RULES_LEGACY;
 constexpr int32_t kAuto = ZARVO_SEX_AUTO;
 
-struct Outcome {
-  int32_t code;
-  std::string text;
-  int32_t length;
-};
+using zarvo_test::Outcome;
 
 // zarvo_name_ex into a buffer of capacity bytes with guard bytes behind it.
 Outcome NameEx(const char* full_name, int32_t case_number, int32_t flags, int32_t sex = kAuto,
                int32_t rules = kNorm, int32_t capacity = 256) {
-  constexpr char kFill = '\x5A';
-  std::vector<char> buffer(static_cast<std::size_t>(capacity) + 16, kFill);
-  int32_t length = capacity;
-  const int32_t code =
-      zarvo_name_ex(nullptr, full_name, case_number, sex, rules, flags, buffer.data(), &length);
-  for (std::size_t i = static_cast<std::size_t>(capacity); i < buffer.size(); ++i) {
-    EXPECT_EQ(buffer[i], kFill) << "written beyond the capacity at " << i;
-  }
-  return {code, capacity > 0 ? std::string(buffer.data(), strnlen(buffer.data(), capacity)) : "",
-          length};
+  return zarvo_test::GuardedCall(capacity, [&](char* buffer, int32_t* length) {
+    return zarvo_name_ex(nullptr, full_name, case_number, sex, rules, flags, buffer, length);
+  });
 }
 
 struct Split {

@@ -7,29 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "guarded_call.h"
 #include "zarvo_ua.h"
 
 namespace {
 
-struct Outcome {
-  int32_t code;
-  std::string text;
-  int32_t length;
-};
+using zarvo_test::Outcome;
 
 Outcome Nominative(const char* text, int32_t from_case = 0, int32_t sex = ZARVO_SEX_AUTO,
                    int32_t flags = 0, int32_t rules = ZARVO_RULES_NORM, int32_t capacity = 256) {
-  constexpr char kFill = '\x5A';
-  std::vector<char> buffer(static_cast<std::size_t>(capacity) + 16, kFill);
-  int32_t length = capacity;
-  const int32_t code =
-      zarvo_nominative(nullptr, text, from_case, sex, rules, flags, buffer.data(), &length);
-  for (std::size_t i = static_cast<std::size_t>(capacity); i < buffer.size(); ++i) {
-    EXPECT_EQ(buffer[i], kFill) << "written beyond the capacity at " << i;
-  }
-  std::string out;
-  if (capacity > 0) out.assign(buffer.data(), strnlen(buffer.data(), capacity));
-  return {code, out, length};
+  return zarvo_test::GuardedCall(capacity, [&](char* buffer, int32_t* length) {
+    return zarvo_nominative(nullptr, text, from_case, sex, rules, flags, buffer, length);
+  });
 }
 
 TEST(Utf8Nominative, NamesTitlesAndDepartmentsFromAnyCase) {
