@@ -165,7 +165,7 @@ inline FeminineSources FeminineSourcesOf(std::string_view word) {
 }
 
 // Walks the word stem + ending from its last letter and calls
-// visit(cursor) wherever a lexicon word ends.
+// visit(letters walked, facts class) wherever a lexicon word ends.
 template <typename Visit>
 void WalkBackwards(std::string_view stem, std::string_view ending, Visit&& visit) {
   Cursor cursor;
@@ -184,43 +184,44 @@ void WalkBackwards(std::string_view stem, std::string_view ending, Visit&& visit
   }
 }
 
-// Calls stored(letters walked, facts class) wherever a lexicon word ends the
-// word, and feminine(matched letters of the word, kind) for every adjective
-// lemma that the end of the word is a feminine form of. The walks of the
-// lemmas follow different paths of the automaton, so each runs on its own;
-// the word's last letters choose which lemmas are walked at all.
-template <typename VisitStored, typename VisitFeminine>
-void WalkWord(std::string_view word, VisitStored&& stored, VisitFeminine&& feminine) {
-  WalkBackwards(word, {}, stored);
+// Calls visit(matched letters of the word, kind) for every masculine
+// adjective lemma that the end of `word` is a feminine form of. The lemmas
+// follow other paths of the automaton than the word, so each is walked on
+// its own; the word's last letters choose which are walked at all.
+template <typename Visit>
+void ForEachFeminineMatch(std::string_view word, Visit&& visit) {
   const FeminineSources sources = FeminineSourcesOf(word);
   for (std::size_t s = 0; s < sources.count; ++s) {
     const FeminineSource& source = *sources.items[s];
     const std::string_view stem = word.substr(0, word.size() - source.replaced);
     WalkBackwards(stem, source.ending, [&](std::size_t depth, std::uint32_t facts_class) {
       if (depth <= source.ending.size() || kFacts[facts_class].adjective != source.kind) return;
-      feminine(depth - source.ending.size() + source.replaced, source.kind);
+      visit(depth - source.ending.size() + source.replaced, source.kind);
     });
   }
 }
 
 }  // namespace
 
-LexiconMatch FindWord(std::string_view lower_word) {
+LexiconMatch FindStoredWord(std::string_view lower_word) {
   LexiconMatch match;
-  WalkWord(
-      lower_word,
-      [&](std::size_t depth, std::uint32_t facts_class) {
-        if (depth == lower_word.size()) {
-          AddStoredFacts(facts_class, match.facts);
-          match.length = depth;
-        }
-      },
-      [&](std::size_t length, AdjectiveKind kind) {
-        if (length == lower_word.size()) {
-          match.facts.feminine_adjective = kind;
-          match.length = length;
-        }
-      });
+  WalkBackwards(lower_word, {}, [&](std::size_t depth, std::uint32_t facts_class) {
+    if (depth == lower_word.size()) {
+      AddStoredFacts(facts_class, match.facts);
+      match.length = depth;
+    }
+  });
+  return match;
+}
+
+LexiconMatch FindWord(std::string_view lower_word) {
+  LexiconMatch match = FindStoredWord(lower_word);
+  ForEachFeminineMatch(lower_word, [&](std::size_t length, AdjectiveKind kind) {
+    if (length == lower_word.size()) {
+      match.facts.feminine_adjective = kind;
+      match.length = length;
+    }
+  });
   return match;
 }
 
@@ -230,20 +231,18 @@ LexiconMatch FindLongestEnding(std::string_view lower_word, std::size_t min_lett
   std::uint32_t stored_class = 0;
   std::size_t feminine_length = 0;
   AdjectiveKind feminine_kind = AdjectiveKind::kNone;
-  WalkWord(
-      lower_word,
-      [&](std::size_t depth, std::uint32_t facts_class) {
-        if (depth >= min_letters) {
-          stored_length = depth;
-          stored_class = facts_class;
-        }
-      },
-      [&](std::size_t length, AdjectiveKind kind) {
-        if (length >= min_letters && length > feminine_length) {
-          feminine_length = length;
-          feminine_kind = kind;
-        }
-      });
+  WalkBackwards(lower_word, {}, [&](std::size_t depth, std::uint32_t facts_class) {
+    if (depth >= min_letters) {
+      stored_length = depth;
+      stored_class = facts_class;
+    }
+  });
+  ForEachFeminineMatch(lower_word, [&](std::size_t length, AdjectiveKind kind) {
+    if (length >= min_letters && length > feminine_length) {
+      feminine_length = length;
+      feminine_kind = kind;
+    }
+  });
   LexiconMatch match;
   if (stored_length != 0 && stored_length >= feminine_length) {
     AddStoredFacts(stored_class, match.facts);
