@@ -115,19 +115,19 @@ bool AlternatingNounInLexicon(const Context& context, const WordForm& word) {
 // (Крайня, Крайньої).
 bool FeminineAdjective(const Context& context, const WordForm& word) {
   const std::string_view w = word.w;
-  if (IsNorm(context)) {
-    if (w.size() > 6 && w.ends_with("ишина"_cp)) return true;
-    // The word itself only: the end of a compound is no guide here
-    // (Кривошеєва is no compound of Єва).
-    const lexicon::LexiconMatch& found = LexiconOf(context, word);
-    if (found.length == w.size()) {
-      if (found.facts.first_declension_noun) return false;
-      if (found.facts.feminine_adjective != lexicon::AdjectiveKind::kNone) return true;
-    }
-    if (w.ends_with("ина"_cp)) return false;
-    if (w.ends_with("йня"_cp)) return true;
-  }
-  return kFeminineList.HoldsEnding(RightStr(w, 3)) || RightStr(w, 2) == "ая"_cp;
+  const bool by_tail = kFeminineList.HoldsEnding(RightStr(w, 3)) || RightStr(w, 2) == "ая"_cp;
+  if (!IsNorm(context)) return by_tail;
+  if (w.size() > 6 && w.ends_with("ишина"_cp)) return true;
+  const bool norm_by_tail = !w.ends_with("ина"_cp) && (w.ends_with("йня"_cp) || by_tail);
+  // Where the tail makes the word adjectival, only a noun the lexicon knows
+  // undoes it: the word's own walk tells, without walking the adjectives it
+  // may be a form of (Грушевська: грушевський).
+  if (norm_by_tail) return !FirstDeclensionNounInLexicon(context, word);
+  // The word itself only: the end of a compound is no guide here
+  // (Кривошеєва is no compound of Єва).
+  const lexicon::LexiconMatch& found = LexiconOf(context, word);
+  return found.length == w.size() && !found.facts.first_declension_noun &&
+         found.facts.feminine_adjective != lexicon::AdjectiveKind::kNone;
 }
 
 // Decision point: under norm a man's surname in -ой after a consonant is a

@@ -68,38 +68,39 @@ constexpr auto kSecondStep = [] {
   return table;
 }();
 
-// Walks the word stem + ending from its last letter and calls
-// visit(letters walked, facts class) wherever a lexicon word ends.
-template <typename Visit>
-void WalkBackwards(std::string_view stem, std::string_view ending, Visit&& visit) {
-  std::uint32_t node = 0;
-  std::uint32_t first_label = 0;
-  std::size_t depth = 0;
-  auto step = [&](char letter) {
-    const std::uint32_t label = kLetterLabel[static_cast<unsigned char>(letter)];
-    if (label == 0) return false;
-    if (depth == 0) {
-      node = kFirstStep[label];
-      first_label = label;
-      if (node == kNoNode) return false;
-    } else if (depth == 1) {
-      node = kSecondStep[first_label * kLabels + label];
-      if (node == kNoNode) return false;
-    } else if (!Follow(node, label)) {
+// A place in the automaton on a walk from a word's last letter.
+class Cursor {
+ public:
+  // Steps over the label of the letter before those walked; false when no
+  // lexicon word ends with the letters walked.
+  bool Step(std::uint32_t label) {
+    if (depth_ == 0) {
+      node_ = kFirstStep[label];
+      first_label_ = label;
+      if (node_ == kNoNode) return false;
+    } else if (depth_ == 1) {
+      node_ = kSecondStep[first_label_ * kLabels + label];
+      if (node_ == kNoNode) return false;
+    } else if (!Follow(node_, label)) {
       return false;
     }
-    ++depth;
-    const std::uint32_t first = kTransitions[node];
-    if (LabelOf(first) == 0) visit(depth, TargetOf(first));
+    ++depth_;
     return true;
-  };
-  for (std::size_t i = ending.size(); i-- > 0;) {
-    if (!step(ending[i])) return;
   }
-  for (std::size_t i = stem.size(); i-- > 0;) {
-    if (!step(stem[i])) return;
+  std::size_t depth() const { return depth_; }
+  // Whether a lexicon word ends here, and the class of its facts.
+  bool WordEnds(std::uint32_t& facts_class) const {
+    const std::uint32_t first = kTransitions[node_];
+    if (LabelOf(first) != 0) return false;
+    facts_class = TargetOf(first);
+    return true;
   }
-}
+
+ private:
+  std::uint32_t node_ = 0;
+  std::uint32_t first_label_ = 0;
+  std::size_t depth_ = 0;
+};
 
 void AddStoredFacts(std::uint32_t facts_class, LexiconFacts& facts) {
   const FactsData& data = kFacts[facts_class];
@@ -128,30 +129,70 @@ struct FeminineSource {
   AdjectiveKind kind;
 };
 
-constexpr FeminineSource kFeminineSources[] = {
-    {"ий"_cp, 1, AdjectiveKind::kHard},    // весела: веселий
-    {""_cp, 1, AdjectiveKind::kPossessive},  // Марусина: Марусин
-    {"ів"_cp, 3, AdjectiveKind::kPossessive},  // Петрова: Петрів
-    {"їв"_cp, 3, AdjectiveKind::kPossessive},  // Андрієва: Андріїв
-    {"ій"_cp, 1, AdjectiveKind::kSoft},    // синя: синій
-    {"їй"_cp, 1, AdjectiveKind::kSoft},    // безкрая: безкраїй
+constexpr FeminineSource kHardSource{"ий"_cp, 1, AdjectiveKind::kHard};          // весела: веселий
+constexpr FeminineSource kPossessiveSource{""_cp, 1, AdjectiveKind::kPossessive};  // Марусина: Марусин
+constexpr FeminineSource kOvaSource{"ів"_cp, 3, AdjectiveKind::kPossessive};      // Петрова: Петрів
+constexpr FeminineSource kYevaSource{"їв"_cp, 3, AdjectiveKind::kPossessive};     // Андрієва: Андріїв
+constexpr FeminineSource kSoftSource{"ій"_cp, 1, AdjectiveKind::kSoft};          // синя: синій
+constexpr FeminineSource kSoftYiSource{"їй"_cp, 1, AdjectiveKind::kSoft};        // безкрая: безкраїй
+
+// The sources whose feminine ending ends `word` (at most three), chosen by
+// its last letters.
+struct FeminineSources {
+  const FeminineSource* items[3];
+  std::size_t count = 0;
 };
 
-// The feminine ending that each source replaces.
-constexpr std::string_view kFeminineEndings[] = {"а"_cp, "а"_cp, "ова"_cp, "єва"_cp, "я"_cp, "я"_cp};
+inline FeminineSources FeminineSourcesOf(std::string_view word) {
+  FeminineSources sources;
+  const std::size_t n = word.size();
+  auto add = [&](const FeminineSource& source) {
+    if (n > source.replaced) sources.items[sources.count++] = &source;
+  };
+  if (n == 0) return sources;
+  if (word[n - 1] == "а"_cp[0]) {
+    add(kHardSource);
+    add(kPossessiveSource);
+    if (n >= 3 && word[n - 2] == "в"_cp[0]) {
+      if (word[n - 3] == "о"_cp[0]) add(kOvaSource);
+      if (word[n - 3] == "є"_cp[0]) add(kYevaSource);
+    }
+  } else if (word[n - 1] == "я"_cp[0]) {
+    add(kSoftSource);
+    add(kSoftYiSource);
+  }
+  return sources;
+}
 
-bool EndsWith(std::string_view word, std::string_view ending) {
-  return word.size() >= ending.size() && word.substr(word.size() - ending.size()) == ending;
+// Walks the word stem + ending from its last letter and calls
+// visit(letters walked, facts class) wherever a lexicon word ends.
+template <typename Visit>
+void WalkBackwards(std::string_view stem, std::string_view ending, Visit&& visit) {
+  Cursor cursor;
+  std::uint32_t facts_class = 0;
+  auto step = [&](char letter) {
+    const std::uint32_t label = kLetterLabel[static_cast<unsigned char>(letter)];
+    if (label == 0 || !cursor.Step(label)) return false;
+    if (cursor.WordEnds(facts_class)) visit(cursor.depth(), facts_class);
+    return true;
+  };
+  for (std::size_t i = ending.size(); i-- > 0;) {
+    if (!step(ending[i])) return;
+  }
+  for (std::size_t i = stem.size(); i-- > 0;) {
+    if (!step(stem[i])) return;
+  }
 }
 
 // Calls visit(matched letters of the word, kind) for every masculine
-// adjective lemma that the end of `word` is a feminine form of.
+// adjective lemma that the end of `word` is a feminine form of. The lemmas
+// follow other paths of the automaton than the word, so each is walked on
+// its own; the word's last letters choose which are walked at all.
 template <typename Visit>
 void ForEachFeminineMatch(std::string_view word, Visit&& visit) {
-  if (word.empty() || (word.back() != "а"_cp[0] && word.back() != "я"_cp[0])) return;
-  for (std::size_t s = 0; s < std::size(kFeminineSources); ++s) {
-    const FeminineSource& source = kFeminineSources[s];
-    if (!EndsWith(word, kFeminineEndings[s]) || word.size() <= source.replaced) continue;
+  const FeminineSources sources = FeminineSourcesOf(word);
+  for (std::size_t s = 0; s < sources.count; ++s) {
+    const FeminineSource& source = *sources.items[s];
     const std::string_view stem = word.substr(0, word.size() - source.replaced);
     WalkBackwards(stem, source.ending, [&](std::size_t depth, std::uint32_t facts_class) {
       if (depth <= source.ending.size() || kFacts[facts_class].adjective != source.kind) return;
@@ -162,7 +203,7 @@ void ForEachFeminineMatch(std::string_view word, Visit&& visit) {
 
 }  // namespace
 
-LexiconMatch FindWord(std::string_view lower_word) {
+LexiconMatch FindStoredWord(std::string_view lower_word) {
   LexiconMatch match;
   WalkBackwards(lower_word, {}, [&](std::size_t depth, std::uint32_t facts_class) {
     if (depth == lower_word.size()) {
@@ -170,6 +211,11 @@ LexiconMatch FindWord(std::string_view lower_word) {
       match.length = depth;
     }
   });
+  return match;
+}
+
+LexiconMatch FindWord(std::string_view lower_word) {
+  LexiconMatch match = FindStoredWord(lower_word);
   ForEachFeminineMatch(lower_word, [&](std::size_t length, AdjectiveKind kind) {
     if (length == lower_word.size()) {
       match.facts.feminine_adjective = kind;
@@ -183,14 +229,14 @@ LexiconMatch FindLongestEnding(std::string_view lower_word, std::size_t min_lett
   if (min_letters == 0) min_letters = 1;
   std::size_t stored_length = 0;
   std::uint32_t stored_class = 0;
+  std::size_t feminine_length = 0;
+  AdjectiveKind feminine_kind = AdjectiveKind::kNone;
   WalkBackwards(lower_word, {}, [&](std::size_t depth, std::uint32_t facts_class) {
     if (depth >= min_letters) {
       stored_length = depth;
       stored_class = facts_class;
     }
   });
-  std::size_t feminine_length = 0;
-  AdjectiveKind feminine_kind = AdjectiveKind::kNone;
   ForEachFeminineMatch(lower_word, [&](std::size_t length, AdjectiveKind kind) {
     if (length >= min_letters && length > feminine_length) {
       feminine_length = length;

@@ -95,6 +95,11 @@ struct LexiconMatch {
 // The whole word.
 LexiconMatch FindWord(std::string_view lower_word);
 
+// The whole word as the lexicon stores it, without its readings as the
+// feminine form of an adjective: one walk over the word, where FindWord also
+// walks each masculine lemma that the word's ending may come from.
+LexiconMatch FindStoredWord(std::string_view lower_word);
+
 // The longest lexicon word of at least `min_letters` letters that ends
 // `lower_word` (the word itself included): чорнокінь finds кінь.
 LexiconMatch FindLongestEnding(std::string_view lower_word, std::size_t min_letters = 3);

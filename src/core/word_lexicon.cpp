@@ -32,6 +32,15 @@ const lexicon::LexiconMatch& LexiconOf(const Context& context, const WordForm& w
   return *word.lexicon;
 }
 
+bool FirstDeclensionNounInLexicon(const Context& context, const WordForm& word) {
+  if (!IsNorm(context)) return false;
+  // A match of the whole word carries the facts the lexicon stores for it.
+  auto noun = [&](const lexicon::LexiconMatch& found) {
+    return found.length == word.w.size() && found.facts.first_declension_noun;
+  };
+  return word.lexicon ? noun(*word.lexicon) : noun(lexicon::FindStoredWord(word.w));
+}
+
 bool IsSoftR(const Context& context, const WordForm& word) {
   if (Listed(context, Section::kSoftR, word)) return true;
   if (!IsNorm(context) || !word.e.empty()) return false;

@@ -16,6 +16,11 @@ namespace zarvo {
 // legacy.
 const lexicon::LexiconMatch& LexiconOf(const Context& context, const WordForm& word);
 
+// Whether the lexicon knows word.w itself as a noun in -а/-я (Підкова,
+// Ягода): from the word's match when LexiconOf has found it, otherwise from
+// one walk over the word alone. False under legacy.
+bool FirstDeclensionNounInLexicon(const Context& context, const WordForm& word);
+
 // Whether a final р after a vowel is soft: when the soft-р list holds the
 // word, and (decision point) under norm where no list does, when the
 // lexicon writes its genitive with я (Лікар, Лікаря; Писар, Писаря; but

@@ -15,6 +15,7 @@ namespace {
 using zarvo::operator""_cp;
 using zarvo::lexicon::AdjectiveKind;
 using zarvo::lexicon::FindLongestEnding;
+using zarvo::lexicon::FindStoredWord;
 using zarvo::lexicon::FindWord;
 using zarvo::lexicon::GenitiveStemOf;
 using zarvo::lexicon::LexiconFacts;
@@ -188,6 +189,41 @@ TEST(LexiconTest, GenitiveStemKeepsTheCaseOfTheWord) {
   EXPECT_TRUE(GenitiveStemOf("ягода"_cp, FindWord("ягода"_cp).facts).empty());
 }
 
+// FindStoredWord gives what FindWord gives of the word as stored, and no
+// reading as an adjective's feminine form: a noun in -а keeps its facts, a
+// feminine form that the lexicon stores under its masculine lemma only is
+// not found.
+TEST(LexiconTest, StoredWordLeavesOutTheFeminineReadings) {
+  const struct {
+    std::string_view word;
+    bool stored;       // the lexicon stores the word itself
+    bool noun_in_a;    // ... as a noun in -а/-я
+    bool feminine;     // FindWord also reads it as an adjective's feminine
+  } cases[] = {
+      {"корова", true, true, true},     // noun, and the feminine of коровий
+      {"ягода", true, true, false},
+      {"підкова", true, true, false},   // a noun with a surname's -ова
+      {"весела", false, false, true},   // веселий
+      {"марусина", false, false, true},  // Марусин
+      {"грушевська", false, false, false},
+      {"кінь", true, false, false},
+      {"", false, false, false},
+      {"ab", false, false, false},      // no lexicon letters
+  };
+  for (const auto& c : cases) {
+    const std::string word = Cp1251(c.word);
+    const auto stored = FindStoredWord(word);
+    const auto full = FindWord(word);
+    EXPECT_EQ(stored.found(), c.stored) << c.word;
+    EXPECT_EQ(stored.facts.first_declension_noun, c.noun_in_a) << c.word;
+    EXPECT_EQ(stored.facts.feminine_adjective, AdjectiveKind::kNone) << c.word;
+    EXPECT_EQ(full.facts.feminine_adjective != AdjectiveKind::kNone, c.feminine) << c.word;
+    EXPECT_EQ(stored.facts.first_declension_noun, full.facts.first_declension_noun) << c.word;
+    EXPECT_EQ(stored.facts.masculine_noun, full.facts.masculine_noun) << c.word;
+    EXPECT_EQ(stored.facts.adjective, full.facts.adjective) << c.word;
+  }
+}
+
 struct SampleEntry {
   const char* lemma;
   const char* genitive;
@@ -207,6 +243,7 @@ TEST(LexiconTest, AgreesWithTheDictionaryOnASample) {
     const auto match = FindWord(lemma);
     ASSERT_TRUE(match.found()) << entry.lemma;
     ASSERT_TRUE(match.facts.masculine_noun) << entry.lemma;
+    EXPECT_EQ(FindStoredWord(lemma).facts.stem_edit_data, match.facts.stem_edit_data) << entry.lemma;
     const auto stem = GenitiveStemOf(lemma, match.facts);
     const std::string built = std::string(stem.head) + std::string(stem.tail);
     const std::string genitive = Cp1251(entry.genitive);
