@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "core/letter_classes.h"
 #include "core/letters.h"
 #include "core/norm_words.h"
 #include "core/text.h"
@@ -121,8 +122,14 @@ bool FeminineAdjective(const Context& context, const WordForm& word) {
   const bool norm_by_tail = !w.ends_with("ина"_cp) && (w.ends_with("йня"_cp) || by_tail);
   // Where the tail makes the word adjectival, only a noun the lexicon knows
   // undoes it: the word's own walk tells, without walking the adjectives it
-  // may be a form of (Грушевська: грушевський).
-  if (norm_by_tail) return !FirstDeclensionNounInLexicon(context, word);
+  // may be a form of (Грушевська: грушевський). The lexicon's nouns in -ська
+  // are pet names with a vowel before it (Маруська, Ониська) and place
+  // names; after a consonant -ська is the adjective's (Лосинівська,
+  // Лосинівської).
+  if (norm_by_tail) {
+    if (w.size() > 5 && w.ends_with("ська"_cp) && !IsVowel(w.substr(w.size() - 5, 1))) return true;
+    return !FirstDeclensionNounInLexicon(context, word);
+  }
   // The word itself only: the end of a compound is no guide here
   // (Кривошеєва is no compound of Єва).
   const lexicon::LexiconMatch& found = LexiconOf(context, word);
