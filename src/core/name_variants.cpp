@@ -69,18 +69,15 @@ bool VocativeInYu(const Context& context, std::string_view nominative, std::stri
          SexFromFirstName(context, nominative) == Sex::kFemale;
 }
 
-// The case whose forms give the second accepted ones of the dative and the
-// locative; 0 for the other cases.
-uint8_t TwinCase(uint8_t case_number) {
-  if (case_number == 3) return 6;
-  if (case_number == 6) return 3;
-  return 0;
+// Decision point: norm names the second accepted forms of the dative, the
+// locative and the vocative; legacy has one form.
+bool HasSecondForms(const Context& context, uint8_t case_number) {
+  return IsNorm(context) && (TwinCase(case_number) != 0 || case_number == 7);
 }
 
-// Appends to out the second accepted form of a word declined as `form`
-// (`twin`: its form in the twin case); false when it has none.
-bool AppendSecondForm(const Context& context, uint8_t case_number, std::string_view given,
-                      std::string_view form, std::string_view twin, DeclinedText& out) {
+// The second accepted form of one word under norm, as AppendSecondForm.
+bool AppendNormSecondForm(const Context& context, uint8_t case_number, std::string_view given,
+                          std::string_view form, std::string_view twin, DeclinedText& out) {
   if (case_number == 7) {
     if (!VocativeInYu(context, given, form)) return false;
     out.append(form.substr(0, form.size() - 1));
@@ -94,16 +91,14 @@ bool AppendSecondForm(const Context& context, uint8_t case_number, std::string_v
   return true;
 }
 
-
 // Appends to out (declined in case_number from `given`) the second variant,
 // when a word of it has a second accepted form; decline(case, text) writes
 // the name in another case.
 template <typename Decline>
 void AppendSecondVariant(const Context& context, std::string_view given, uint8_t case_number,
                          Decline&& decline, DeclinedText& out) {
+  if (!HasSecondForms(context, case_number)) return;
   const uint8_t twin_case = TwinCase(case_number);
-  // Decision point: norm names the second accepted forms; legacy has one.
-  if (!IsNorm(context) || (twin_case == 0 && case_number != 7)) return;
   DeclinedText twin;
   if (twin_case != 0) decline(twin_case, twin);
   const Words words = WordsOf(given), first = WordsOf(out.view());
@@ -113,8 +108,8 @@ void AppendSecondVariant(const Context& context, std::string_view given, uint8_t
   bool differs = false;
   for (std::size_t i = 0; i < first.count; ++i) {
     if (i > 0) second += ' ';
-    const bool has_second =
-        AppendSecondForm(context, case_number, words.word[i], first.word[i], other.word[i], second);
+    const bool has_second = AppendNormSecondForm(context, case_number, words.word[i],
+                                                 first.word[i], other.word[i], second);
     if (!has_second) second.append(first.word[i]);
     differs = differs || has_second;
   }
@@ -124,6 +119,18 @@ void AppendSecondVariant(const Context& context, std::string_view given, uint8_t
 }
 
 }  // namespace
+
+uint8_t TwinCase(uint8_t case_number) {
+  if (case_number == 3) return 6;
+  if (case_number == 6) return 3;
+  return 0;
+}
+
+bool AppendSecondForm(const Context& context, uint8_t case_number, std::string_view given,
+                      std::string_view form, std::string_view twin, DeclinedText& out) {
+  if (!HasSecondForms(context, case_number)) return false;
+  return AppendNormSecondForm(context, case_number, given, form, twin, out);
+}
 
 void DeclineFullNameVariantsInto(const Context& context, std::string_view full_name,
                                  const GivenSex& sex, uint8_t case_number, DeclinedText& out) {

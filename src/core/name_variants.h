@@ -24,6 +24,17 @@ inline constexpr char kVariantSeparator = '|';
 void DeclineFullNameVariantsInto(const Context& context, std::string_view full_name,
                                  const GivenSex& sex, uint8_t case_number, DeclinedText& out);
 
+// The case whose forms give the second accepted ones of the dative (3) and
+// the locative (6): each other; 0 for the other cases.
+uint8_t TwinCase(uint8_t case_number);
+
+// Appends to out the second accepted form (norm only) of the name word
+// `given` declined as `form` in case_number (`twin`: its form in
+// TwinCase(case_number), read for the dative and locative); false, with out
+// unchanged, when the word has one form.
+bool AppendSecondForm(const Context& context, uint8_t case_number, std::string_view given,
+                      std::string_view form, std::string_view twin, DeclinedText& out);
+
 // The same for a name given as its three parts (DeclineFullNamePartsInto).
 void DeclineFullNamePartsVariantsInto(const Context& context, std::string_view last_name,
                                       std::string_view first_name, std::string_view middle_name,

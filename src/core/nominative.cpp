@@ -17,6 +17,7 @@
 #include "core/look_alikes.h"
 #include "core/name_order.h"
 #include "core/name_parts.h"
+#include "core/name_variants.h"
 #include "core/norm_words.h"
 #include "core/text.h"
 
@@ -418,6 +419,41 @@ int PatronymicScore(std::string_view word, Sex sex) {
 
 // --- Readings ------------------------------------------------------------
 
+// The next blank-separated word of rest, taken off it.
+std::string_view TakeWord(std::string_view& rest) {
+  rest = TrimLeftText(rest);
+  std::size_t end = 0;
+  while (end < rest.size() && !IsBlankChar(rest[end])) ++end;
+  const std::string_view word = rest.substr(0, end);
+  rest.remove_prefix(end);
+  return word;
+}
+
+// Whether each word of given is that word of one of the variants of a name
+// declined forward (kVariantSeparator between them): a text may mix the
+// accepted forms (Шевченкові Тарасу, Тарасові Григоровичу Шевченку).
+bool GivenInVariants(std::string_view variants, std::string_view given) {
+  std::string_view variant[2];
+  std::size_t count = 0;
+  for (std::string_view rest = variants; count < 2;) {
+    const std::size_t bar = rest.find(kVariantSeparator);
+    variant[count++] = rest.substr(0, bar);
+    if (bar == std::string_view::npos) break;
+    rest.remove_prefix(bar + 1);
+  }
+  for (std::string_view word = TakeWord(given); !word.empty(); word = TakeWord(given)) {
+    bool accepted = false;
+    for (std::size_t k = 0; k < count; ++k) {
+      accepted = EqualIgnoringCase(TakeWord(variant[k]), word) || accepted;
+    }
+    if (!accepted) return false;
+  }
+  for (std::size_t k = 0; k < count; ++k) {
+    if (!TakeWord(variant[k]).empty()) return false;
+  }
+  return true;
+}
+
 // A word's candidate that declines back into the word, with its score.
 struct Match {
   const Candidate* candidate;
@@ -558,13 +594,26 @@ class Finder {
     }
   }
 
+  void DeclineWord(std::string_view candidate, Sex sex, uint8_t case_number, PartKind kind,
+                   DeclinedText& out) const {
+    out.clear();
+    bool head = false;
+    DeclineWordInto(context_, candidate, sex, head, case_number, kind, SpeechPart::kUndecided, out);
+  }
+
+  // Whether the candidate declines into the word: in its form of the case,
+  // or, a name's word, in the second accepted one (Шевченкові, Олю's Оле).
   bool DeclinesBack(std::string_view candidate, std::string_view word, Sex sex,
                     uint8_t case_number, PartKind kind) {
-    scratch_.clear();
-    bool head = false;
-    DeclineWordInto(context_, candidate, sex, head, case_number, kind, SpeechPart::kUndecided,
-                    scratch_);
-    return EqualIgnoringCase(scratch_.view(), word);
+    DeclineWord(candidate, sex, case_number, kind, scratch_);
+    if (EqualIgnoringCase(scratch_.view(), word)) return true;
+    if (request_.what != NominativeOf::kFullName) return false;
+    const uint8_t twin_case = TwinCase(case_number);
+    if (twin_case != 0) DeclineWord(candidate, sex, twin_case, kind, twin_);
+    second_.clear();
+    return AppendSecondForm(context_, case_number, candidate, scratch_.view(), twin_.view(),
+                            second_) &&
+           EqualIgnoringCase(second_.view(), word);
   }
 
   // The roles the words of a full name may have, in the caller's order,
@@ -728,15 +777,18 @@ class Finder {
     });
   }
 
-  // Whether the whole text declines forward from the reading into the text.
+  // Whether the whole text declines forward from the reading into the text,
+  // a name's words in any of their accepted forms.
   bool Verified(const Reading& reading) {
     DeclinedText declined;
     if (request_.what == NominativeOf::kFullName && !SurnameFirst(layouts_[reading.layout])) {
       return VerifiedInLayout(reading, layouts_[reading.layout]);
     } else if (request_.what == NominativeOf::kFullName) {
       const NameViews parts = SplitFullNameViews(reading.text);
-      DeclineFullNamePartsInto(context_, parts.last_name, parts.first_name, parts.middle_name,
-                               reading.sex, reading.case_number, false, declined);
+      DeclineFullNamePartsVariantsInto(context_, parts.last_name, parts.first_name,
+                                       parts.middle_name, reading.sex, reading.case_number,
+                                       declined);
+      return GivenInVariants(declined.view(), given_);
     } else if (request_.what == NominativeOf::kOffice) {
       DeclineAppointmentAndOfficeInto(context_, {}, reading.text, reading.case_number, declined);
     } else {
@@ -761,25 +813,28 @@ class Finder {
       if (layout[i] != NameRole::kInitials) part[static_cast<std::size_t>(layout[i])] = words[i];
     }
     DeclinedText declined;
-    DeclineFullNamePartsInto(context_, part[0], part[1], part[2], reading.sex,
-                             reading.case_number, false, declined);
-    std::string_view declined_part[3];
-    std::string_view rest = TrimText(declined.view());
-    for (std::size_t p = 0; p < 3; ++p) {
-      if (part[p].empty()) continue;
-      const std::size_t blank = rest.find(' ');
-      declined_part[p] = rest.substr(0, blank);
-      rest = blank == std::string_view::npos ? std::string_view() : TrimText(rest.substr(blank));
+    DeclineFullNamePartsVariantsInto(context_, part[0], part[1], part[2], reading.sex,
+                                     reading.case_number, declined);
+    // Each variant with its parts put back in the caller's order.
+    std::string backs;
+    for (std::string_view variants = declined.view(); !variants.empty();) {
+      const std::size_t bar = variants.find(kVariantSeparator);
+      std::string_view rest = variants.substr(0, bar);
+      variants = bar == std::string_view::npos ? std::string_view() : variants.substr(bar + 1);
+      std::string_view declined_part[3];
+      for (std::size_t p = 0; p < 3; ++p) {
+        if (!part[p].empty()) declined_part[p] = TakeWord(rest);
+      }
+      if (!TrimText(rest).empty()) return false;
+      if (!backs.empty()) backs += kVariantSeparator;
+      for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0) backs += ' ';
+        backs.append(layout[i] == NameRole::kInitials
+                         ? words[i]
+                         : declined_part[static_cast<std::size_t>(layout[i])]);
+      }
     }
-    if (!rest.empty()) return false;
-    std::string back;
-    for (std::size_t i = 0; i < count; ++i) {
-      if (!back.empty()) back += ' ';
-      back.append(layout[i] == NameRole::kInitials
-                      ? words[i]
-                      : declined_part[static_cast<std::size_t>(layout[i])]);
-    }
-    return EqualIgnoringCase(back, given_);
+    return GivenInVariants(backs, given_);
   }
 
   void Choose(Nominative& out) {
@@ -813,7 +868,7 @@ class Finder {
   std::vector<Layout> layouts_;  // full names: the roles of the words to try
   std::string given_;
   std::vector<Reading> readings_;
-  DeclinedText scratch_;
+  DeclinedText scratch_, twin_, second_;  // a candidate's forms in DeclinesBack
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "core/appointment.h"
 #include "core/full_name.h"
+#include "core/name_variants.h"
 #include "core/nominative.h"
 #include "engine_fixture.h"
 #include "support/paradigm_table.h"
@@ -135,6 +136,40 @@ TEST(NominativeTest, FullNamesInOtherOrdersAndWithInitials) {
   EXPECT_EQ(FindNominative("Шевченко Тарас", 3).text, "");
 }
 
+// Norm accepts both forms of the dative and the locative of men's names and
+// surnames (-у/-ю and -ові/-еві/-єві) and both vocatives of Оля, in any mix
+// of the words: Шевченкові is Шевченко's, not a man's Шевченкова.
+TEST(NominativeTest, SecondAcceptedFormsInAnyMix) {
+  const struct {
+    const char* text;
+    int from_case;
+    const char* nominative;
+  } cases[] = {
+      {"Шевченкові Тарасу", 0, "Шевченко Тарас"},
+      {"Шевченку Тарасові", 0, "Шевченко Тарас"},
+      {"Шевченкові Тарасу Григоровичу", 3, "Шевченко Тарас Григорович"},
+      {"Тарасові Шевченку", 0, "Тарас Шевченко"},
+      {"Тарасові Григоровичу Шевченку", 0, "Тарас Григорович Шевченко"},
+      {"Коваленку Петрові Івановичу", 0, "Коваленко Петро Іванович"},
+      {"Петрові Івановичу", 0, "Петро Іванович"},
+      {"Кравцеві Андрію", 0, "Кравець Андрій"},
+      {"Олегові Степану", 3, "Олег Степан"},
+      // The locative's second form in -у.
+      {"Коваленку Петру", 6, "Коваленко Петро"},
+      {"Петренко Оле", 7, "Петренко Оля"},
+      {"Оле Петрівно", 0, "Оля Петрівна"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(FindNominative(c.text, c.from_case).text, c.nominative);
+  }
+  // Legacy has one form: its dative of Шевченко is Шевченку alone.
+  EXPECT_NE(FindNominative("Шевченкові Тарасу Григоровичу", 3, kAuto,
+                           zarvo::NominativeOf::kFullName, zarvo::Rules::kLegacy)
+                .text,
+            "Шевченко Тарас Григорович");
+}
+
 // Legacy reads every name surname first, as it declines them.
 TEST(NominativeTest, LegacyReadsSurnameFirstOnly) {
   EXPECT_EQ(FindNominative("Павловій О. Є.", 0, kAuto, zarvo::NominativeOf::kFullName,
@@ -204,6 +239,9 @@ struct RoundTripItem {
 
 struct RoundTripShares {
   double correct = 0, unique = 0, given = 0;  // over all cases, 0..1
+  // Full names in the cases with two accepted forms: the share of those
+  // second forms whose nominative is the name (1 when there is none).
+  double second_forms = 1;
 };
 
 // For every item and every case 1..7: the nominative of its declined form,
@@ -215,6 +253,7 @@ RoundTripShares RoundTrip(const std::vector<RoundTripItem>& items, const char* t
   context.dictionary = &BuiltinDictionary();
   context.rules = zarvo::Rules::kNorm;
   int correct[8] = {}, unique[8] = {}, correct_given[8] = {};
+  int second_forms = 0, second_correct = 0;
   std::vector<std::string> wrong;
   for (const RoundTripItem& item : items) {
     for (uint8_t c = 1; c <= 7; ++c) {
@@ -236,6 +275,19 @@ RoundTripShares RoundTrip(const std::vector<RoundTripItem>& items, const char* t
       }
       zarvo::FindNominativeInto(context, {declined.view(), c, item.sex, item.what}, found);
       if (found.found && zarvo::EqualIgnoringCase(found.text.view(), item.text)) ++correct_given[c];
+      if (item.what != zarvo::NominativeOf::kFullName) continue;
+      zarvo::DeclineFullNameVariantsInto(context, item.text, item.sex, c, declined);
+      const std::size_t bar = declined.view().find(zarvo::kVariantSeparator);
+      if (bar == std::string_view::npos) continue;
+      const std::string_view second = declined.view().substr(bar + 1);
+      ++second_forms;
+      zarvo::FindNominativeInto(context, {second, 0, zarvo::Sex::kUnknown, item.what}, found);
+      if (found.found && zarvo::EqualIgnoringCase(found.text.view(), item.text)) {
+        ++second_correct;
+      } else if (wrong.size() < 10) {
+        wrong.push_back(Utf8(second) + " -> " + Utf8(found.text.view()) + " (" + Utf8(item.text) +
+                        ")");
+      }
     }
   }
   const double n = static_cast<double>(items.size());
@@ -250,6 +302,11 @@ RoundTripShares RoundTrip(const std::vector<RoundTripItem>& items, const char* t
   }
   std::printf("  all cases: correct %.1f%%, unique %.1f%%, with case and sex given %.1f%%\n",
               100 * all.correct, 100 * all.unique, 100 * all.given);
+  if (second_forms > 0) {
+    all.second_forms = static_cast<double>(second_correct) / second_forms;
+    std::printf("  second accepted forms: %d texts, correct %.1f%%\n", second_forms,
+                100 * all.second_forms);
+  }
   for (const std::string& line : wrong) std::printf("  not found: %s\n", line.c_str());
   return all;
 }
@@ -282,6 +339,7 @@ TEST(NominativeTest, RoundTripOverGeneratedNames) {
   EXPECT_GE(shares.correct, 0.99);
   EXPECT_GE(shares.unique, 0.98);
   EXPECT_GE(shares.given, 0.99);
+  EXPECT_GE(shares.second_forms, 0.99);
 }
 
 // The names and job titles of the shared paradigm table under norm: chosen
@@ -302,6 +360,7 @@ TEST(NominativeTest, RoundTripOverTheParadigmTable) {
   const RoundTripShares by_title = RoundTrip(titles, "job titles of the paradigm table");
   EXPECT_GE(by_name.correct, 0.8);
   EXPECT_GE(by_name.given, 0.8);
+  EXPECT_GE(by_name.second_forms, 0.8);
   EXPECT_GE(by_title.correct, 0.85);
 }
 

@@ -31,6 +31,10 @@ TEST(Utf8Nominative, NamesTitlesAndDepartmentsFromAnyCase) {
       {"Шевченка Тараса Григоровича", 0, ZARVO_SEX_AUTO, 0, ZARVO_OK, "Шевченко Тарас Григорович"},
       {"Павловій Ользі", 3, ZARVO_SEX_FEMALE, 0, ZARVO_OK, "Павлова Ольга"},
       {"Кравцеві Андрієві", 0, ZARVO_SEX_AUTO, 0, ZARVO_OK, "Кравець Андрій"},
+      // Second accepted forms, mixed as texts mix them.
+      {"Шевченкові Тарасу", 0, ZARVO_SEX_AUTO, 0, ZARVO_OK, "Шевченко Тарас"},
+      {"Тарасові Шевченку", 0, ZARVO_SEX_AUTO, 0, ZARVO_OK, "Тарас Шевченко"},
+      {"Петренко Оле", 7, ZARVO_SEX_FEMALE, 0, ZARVO_OK, "Петренко Оля"},
       {"директорові департаменту", 0, ZARVO_SEX_AUTO, ZARVO_NOMINATIVE_TITLE, ZARVO_OK,
        "директор департаменту"},
       {"відділу кадрів", 2, ZARVO_SEX_AUTO, ZARVO_NOMINATIVE_OFFICE, ZARVO_OK, "відділ кадрів"},
