@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "guarded_call.h"
 #include "zarvo_ua.h"
 
 namespace {
@@ -21,32 +22,13 @@ constexpr int32_t kAuto = ZARVO_SEX_AUTO;
 constexpr int32_t kMale = ZARVO_SEX_MALE;
 constexpr int32_t kFemale = ZARVO_SEX_FEMALE;
 
-struct Outcome {
-  int32_t code;
-  std::string text;  // the buffer up to its NUL
-  int32_t length;    // the length value after the call
-};
-
-// Calls with a buffer of capacity bytes followed by guard bytes; fails the
-// test when a guard byte changes.
-template <typename Call>
-Outcome WithBuffer(int32_t capacity, Call call) {
-  constexpr char kFill = '\x5A';
-  std::vector<char> buffer(static_cast<std::size_t>(capacity) + 16, kFill);
-  int32_t length = capacity;
-  const int32_t code = call(buffer.data(), &length);
-  for (std::size_t i = static_cast<std::size_t>(capacity); i < buffer.size(); ++i) {
-    EXPECT_EQ(buffer[i], kFill) << "written beyond the capacity at " << i;
-  }
-  std::string text;
-  if (capacity > 0) text.assign(buffer.data(), strnlen(buffer.data(), static_cast<std::size_t>(capacity)));
-  return {code, text, length};
-}
+using zarvo_test::GuardedCall;
+using zarvo_test::Outcome;
 
 Outcome Name(const char* full_name, int32_t case_number, int32_t sex = kAuto,
              int32_t rules = kLegacy, const zarvo_dictionary* dictionary = nullptr,
              int32_t capacity = 256) {
-  return WithBuffer(capacity, [&](char* result, int32_t* length) {
+  return GuardedCall(capacity, [&](char* result, int32_t* length) {
     return zarvo_name(dictionary, full_name, case_number, sex, rules, result, length);
   });
 }
@@ -54,7 +36,7 @@ Outcome Name(const char* full_name, int32_t case_number, int32_t sex = kAuto,
 Outcome Parts(const char* surname, const char* first, const char* patronymic,
               int32_t case_number, int32_t sex = kAuto, int32_t rules = kLegacy,
               int32_t capacity = 256) {
-  return WithBuffer(capacity, [&](char* result, int32_t* length) {
+  return GuardedCall(capacity, [&](char* result, int32_t* length) {
     return zarvo_name_parts(nullptr, surname, first, patronymic, case_number, sex, rules, result,
                             length);
   });
@@ -62,14 +44,14 @@ Outcome Parts(const char* surname, const char* first, const char* patronymic,
 
 Outcome Title(const char* title, const char* office, int32_t case_number, int32_t rules = kLegacy,
               int32_t capacity = 256) {
-  return WithBuffer(capacity, [&](char* result, int32_t* length) {
+  return GuardedCall(capacity, [&](char* result, int32_t* length) {
     return zarvo_title(nullptr, title, office, case_number, rules, result, length);
   });
 }
 
 Outcome Office(const char* office, int32_t case_number, int32_t rules = kLegacy,
                int32_t capacity = 256) {
-  return WithBuffer(capacity, [&](char* result, int32_t* length) {
+  return GuardedCall(capacity, [&](char* result, int32_t* length) {
     return zarvo_office(nullptr, office, case_number, rules, result, length);
   });
 }
@@ -397,7 +379,7 @@ TEST(Utf8Input, ATextLongerThanTheLimitIsRefusedAndOneAtTheLimitTaken) {
         Title(t, "відділ кадрів", 2, kNorm, big).code,
         Title("інженер", t, 2, kLegacy, big).code,
         Office(t, 2, kNorm, big).code,
-        WithBuffer(16, [&](char* buffer, int32_t* length) {
+        GuardedCall(16, [&](char* buffer, int32_t* length) {
           int32_t first = 16, patronymic = 16;
           std::vector<char> a(16), b(16);
           const int32_t code = zarvo_split(t, buffer, length, a.data(), &first, b.data(),
@@ -560,7 +542,7 @@ TEST_F(Utf8Dictionary, AnOpenedDictionaryServesItsCallsAndTheBuiltInOneTheOthers
   ASSERT_NE(own, nullptr);
   EXPECT_EQ(Parts("", "Захар", "", 2, kMale).text, "Захара");
   EXPECT_EQ(Parts("", "Ігор", "", 2, kMale).text, "Ігоря");
-  const Outcome with_own = WithBuffer(64, [&](char* result, int32_t* length) {
+  const Outcome with_own = GuardedCall(64, [&](char* result, int32_t* length) {
     return zarvo_name_parts(own, "", "Захар", "", 2, kMale, kLegacy, result, length);
   });
   EXPECT_EQ(with_own.text, "Захаря");
