@@ -193,10 +193,9 @@ ZARVO_API zarvo_dictionary* ZARVO_CALL zarvo_dictionary_open(const char* path) {
 
 ZARVO_API void ZARVO_CALL zarvo_dictionary_close(zarvo_dictionary* dictionary) { delete dictionary; }
 
-// zarvo_name_ex with a stop check.
-int32_t NameWithFlags(zarvo_stop_check check, const zarvo_dictionary* dictionary,
-                      const char* full_name, int32_t case_number, int32_t sex_argument,
-                      int32_t rules, int32_t flags, char* result, int32_t* length) {
+int32_t zarvo_name_ex_checked(zarvo_stop_check check, const zarvo_dictionary* dictionary,
+                              const char* full_name, int32_t case_number, int32_t sex_argument,
+                              int32_t rules, int32_t flags, char* result, int32_t* length) {
   return DeclineCall(result, length, [&]() -> int32_t {
     zarvo::Context context;
     zarvo::Sex sex;
@@ -236,15 +235,8 @@ int32_t NameWithFlags(zarvo_stop_check check, const zarvo_dictionary* dictionary
 int32_t zarvo_name_checked(zarvo_stop_check check, const zarvo_dictionary* dictionary,
                            const char* full_name, int32_t case_number, int32_t sex_argument,
                            int32_t rules, char* result, int32_t* length) {
-  return NameWithFlags(check, dictionary, full_name, case_number, sex_argument, rules, 0, result,
-                       length);
-}
-
-int32_t zarvo_name_ex_checked(zarvo_stop_check check, const zarvo_dictionary* dictionary,
-                              const char* full_name, int32_t case_number, int32_t sex_argument,
-                              int32_t rules, int32_t flags, char* result, int32_t* length) {
-  return NameWithFlags(check, dictionary, full_name, case_number, sex_argument, rules, flags,
-                       result, length);
+  return zarvo_name_ex_checked(check, dictionary, full_name, case_number, sex_argument, rules, 0,
+                               result, length);
 }
 
 int32_t zarvo_name_parts_checked(zarvo_stop_check check, const zarvo_dictionary* dictionary,
@@ -369,8 +361,8 @@ ZARVO_API int32_t ZARVO_CALL zarvo_name_ex(const zarvo_dictionary* dictionary,
                                            const char* full_name, int32_t case_number,
                                            int32_t sex_argument, int32_t rules, int32_t flags,
                                            char* result, int32_t* length) {
-  return NameWithFlags({}, dictionary, full_name, case_number, sex_argument, rules, flags, result,
-                       length);
+  return zarvo_name_ex_checked({}, dictionary, full_name, case_number, sex_argument, rules, flags,
+                               result, length);
 }
 
 ZARVO_API int32_t ZARVO_CALL zarvo_name_parts(const zarvo_dictionary* dictionary,
